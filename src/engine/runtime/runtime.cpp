@@ -1,0 +1,41 @@
+#include "engine/runtime/runtime.h"
+
+#include "engine/base/random.h"
+
+Runtime::Runtime(RuntimeOptions runOptions) : options(std::move(runOptions)) {
+    Random::Seed(options.seed);
+}
+
+Runtime::~Runtime() {
+    SetFocused(false);
+    scene.Clear();
+}
+
+void Runtime::Frame(double seconds) {
+    time.BeginFrame(seconds);
+    frameBegan();
+
+    scene.RunFirstFrames();
+    while (time.TakePhysicsStep()) {
+        scene.RunPhysicsStep();
+        Routine::ResumeAfterPhysicsStep();
+    }
+
+    scene.RunUpdate();
+    Routine::ResumeAfterUpdate();
+    Tween::UpdateAll();
+
+    scene.RunAfterFrame();
+
+    scene.EndFrame();
+}
+
+void Runtime::SetFocused(bool isFocused) {
+    if (std::exchange(focused, isFocused) == isFocused) return;
+    scene.Broadcast(&Component::OnFocusChanged, isFocused);
+}
+
+void Runtime::SetForeground(bool isForeground) {
+    if (std::exchange(foreground, isForeground) == isForeground) return;
+    scene.Broadcast(&Component::OnForegroundChanged, isForeground);
+}

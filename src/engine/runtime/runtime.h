@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include "engine/base/event.h"
+#include "engine/base/per_run.h"
+#include "engine/scene/clock.h"
+#include "engine/scene/scene.h"
+
+struct RuntimeOptions {
+    std::filesystem::path dataFolder;  ///< Where saved values live.
+    uint64_t seed = 1;
+};
+
+/// One run of the engine: owns its systems, and runs them one frame at a time. Only one exists at
+/// once, and each starts from nothing.
+class Runtime : public System<Runtime> {
+public:
+    explicit Runtime(RuntimeOptions options);
+    /// Takes the focus away, then runs every disable hook.
+    ~Runtime();
+
+    /// Moves the clocks on by `seconds` of real time and runs one frame.
+    void Frame(double seconds);
+
+    const RuntimeOptions& Options() const { return options; }
+    /// Frames a second that a window should be paced to.
+    int TargetFrameRate() const { return targetFrameRate; }
+    void SetTargetFrameRate(int rate) { targetFrameRate = rate; }
+    void SetFocused(bool isFocused);
+    /// Restored or minimised; apart from the focus.
+    void SetForeground(bool isForeground);
+
+    /// First in every frame, also while the clocks are suspended: where outside services answer.
+    Event<> frameBegan;
+
+private:
+    /// Declared first, so that what lasts for a run outlives every system.
+    struct Run {
+        ~Run() { EndRun(); }
+    } run;
+
+    RuntimeOptions options;
+    int targetFrameRate = 60;
+    bool focused = true;
+    bool foreground = true;
+
+    Time time;
+    Scene scene;
+};
