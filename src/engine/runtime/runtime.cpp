@@ -13,6 +13,7 @@ Runtime::~Runtime() {
 
 void Runtime::Frame(double seconds) {
     time.BeginFrame(seconds);
+    input.BeginFrame();
     frameBegan();
 
     scene.RunFirstFrames();
@@ -32,6 +33,7 @@ void Runtime::Frame(double seconds) {
 
 void Runtime::SetFocused(bool isFocused) {
     if (std::exchange(focused, isFocused) == isFocused) return;
+    if (!isFocused) Input::ReleaseAll();
     scene.Broadcast(&Component::OnFocusChanged, isFocused);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/base/event.h"
 #include "engine/base/per_run.h"
+#include "engine/platform/input.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/scene.h"
 
@@ -47,5 +48,6 @@ private:
     bool foreground = true;
 
     Time time;
+    Input input;
     Scene scene;
 };
