@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+/// The light and the air of a scene. The defaults are a bright afternoon.
+struct Atmosphere {
+    void Describe(Fields& fields);
+
+    Vec3 toSun{0.55f, 0.72f, -0.42f};
+    Color sunColor{0.86f, 0.8f, 0.68f};
+    /// What lights the shadows, from above and from below.
+    Color skyLight{0.64f, 0.69f, 0.79f};
+    Color groundLight{0.6f, 0.56f, 0.5f};
+    Color zenithColor{0.2f, 0.53f, 0.93f};
+    /// Also the colour of the fog.
+    Color horizonColor{0.76f, 0.9f, 0.97f};
+    float fogStart = 16;
+    /// Where the fog reaches `fogLimit`, beyond which it gets no thicker.
+    float fogEnd = 130;
+    float fogLimit = 0.6f;
+};
+
+/// Gives its scene an Atmosphere, whose fields are its own.
+class Environment final : public Component, public Atmosphere {
+public:
+    void Describe(Fields& fields) override { Atmosphere::Describe(fields); }
+
+private:
+    void OnEnable() override;
+};
+
+/// Shades the edges of the main camera's picture.
+class Vignette final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    float intensity = 0.15f;  ///< 0..1; from about 0.5 the corners are all `color`.
+    Color color = kBlack;
+
+private:
+    void OnEnable() override;
+};
