@@ -78,10 +78,13 @@ class Skin:
 
 
 class Rig:
-    """A skinned model, or with no parts a file of clips, for assets/models/`path`.glb."""
+    """A skinned model, or with no parts a file of clips, for assets/models/`path`.glb.
 
-    def __init__(self, path, occlusion=0.3):
-        self.path, self.occlusion = path, occlusion
+    `scale` is applied to everything on export, so that one design serves several sizes.
+    """
+
+    def __init__(self, path, occlusion=0.3, scale=1.0):
+        self.path, self.occlusion, self.scale = path, occlusion, scale
         self.bones = {}
         self._limbs = []
         self._skins = {}
@@ -186,6 +189,10 @@ class Rig:
                     rotations[name] = rotations[name].slerp(reached, pin)
         return rotations
 
+    def locate(self, bone, point, pose):
+        """Where a pose takes a point that rides on a bone."""
+        return self._placement(bone, pose, self.solve(pose)) @ (Vector(point) - self.bones[bone].at)
+
     def export(self):
         if len(self.bones) > MAX_BONES:
             raise ValueError(f"{self.path} has {len(self.bones)} bones; the limit is {MAX_BONES}")
@@ -254,7 +261,7 @@ class Rig:
         for name, bone in self.bones.items():
             # A bone that points straight up exports with no rotation.
             edit = armature.data.edit_bones.new(name)
-            edit.head = to_blender(bone.at)
+            edit.head = to_blender(bone.at * self.scale)
             edit.tail = edit.head + Vector((0, 0, 0.0625))
             edit.parent = armature.data.edit_bones[bone.parent] if bone.parent else None
         bpy.ops.object.mode_set(mode="OBJECT")
@@ -266,6 +273,7 @@ class Rig:
         tags = {tag for vertex in skin.mesh.vertices for tag in vertex.tags}
         keys = {key: partial(_morph, moves) for key, moves in self._shape_keys.items() if tags & moves.keys()}
         made = make_object(name, skin.mesh, keys)
+        made.data.transform(Matrix.Scale(self.scale, 4), shape_keys=True)
         groups = {bone: made.vertex_groups.new(name=bone) for bone in self.bones}
         for vertex, weights in enumerate(skin.weights):
             for bone, weight in weights.items():
@@ -273,13 +281,12 @@ class Rig:
         made.parent = armature
         made.modifiers.new("Armature", "ARMATURE").object = armature
 
-    @staticmethod
-    def _build_socket(name, bone, at, armature):
+    def _build_socket(self, name, bone, at, armature):
         empty = bpy.data.objects.new(name, None)
         bpy.context.scene.collection.objects.link(empty)
         empty.parent, empty.parent_type, empty.parent_bone = armature, "BONE", bone
         bpy.context.view_layer.update()
-        empty.matrix_world = Matrix.Translation(to_blender(at))
+        empty.matrix_world = Matrix.Translation(to_blender(at * self.scale))
 
     def _build_clip(self, name, seconds, motion, armature):
         count = max(round(seconds * FRAMES_PER_SECOND), 1)
@@ -308,7 +315,7 @@ class Rig:
                 turn = Quaternion((w, x, -y, -z))
                 is_flipped = turn.dot(turns[-1] if turns else Quaternion()) < 0
                 turns.append(-turn if is_flipped else turn)
-                x, y, z = pose.get(bone + ":move", poses.ZERO)
+                x, y, z = Vector(pose.get(bone + ":move", poses.ZERO)) * self.scale
                 tracks.setdefault((bone, "location"), []).append((-x, y, z))
                 tracks.setdefault((bone, "scale"), []).append(pose.get(bone + ":scale", poses.ONE))
         rest = {"rotation_quaternion": (1, 0, 0, 0), "location": poses.ZERO, "scale": poses.ONE}
