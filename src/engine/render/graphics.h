@@ -75,6 +75,8 @@ public:
     static void Draw();
     /// Draws the frame and reads it back.
     static std::unique_ptr<Texture> Screenshot();
+    /// What `camera` sees. Blank in a run that has never drawn.
+    static std::unique_ptr<Texture> Photograph(const Camera& camera);
     /// Compiles every shader now, so that none holds up a later frame. Nothing without a window.
     static void WarmUpShaders();
     /// Of the last frame drawn.
@@ -86,8 +88,6 @@ public:
     Stage stage;
 
 private:
-    friend class Camera;
-
     Painter& GetPainter();
 
     std::unique_ptr<Window> offScreenWindow;

@@ -19,6 +19,7 @@ enum class Shading {
 /// hold one as a field and assign it.
 struct Material {
     void Describe(Fields& fields);
+    bool operator==(const Material&) const = default;
     /// Drawn after everything solid, from far to near, and casts no shadow.
     bool IsBlended() const { return transparent || shading == Shading::Glass; }
 

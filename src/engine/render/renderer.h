@@ -46,10 +46,14 @@ protected:
     virtual bool CanBeScenery() const;
 
 private:
+    void ReadMesh(Fields& fields);
+    void ReadMaterials(Fields& fields);
+    void LeaveScenery();
+
     const Mesh* mesh = nullptr;
     std::vector<Material> materials;
     bool castShadows = true;
-    bool customized = false;
+    bool edited = false;
     bool scenery = false;
 };
 
@@ -57,6 +61,7 @@ class MeshRenderer final : public Renderer {};
 
 /// A mesh with bones, blend shapes or both. Bones are found by name under `skeleton`, or else under
 /// the nearest object above that has them, so any skin can be worn by any skeleton with its bones.
+/// `blendShapes` maps names to the weights to start with.
 class SkinnedMeshRenderer final : public Renderer {
 public:
     void Describe(Fields& fields) override;
@@ -76,11 +81,13 @@ public:
     void Pose(std::span<Vertex> posed) const override;
 
 private:
-    void OnCreate() override { BindBones(); }
+    void OnCreate() override;
     bool CanBeScenery() const override { return false; }
     void BindBones();
+    Mat4 SkinMatrix(size_t bone) const;
 
     Ref<Object> skeleton;
     std::vector<Ref<Object>> bones;
     std::vector<float> weights;
+    bool mayBind = false;  ///< Not while it is being loaded: the skeleton may be yet to come.
 };
