@@ -60,7 +60,6 @@ public:
     /// The mouse, while its left button is down.
     static constexpr int kMouseFinger = 1000;
 
-    static Vec2 ScreenSize() { return Get().screenSize; }
     /// This frame's, in order. Every down is followed by exactly one up or cancel.
     static std::span<const PointerEvent> PointerEvents() { return Get().now.events; }
 
@@ -80,7 +79,6 @@ public:
     /// False once the screen was touched, until a key or the mouse is used again.
     static bool UsesKeyboard() { return Get().now.usesKeyboard; }
 
-    static void SetScreenSize(Vec2 pixels) { Get().screenSize = pixels; }
     /// Drops a move or a lift of a finger that is not down.
     static void Post(PointerEvent event);
     /// Drops repeats.
@@ -110,7 +108,6 @@ private:
     static size_t Bit(Key key) { return static_cast<size_t>(key); }
     void TrackPrimary(const PointerEvent& event);
 
-    Vec2 screenSize{1280, 720};
     std::map<int, Vec2> fingers;
     State now;
     State next;

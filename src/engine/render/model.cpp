@@ -157,7 +157,8 @@ private:
         if (source.name.empty() || model.FindNode(source.name)) {
             Fail(fmt::format("node {} needs a name of its own", index));
         }
-        if (!source.matrix.empty()) Fail(fmt::format("node '{}' is posed by a matrix", source.name));
+        if (!source.matrix.empty())
+            Fail(fmt::format("node '{}' is posed by a matrix", source.name));
 
         Model::Node node{source.name, parent};
         if (source.translation.size() == 3) {

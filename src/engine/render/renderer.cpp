@@ -8,8 +8,8 @@ namespace {
 constexpr float kFullWeight = 100;
 
 float LargestScale(const Mat4& matrix) {
-    return std::sqrt(std::max(
-        {LengthSquared(matrix[0]), LengthSquared(matrix[1]), LengthSquared(matrix[2])}));
+    return std::sqrt(
+        std::max({LengthSquared(matrix[0]), LengthSquared(matrix[1]), LengthSquared(matrix[2])}));
 }
 
 Vec3 MovePoint(const Mat4& m, Vec3 point) {

@@ -5,7 +5,9 @@
 
 #include "engine/base/event.h"
 #include "engine/base/per_run.h"
+#include "engine/platform/display.h"
 #include "engine/platform/input.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/scene.h"
 
@@ -48,6 +50,8 @@ private:
     bool foreground = true;
 
     Time time;
+    Display display;
     Input input;
+    Graphics graphics;
     Scene scene;
 };
