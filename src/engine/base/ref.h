@@ -55,6 +55,10 @@ public:
     virtual ~Tracked() = default;
     Lifetime GetLifetime() const { return life.Current(); }
 
+protected:
+    /// Empties every Ref to it, ahead of its destructor.
+    void Expire() { life.End(); }
+
 private:
     Scope life;
 };

@@ -14,7 +14,7 @@ Runtime::~Runtime() {
 void Runtime::Frame(double seconds) {
     time.BeginFrame(seconds);
     input.BeginFrame();
-    frameBegan();
+    frameBegan(static_cast<float>(seconds));
 
     scene.RunFirstFrames();
     while (time.TakePhysicsStep()) {

@@ -36,7 +36,8 @@ public:
     void SetForeground(bool isForeground);
 
     /// First in every frame, also while the clocks are suspended: where outside services answer.
-    Event<> frameBegan;
+    /// Carries the seconds that really passed.
+    Event<float> frameBegan;
 
 private:
     /// Declared first, so that what lasts for a run outlives every system.

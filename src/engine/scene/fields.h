@@ -23,7 +23,7 @@ class Object;
 struct Field {
     const Data& data;
     Object* holder = nullptr;      ///< Where relative paths start; null in a data asset.
-    Object* top = nullptr;         ///< Where "/" starts; null for the scene.
+    Object* top = nullptr;         ///< Where "/" starts.
     std::string_view assetFolder;  ///< What "./" stands for in the path of a data asset.
 
     Field Inner(const Data& inner) const { return {inner, holder, top, assetFolder}; }

@@ -126,7 +126,7 @@ public:
     void Send(void (Component::*hook)(Parameters...), Args&&... arguments);
 
     /// Ends when the pooled copy that it is a part of goes back; otherwise with the object.
-    Lifetime RentalLifetime() const;
+    Lifetime RentalLifetime() const { return rental.Current(); }
 
 private:
     friend class Component;
@@ -152,8 +152,9 @@ private:
     void Attach(std::unique_ptr<Component> component);
     std::vector<Object*>& Siblings() const;
     void RefreshActive();
-    void SpreadActive(bool on, std::vector<Component*>& affected);
-    void ListComponents(std::vector<Component*>& all) const;
+    void SpreadActive(std::vector<Component*>& affected);
+    void NotifyReparented();
+    void ExpireBranch();
     bool IsSearched(Inactive inactive) const { return activeSelf || inactive == Inactive::Include; }
 
     template <class T>
@@ -183,9 +184,8 @@ private:
     Layer layer;
     bool activeSelf = true;
     bool active = false;
-    bool held = false;  ///< Kept inactive by the engine, while it is built or torn down.
+    bool held = false;  ///< Kept inactive by the engine, while it is built or destroyed.
     bool isStatic = false;
     bool persistent = false;
-    Ref<Object> pooledRoot;
     Scope rental;
 };

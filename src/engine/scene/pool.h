@@ -19,4 +19,7 @@ public:
     /// How many copies exist, idle or out.
     static int CopyCount(const Template& source);
     static int IdleCount(const Template& source);
+
+private:
+    static void EndRentals(std::span<const Ref<Object>> members);
 };

@@ -45,6 +45,7 @@ public:
     using Wait = std::variant<NextFrame, NextPhysicsStep, Seconds, Tween, Routine*>;
 
     struct promise_type {
+        promise_type() {}  // Or it would be initialised from the coroutine's arguments.
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
         }

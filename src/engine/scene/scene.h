@@ -68,7 +68,6 @@ private:
     friend class Builder;
     friend class Component;
     friend class Object;
-    friend class SceneLoad;
 
     struct HookList {
         std::vector<Ref<Component>> members;
@@ -76,13 +75,14 @@ private:
     };
 
     static void RunActivationHooks(std::vector<Component*>& components);
-    static void SortByOrder(std::vector<Ref<Component>>& components);
     void Enlist(Component& component);
     void Run(Component::Phase phase, void (Component::*hook)());
-    void RunLastHooks(Object& object);
+    static void RunDestroyHooks(Object& object);
+    static void Delete(std::span<Object* const> objects);
     void DestroyMarked();
-    void TearDown(bool includingPersistent);
-    void Activate();
+    void TearDown();
+    void RefreshRoots();
+    void Activate(SceneLoad& load);
 
     std::string name;
     std::vector<Object*> roots;  ///< Owned.

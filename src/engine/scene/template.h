@@ -34,8 +34,6 @@ public:
     Object& InstantiateInactive(Object* parent = nullptr) const;
 
 private:
-    friend struct Blueprint;
-
     std::string path;
     std::unique_ptr<Blueprint> root;
 };

@@ -1,0 +1,8 @@
+#pragma once
+
+/// The scene that the program starts in, and the one that it loads.
+inline constexpr const char* kFirstScene = "LoadingScene";
+inline constexpr const char* kGameScene = "GameScene";
+
+/// Makes the game's components and data assets known to a new Runtime.
+void RegisterGame();

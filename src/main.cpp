@@ -1,0 +1,7 @@
+#include "engine/runtime/runtime.h"
+#include "game/game.h"
+
+int main() {
+    Runtime runtime({});
+    RegisterGame();
+}

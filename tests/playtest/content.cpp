@@ -1,0 +1,69 @@
+#include <set>
+
+#include "engine/platform/files.h"
+#include "playtest/playtest.h"
+
+namespace {
+
+/// Calls `load` with each asset of a folder, and logs what it throws.
+void LoadEach(std::string_view folder, std::string_view extension,
+              const std::function<void(const std::string&)>& load) {
+    for (const std::string& path : Files::ListAssets(folder, extension)) {
+        try {
+            load(path);
+        } catch (const LoadError& error) {
+            Log::Error("{}", error.what());
+        }
+    }
+}
+
+class ContentCheck {
+public:
+    int Run() {
+        LoadEach("data", ".yaml", [](const std::string& path) { Assets::LoadData(path); });
+        LoadEach("templates", ".yaml", [this](const std::string& path) { CheckTemplate(path); });
+        LoadEach("scenes", ".yaml", [this](const std::string& name) { CheckScene(name); });
+
+        report.Add("unusedComponents", UnusedComponents());
+        return report.Finish(game);
+    }
+
+private:
+    void CheckTemplate(const std::string& path) {
+        const Asset<Template> loaded = Assets::Load<Template>(path);
+        // A base leaves fields for others to fill, and is checked through them.
+        if (path.ends_with("_base")) return;
+        Object& copy = loaded->InstantiateInactive();
+        Inspect(copy);
+        copy.Destroy();
+    }
+
+    void CheckScene(const std::string& name) {
+        const bool isIncludedByOthers = name.find('/') != std::string::npos;
+        if (isIncludedByOthers) return;
+        Scene::Load(name);
+        game.Step();
+        for (const Object* root : Scene::Roots()) Inspect(*root);
+    }
+
+    void Inspect(const Object& root) {
+        for (const Component* component : root.FindAllInChildren<Component>(Inactive::Include))
+            usedTypes.insert(TypeNameOf(*component));
+    }
+
+    std::vector<std::string> UnusedComponents() const {
+        std::vector<std::string> names = ComponentTypes::Names();
+        std::erase_if(names, [this](const std::string& name) { return usedTypes.contains(name); });
+        return names;
+    }
+
+    Harness game;
+    Report report;
+    std::set<std::string> usedTypes;
+};
+
+}  // namespace
+
+int RunContent() {
+    return ContentCheck().Run();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <string>
+#include <vector>
+
+#include "support/harness.h"
+
+/// The JSON object that a command prints as its last line.
+class Report {
+public:
+    template <class Number>
+        requires std::is_arithmetic_v<Number>
+    void Add(std::string_view key, Number value) {
+        if constexpr (std::is_floating_point_v<Number>) {
+            AddJson(key, fmt::format("{:.3f}", value));
+        } else {
+            AddJson(key, fmt::to_string(value));
+        }
+    }
+    void Add(std::string_view key, std::string_view text);
+    void Add(std::string_view key, const std::vector<std::string>& texts);
+    /// Prints why, and makes the command exit non-zero.
+    void Fail(std::string_view why);
+    /// Adds `errors`, prints the faults and the report, and answers the exit code.
+    int Finish(const Harness& game);
+
+private:
+    void AddJson(std::string_view key, std::string_view json);
+
+    std::vector<std::string> entries;
+    bool failed = false;
+};
+
+// Each command answers the program's exit code.
+int RunContent();

@@ -1,0 +1,105 @@
+#include "support/harness.h"
+
+#include <fstream>
+
+#include "engine/platform/files.h"
+#include "game/game.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// Warnings and errors that the game writes in normal play.
+const std::vector<std::string_view> kRoutineComplaints = {};
+
+fs::path MakeTemporaryFolder() {
+    std::string name = fs::temp_directory_path() / "quilo-XXXXXX";
+    if (!mkdtemp(name.data())) throw std::runtime_error("cannot make " + name);
+    return name;
+}
+
+bool Contains(std::string_view text, std::string_view fragment) {
+    return text.find(fragment) != std::string_view::npos;
+}
+
+}  // namespace
+
+Harness::Harness(RuntimeOptions runOptions)
+    : options(std::move(runOptions)), folder(MakeTemporaryFolder()) {
+    if (options.dataFolder.empty()) options.dataFolder = folder / "saves";
+    Log::SetSink(std::bind_front(&Harness::Record, this));
+    Restart();
+}
+
+Harness::~Harness() {
+    runtime.reset();
+    Log::SetSink(nullptr);
+    fs::remove_all(folder);
+}
+
+void Harness::Restart() {
+    runtime.reset();
+    Files::MountAssets(folder / "assets");
+    runtime = std::make_unique<Runtime>(options);
+    RegisterGame();
+}
+
+void Harness::Launch() {
+    Scene::Load(kFirstScene);
+    Step();
+    Scene::Load(kGameScene);
+    Step();
+}
+
+void Harness::Relaunch() {
+    Restart();
+    Launch();
+}
+
+void Harness::Step(int frames) {
+    for (int i = 0; i < frames; ++i) runtime->Frame(frameSeconds);
+}
+
+void Harness::Run(double seconds) {
+    Step(static_cast<int>(std::lround(seconds / frameSeconds)));
+}
+
+bool Harness::RunUntil(const std::function<bool()>& done, double seconds) {
+    for (double waited = 0; !done(); waited += frameSeconds) {
+        if (waited >= seconds) return false;
+        Step();
+    }
+    return true;
+}
+
+void Harness::WriteAsset(std::string_view path, std::string_view contents) {
+    const fs::path file = folder / "assets" / path;
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << contents;
+}
+
+Object& Harness::Spawn(std::string_view yaml) {
+    const std::string name = fmt::format("spawned_{}", ++spawned);
+    WriteAsset(fmt::format("templates/{}.yaml", name), yaml);
+    return Assets::Load<Template>(name)->Instantiate();
+}
+
+Object& Harness::Get(std::string_view path) {
+    return Found(Scene::FindObject(path), path);
+}
+
+bool Harness::Logged(std::string_view fragment) const {
+    return std::ranges::any_of(lines,
+                               [&](const std::string& line) { return Contains(line, fragment); });
+}
+
+int Harness::ClaimFaults(std::string_view fragment) {
+    return static_cast<int>(
+        std::erase_if(faults, [&](const std::string& line) { return Contains(line, fragment); }));
+}
+
+void Harness::Record(Log::Level level, std::string_view line) {
+    lines.emplace_back(line);
+    const bool routine = std::ranges::any_of(kRoutineComplaints, std::bind_front(Contains, line));
+    if (level != Log::Level::Info && !routine) faults.emplace_back(line);
+}

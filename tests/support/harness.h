@@ -1,0 +1,72 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/runtime/runtime.h"
+#include "engine/scene/template.h"
+
+/// The real engine and game on a driven clock, with saved values in a folder of its own.
+/// It begins with an empty scene. What it cannot find, it throws about.
+class Harness {
+public:
+    explicit Harness(RuntimeOptions options = {});
+    virtual ~Harness();
+
+    /// Quits as closing the window does, and starts a new run with the same saved values.
+    void Restart();
+    /// Goes through the loading scene into the park, without waiting for the bar.
+    void Launch();
+    void Relaunch();
+
+    void Step(int frames = 1);
+    /// In real time.
+    void Run(double seconds);
+    /// False if `seconds` of real time pass first.
+    bool RunUntil(const std::function<bool()>& done, double seconds);
+
+    /// Adds an asset, or stands in for a shipped one that is not loaded yet.
+    void WriteAsset(std::string_view path, std::string_view contents);
+    /// An object written as a template is.
+    Object& Spawn(std::string_view yaml);
+    Object& Get(std::string_view path);
+    /// The first in the scene, active or not.
+    template <class T>
+    T& Get() {
+        return Found(Scene::FindFirst<T>(Inactive::Include), TypeName<T>());
+    }
+    template <class T>
+    T& Get(std::string_view path) {
+        return Found(Get(path).Find<T>(), TypeName<T>());
+    }
+
+    bool Logged(std::string_view fragment) const;
+    /// The warnings and errors so far, but for those that normal play writes.
+    const std::vector<std::string>& Faults() const { return faults; }
+    /// Forgets the faults that contain `fragment`, and answers how many there were.
+    int ClaimFaults(std::string_view fragment);
+
+    const std::filesystem::path& DataFolder() const { return options.dataFolder; }
+
+    double frameSeconds = 1.0 / 60;
+    /// Counts from the next Restart.
+    RuntimeOptions options;
+
+private:
+    template <class T>
+    static T& Found(T* found, std::string_view name) {
+        if (!found) throw std::runtime_error("not in the scene: " + std::string(name));
+        return *found;
+    }
+
+    void Record(Log::Level level, std::string_view line);
+
+    std::filesystem::path folder;
+    std::vector<std::string> lines;
+    std::vector<std::string> faults;
+    int spawned = 0;
+    std::unique_ptr<Runtime> runtime;
+};
