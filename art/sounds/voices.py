@@ -11,7 +11,7 @@ class Speaker:
     hertz: float  # of the same voice when it laughs or cries
     size: float
 
-    def say(self, phonemes, tune=(1, 1), speed=190):
+    def say(self, phonemes, tune=(1, 1), speed=150):
         return warped(speak(phonemes, self.variant, self.pitch, speed), tune)
 
     def cry(self, tune, seconds, vowels, quaver=0.02):
@@ -46,11 +46,11 @@ def visitor_lines(s):
         mix(s.cry((1.1, 1.7, 1.2), 0.4, "uo"), (0.45, s.say("l'u:ka b'a:bi:", (1.15, 1.25, 1)))),  # admiring
         s.say("h'eIba d'u:ba", (1.1, 1.2)),  # greeting
         s.say("m'A: w'Qzi:", (0.95, 1, 1.35)),  # puzzled
-        mix(s.say("w'Igi: w'Igi: b'u:", (1.1, 1.3, 1.1), 215), (0.95, s.laugh("e"))),  # wiggling
+        mix(s.say("w'Igi: w'Igi: b'u:", (1.1, 1.3, 1.1), 165), (1.0, s.laugh("e"))),  # wiggling
         s.say("t'u:dl@ b'a:ba", (1.25, 1.2, 1)),  # leaving
-        mix(s.cry((1.9, 1.4), 0.25, "um", 0.05), (0.35, s.say("n'Vba n'Vba g'oU", (1.15, 1, 0.85), 150))),  # leaving in tears
-        mix(s.say("'OI b'Vga b'Vga", (1.25, 1.1, 1.25), 215), (0.9, s.laugh("a"))),  # rattling the bars
-        s.say("g'Imba g'Imba pl'i:", (1.05, 1.1, 1.4), 210),  # begging
+        mix(s.cry((1.9, 1.4), 0.25, "um", 0.05), (0.35, s.say("n'Vba n'Vba g'oU", (1.15, 1, 0.85), 125))),  # leaving in tears
+        mix(s.say("'OI b'Vga b'Vga", (1.25, 1.1, 1.25), 165), (0.9, s.laugh("a"))),  # rattling the bars
+        s.say("g'Imba g'Imba pl'i:", (1.05, 1.1, 1.4), 160),  # begging
         s.say("j'Vmi: n'Vm n'Vm", (1.25, 1.1, 1)),  # pleased
         s.cry((1.7, 2.6, 2.1, 1.3), 0.42, "aaou"),  # hit
         s.cry((2.4, 2, 1.4, 1.1, 0.7), 0.95, "aoouu", 0.07),  # knocked out
@@ -89,12 +89,12 @@ def greetings():
 
 @sound()
 def police_threat():
-    return mix(0.35 * whistle(), (0.5, driven(SPEAKERS["male_2"].say("h'OI st'Qba d'a", (1.1, 1, 1.05), 200), 2)))
+    return mix(0.35 * whistle(), (0.5, driven(SPEAKERS["male_2"].say("h'OI st'Qba d'a", (1.1, 1, 1.05), 160), 2)))
 
 
 @sound(trim=-2)
 def swat_chatter():
-    words = driven(band(SPEAKERS["male_1"].say("t'aNgo w'Qta g'o g'o g'o", speed=235), 600, 2600), 4)
+    words = driven(band(SPEAKERS["male_1"].say("t'aNgo w'Qta g'o g'o g'o", speed=200), 600, 2600), 4)
     static = 0.12 * faded(noise(length(words) + 0.15, 800, 4000))
     return mix(0.4 * faded(tone(1400, 0.07)), (0.1, static), (0.15, words), (length(words) + 0.2, struck(noise(0.2, 1000, 5000))))
 
