@@ -17,8 +17,6 @@ import numpy as np
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from kit import clear_scene, raster
 
-np.bool = bool  # Blender's importer still uses this alias, which NumPy has dropped
-
 
 def parse_arguments():
     parser = argparse.ArgumentParser(prog="preview.py", description=__doc__)
@@ -43,7 +41,7 @@ def load(file, arguments):
     for source in filter(None, (arguments.clips_from, file)):
         for old in list(bpy.data.objects):
             bpy.data.objects.remove(old)
-        bpy.ops.import_scene.gltf(filepath=source, bone_heuristic="BLENDER", guess_original_bind_pose=False)
+        raster.import_model(source)
         for node in bpy.data.objects:
             if node.animation_data:
                 clips.update({track.name: track.strips[0].action for track in node.animation_data.nla_tracks})

@@ -11,6 +11,13 @@ from .model import TO_BLENDER
 SUN = np.array((-0.35, 0.75, -0.56))  # in view space: above the viewer's left shoulder
 SUNLIGHT = np.array((0.62, 0.57, 0.48))
 AMBIENT = np.array((0.50, 0.53, 0.60))
+OPAQUE = 0.99
+
+np.bool = bool  # Blender's importer still uses this alias, which NumPy has dropped
+
+
+def import_model(file):
+    bpy.ops.import_scene.gltf(filepath=str(file), bone_heuristic="BLENDER", guess_original_bind_pose=False)
 
 
 def scene_triangles():
@@ -50,7 +57,7 @@ def draw(triangles, size, frame):
     """Viewed triangles as premultiplied linear RGBA. Back faces are culled, as in the game."""
     centre, width = frame
     image, depth = np.zeros((size, size, 4)), np.full((size, size), np.inf)
-    for triangle in triangles[np.argsort(-triangles[..., 2].mean(axis=1), kind="stable")]:
+    for triangle in triangles[np.lexsort((-triangles[..., 2].mean(axis=1), triangles[:, 0, 9] < OPAQUE))]:
         a, b, c = corners = ((triangle[:, :2] - centre) / width * (1, -1) + 0.5) * size
         area = (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0])
         if area > -1e-9:
@@ -67,7 +74,7 @@ def draw(triangles, size, frame):
         light = 1 if triangle[0, 10] else AMBIENT + SUNLIGHT * np.clip(normals @ SUN, 0, 1)[:, None]
         alpha = points[:, 9:10]
         image[window][shown] = np.hstack((points[:, 6:9] * light * alpha, alpha)) + image[window][shown] * (1 - alpha)
-        if triangle[0, 9] > 0.99:
+        if triangle[0, 9] >= OPAQUE:
             depth[window][shown] = points[:, 2]
     return image
 
