@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/render/draw_list.h"
+#include "engine/ui/widget.h"
+
+/// The root of a tree of widgets. It lays them out and paints them only after something changed.
+class Canvas : public Widget {
+public:
+    void InvalidateLayout() { layoutStale = paintStale = true; }
+    void InvalidatePaint() { paintStale = true; }
+    void RefreshLayout();
+    /// Those that take fingers or block them, from the bottom up.
+    std::span<const Ref<Widget>> Touchables() const { return touchables; }
+    virtual const DrawList& Picture();
+
+protected:
+    void OnEnable() override;
+    /// From its own local space to that of its picture.
+    virtual Mat4 ToPicture() const = 0;
+    virtual float LetterPixelsPerUnit() const = 0;
+
+    DrawList picture;
+
+private:
+    void CollectTouchables(const Object& object);
+    bool HasAnythingMoved() const;
+    void PaintBranch(Object& object, Brush& brush, const Mat4& toPicture, Color tint);
+
+    bool layoutStale = true;
+    bool paintStale = true;
+    std::vector<Ref<Widget>> touchables;
+    std::vector<std::pair<Ref<Object>, uint32_t>> paintedPoses;
+};
+
+/// Covers the screen, and is scaled so that 1920 x 1080 layout units just fit; a screen of another
+/// shape has more room one way. Its object stays at the origin, so that the world position of a
+/// widget is in layout units from the middle of the screen.
+class ScreenCanvas final : public Canvas {
+public:
+    static constexpr Vec2 kReferenceSize{1920, 1080};
+
+    static float PixelsPerUnit();
+    static Vec2 ToPixels(Vec2 world);
+    static Vec2 FromPixels(Vec2 pixels);
+
+    void Describe(Fields& fields) override { fields.Add("sortOrder", sortOrder); }
+    Vec2 Size() const override;
+    /// Higher ones cover lower ones.
+    int SortOrder() const { return sortOrder; }
+
+private:
+    void OnEnable() override;
+    Mat4 ToPicture() const override;
+    float LetterPixelsPerUnit() const override { return PixelsPerUnit(); }
+
+    int sortOrder = 0;
+};
+
+/// Widgets in the world, read by someone who looks along its object's z axis. They take no fingers.
+/// Only its own object is in metres: put colliders there, not on the widgets.
+class WorldCanvas final : public Canvas {
+public:
+    void Describe(Fields& fields) override;
+    const DrawList& Picture() override;
+
+private:
+    void OnEnable() override;
+    Mat4 ToPicture() const override { return ComposeMatrix(kZero, kNoRotation, kOne / unitsPerMetre); }
+    float LetterPixelsPerUnit() const override { return 1; }
+
+    float unitsPerMetre = 200;
+    bool alwaysOnTop = false;
+};
