@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/platform/files.h"
+#include "engine/ui/text_layout.h"
 #include "playtest/playtest.h"
 
 namespace {
@@ -24,6 +25,7 @@ public:
         LoadEach("templates", ".yaml", [this](const std::string& path) { CheckTemplate(path); });
         LoadEach("scenes", ".yaml", [this](const std::string& name) { CheckScene(name); });
 
+        CheckTerms();
         report.Add("unusedComponents", UnusedComponents());
         return report.Finish(game);
     }
@@ -44,6 +46,27 @@ private:
         Scene::Load(name);
         game.Step();
         for (const Object* root : Scene::Roots()) Inspect(*root);
+    }
+
+    static void CheckTerms() {
+        for (const auto& [term, where] : Mentions::Of(NameKind::Term)) {
+            if (!term.empty() && !Translations::Has(term)) {
+                Log::Error("{}: there is no term '{}'", where, term);
+            }
+        }
+        Font& font = UI::Get().GetFont();
+        for (const std::string& language : Translations::Languages()) {
+            Translations::SetLanguage(language);
+            for (const std::string& term : Translations::Terms()) {
+                const TextLayout text(Translations::Of(term), font);
+                const auto drawable = [&](const TextLayout::Character& character) {
+                    return character.code == '\n' || font.Covers(character.code);
+                };
+                if (!std::ranges::all_of(text.Characters(), drawable)) {
+                    Log::Error("The font lacks a character of '{}' in {}", term, language);
+                }
+            }
+        }
     }
 
     void Inspect(const Object& root) {

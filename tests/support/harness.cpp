@@ -88,6 +88,58 @@ Object& Harness::Get(std::string_view path) {
     return Found(Scene::FindObject(path), path);
 }
 
+void Harness::PostFinger(PointerEvent::Type type, Vec2 point, int finger) {
+    fingerPositions[finger] = point;
+    Input::Post({type, finger, point});
+    Step();
+}
+
+void Harness::Touch(Vec2 point, int finger) {
+    PostFinger(PointerEvent::Type::Down, point, finger);
+}
+
+void Harness::MoveFinger(Vec2 point, int finger) {
+    PostFinger(PointerEvent::Type::Move, point, finger);
+}
+
+void Harness::Lift(int finger) {
+    PostFinger(PointerEvent::Type::Up, fingerPositions[finger], finger);
+}
+
+void Harness::Tap(Vec2 point, int finger) {
+    Touch(point, finger);
+    Lift(finger);
+}
+
+void Harness::Drag(Vec2 from, Vec2 to, int frames, int finger) {
+    Touch(from, finger);
+    for (int i = 1; i <= frames; ++i) {
+        MoveFinger(Lerp(from, to, static_cast<float>(i) / frames), finger);
+    }
+    Lift(finger);
+}
+
+void Harness::SetKey(Key key, bool down) {
+    Input::PostKey(key, down);
+    Step();
+}
+
+void Harness::TapKey(Key key) {
+    SetKey(key, true);
+    SetKey(key, false);
+}
+
+Vec2 Harness::CenterOf(const Component& target) {
+    UI::Get().RefreshLayouts();
+    const Widget& widget = Found(target.Find<Widget>(), "a widget on " + target.GetObject().Path());
+    return widget.LocalToScreen(widget.LocalRect().Center());
+}
+
+bool Harness::CanTouch(const Component& target) {
+    const Widget* touched = UI::Get().Router().WidgetAt(CenterOf(target));
+    return touched && touched->GetObject().IsUnder(target.GetObject());
+}
+
 bool Harness::Logged(std::string_view fragment) const {
     return std::ranges::any_of(lines,
                                [&](const std::string& line) { return Contains(line, fragment); });

@@ -43,6 +43,22 @@ public:
         return Found(Get(path).Find<T>(), TypeName<T>());
     }
 
+    // A player's hands. Each posts real input, in pixels from the bottom left, and steps the
+    // frames that it takes.
+    void Touch(Vec2 point, int finger = 0);
+    void MoveFinger(Vec2 point, int finger = 0);
+    void Lift(int finger = 0);
+    void Tap(Vec2 point, int finger = 0);
+    /// Down, along in `frames` even steps, and up.
+    void Drag(Vec2 from, Vec2 to, int frames = 10, int finger = 0);
+    /// Taps the middle of the widget on that component's object, whatever may be covering it.
+    void Click(const Component& target, int finger = 0) { Tap(CenterOf(target), finger); }
+    void SetKey(Key key, bool down);
+    void TapKey(Key key);
+    static Vec2 CenterOf(const Component& target);
+    /// Whether a finger on its middle would get to it.
+    static bool CanTouch(const Component& target);
+
     bool Logged(std::string_view fragment) const;
     /// The warnings and errors so far, but for those that normal play writes.
     const std::vector<std::string>& Faults() const { return faults; }
@@ -62,11 +78,13 @@ private:
         return *found;
     }
 
+    void PostFinger(PointerEvent::Type type, Vec2 point, int finger);
     void Record(Log::Level level, std::string_view line);
 
     std::filesystem::path folder;
     std::vector<std::string> lines;
     std::vector<std::string> faults;
+    std::map<int, Vec2> fingerPositions;
     int spawned = 0;
     std::unique_ptr<Runtime> runtime;
 };

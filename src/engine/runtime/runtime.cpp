@@ -15,6 +15,7 @@ void Runtime::Frame(double seconds) {
     time.BeginFrame(seconds);
     input.BeginFrame();
     frameBegan(static_cast<float>(seconds));
+    ui.Router().Dispatch();
 
     scene.RunFirstFrames();
     while (time.TakePhysicsStep()) {
@@ -28,6 +29,7 @@ void Runtime::Frame(double seconds) {
 
     scene.RunAfterFrame();
 
+    ui.RefreshLayouts();
     scene.EndFrame();
 }
 

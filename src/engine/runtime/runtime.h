@@ -10,6 +10,7 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/ui.h"
 
 struct RuntimeOptions {
     std::filesystem::path dataFolder;  ///< Where saved values live.
@@ -54,5 +55,6 @@ private:
     Display display;
     Input input;
     Graphics graphics;
+    UI ui;
     Scene scene;
 };

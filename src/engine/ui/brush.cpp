@@ -37,7 +37,8 @@ void Brush::Cut(const Edge& edge) {
         if (fromDepth >= 0) kept.push_back(from);
         if ((fromDepth >= 0) != (toDepth >= 0)) {
             const float t = fromDepth / (fromDepth - toDepth);
-            kept.push_back({Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), from.color});
+            kept.push_back(
+                {Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), from.color});
         }
     }
     outline.swap(kept);

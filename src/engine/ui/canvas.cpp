@@ -102,7 +102,8 @@ void ScreenCanvas::OnEnable() {
 }
 
 Mat4 ScreenCanvas::ToPicture() const {
-    return ComposeMatrix(Vec3(Display::Size() * 0.5f, 0), kNoRotation, Vec3(Vec2(PixelsPerUnit()), 0));
+    return ComposeMatrix(Vec3(Display::Size() * 0.5f, 0), kNoRotation,
+                         Vec3(Vec2(PixelsPerUnit()), 0));
 }
 
 void WorldCanvas::Describe(Fields& fields) {

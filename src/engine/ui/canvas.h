@@ -65,7 +65,9 @@ public:
 
 private:
     void OnEnable() override;
-    Mat4 ToPicture() const override { return ComposeMatrix(kZero, kNoRotation, kOne / unitsPerMetre); }
+    Mat4 ToPicture() const override {
+        return ComposeMatrix(kZero, kNoRotation, kOne / unitsPerMetre);
+    }
     float LetterPixelsPerUnit() const override { return 1; }
 
     float unitsPerMetre = 200;

@@ -33,8 +33,8 @@ void Confetti::Paint(Brush& brush) {
     const float alpha = InverseLerp(1, 0.7f, progress);
     for (size_t i = 0; i < pieces.size(); ++i) {
         const Piece& piece = pieces[i];
-        const Vec2 center = piece.velocity * BlendFactor(kDrag, time) / kDrag -
-                            Vec2(0, gravity * time * time / 2);
+        const Vec2 center =
+            piece.velocity * BlendFactor(kDrag, time) / kDrag - Vec2(0, gravity * time * time / 2);
         const Vec2 half = Vec2(std::abs(std::cos(piece.flutter * time)), 1) * piece.size * 0.5f;
         const Color color = colors.empty() ? kWhite : colors[i % colors.size()];
         brush.Draw(sprite->GetPatch(), {center - half, center + half}, color.WithAlpha(alpha));

@@ -66,7 +66,8 @@ Glyph Font::Rasterize(char32_t code, int pixelsPerEm, int outlineSubpixels) {
     const std::span<Pixel> pixels = picture.EditPixels();
     for (unsigned y = 0; y < ink.bitmap.rows; ++y) {
         for (unsigned x = 0; x < ink.bitmap.width; ++x) {
-            pixels[(y + 1) * picture.Width() + x + 1].a = ink.bitmap.buffer[y * ink.bitmap.pitch + x];
+            pixels[(y + 1) * picture.Width() + x + 1].a =
+                ink.bitmap.buffer[y * ink.bitmap.pitch + x];
         }
     }
     const Vec2 bottomLeft(ink.left - 1, ink.top + 1 - picture.Height());

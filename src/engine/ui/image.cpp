@@ -23,7 +23,7 @@ void Image::Paint(Brush& brush) {
 
     if (fillStyle != FillStyle::Clockwise) {
         const Brush::Clip clip(brush, area.At(Vec2(fill)),
-                                 fillStyle == FillStyle::Rightward ? Vec2(-1, 0) : Vec2(0, -1));
+                               fillStyle == FillStyle::Rightward ? Vec2(-1, 0) : Vec2(0, -1));
         return PaintWhole(brush, area);
     }
     // Each half of the dial is convex, and so can be cut by straight edges.
@@ -64,8 +64,8 @@ void Image::PaintWhole(Brush& brush, const Rect& area) const {
             for (int y = 0; y < 3; ++y) {
                 for (int x = 0; x < 3; ++x) {
                     brush.Draw(patch.Part({{kCuts[x], kCuts[y]}, {kCuts[x + 1], kCuts[y + 1]}}),
-                                 {{lines[x].x, lines[y].y}, {lines[x + 1].x, lines[y + 1].y}},
-                                 GetColor());
+                               {{lines[x].x, lines[y].y}, {lines[x + 1].x, lines[y + 1].y}},
+                               GetColor());
                 }
             }
         }

@@ -111,7 +111,9 @@ bool PointerRouter::Reaches(const KeyFinger& key) const {
 }
 
 PointerRouter::Touch PointerRouter::Press(const Widget* widget, Vec2 position) {
-    const auto ifFree = [&](Object* object) { return object && !IsHeld(*object) ? object : nullptr; };
+    const auto ifFree = [&](Object* object) {
+        return object && !IsHeld(*object) ? object : nullptr;
+    };
     const Touch touch{.pointer = {position, position},
                       .latest = position,
                       .pressed = ifFree(NearestWith<IPressHandler>(widget)),

@@ -11,7 +11,8 @@ std::unique_ptr<Sprite> Sprite::Load(const std::string& path) {
 Patch Sprite::GetPatch() {
     if (!patch) {
         Atlas& atlas = UI::Get().SpriteAtlas();
-        patch = atlas.Takes(*picture) ? atlas.Add(*picture) : Patch{picture.get(), {{0, 1}, {1, 0}}};
+        patch =
+            atlas.Takes(*picture) ? atlas.Add(*picture) : Patch{picture.get(), {{0, 1}, {1, 0}}};
     }
     return *patch;
 }

@@ -116,12 +116,12 @@ void Text::Paint(Brush& brush) {
             if (character.code <= ' ') continue;
             const Glyph& glyph =
                 UI::Get().GetFont().Render(character.code, em * brush.PixelsPerUnit(), thickness);
-            const Vec2 pen = topCenter + em * Vec2(character.x - widths[character.line] * fraction.x,
-                                                   -character.line * TextLayout::kLineHeight -
-                                                       kBaseline - drop);
+            const Vec2 pen =
+                topCenter + em * Vec2(character.x - widths[character.line] * fraction.x,
+                                      -character.line * TextLayout::kLineHeight - kBaseline - drop);
             const Color color = isOutline ? outlineColor : character.color.value_or(GetColor());
             brush.Draw(glyph.patch, {pen + glyph.area.min * em, pen + glyph.area.max * em},
-                         color.WithAlpha(GetColor().a * (isOutline ? outlineColor.a : 1)));
+                       color.WithAlpha(GetColor().a * (isOutline ? outlineColor.a : 1)));
         }
     };
     if (shadow > 0) paintPass(outline, shadow, true);

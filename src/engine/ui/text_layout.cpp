@@ -58,7 +58,8 @@ bool TextLayout::Wrap(float width) {
     size_t wordStart = 0;
     for (size_t i = 0; i < characters.size();) {
         Character& character = characters[i];
-        const bool overflows = !IsBlank(character) && i > lineStart && x + character.advance > width;
+        const bool overflows =
+            !IsBlank(character) && i > lineStart && x + character.advance > width;
         if (overflows) {
             wordsAreWhole &= wordStart > lineStart;
             if (wordStart > lineStart) i = wordStart;
@@ -79,7 +80,8 @@ bool TextLayout::Wrap(float width) {
 
 std::vector<float> TextLayout::LineWidths(size_t count) const {
     std::vector<float> widths(1);
-    for (const Character& character : std::span(characters).first(std::min(count, characters.size()))) {
+    for (const Character& character :
+         std::span(characters).first(std::min(count, characters.size()))) {
         if (IsBlank(character)) continue;
         widths.resize(character.line + 1);
         widths.back() = character.x + character.advance;

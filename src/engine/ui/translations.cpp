@@ -1,14 +1,7 @@
 #include "engine/ui/translations.h"
 
 #include "engine/platform/files.h"
-#include "engine/platform/saved_values.h"
 #include "engine/scene/fields.h"
-
-namespace {
-
-constexpr std::string_view kLanguageKey = "Language";
-
-}  // namespace
 
 Translations::Translations() {
     const Data& languages = Data::Load("languages.yaml");
@@ -18,7 +11,6 @@ Translations::Translations() {
     }
     if (names.empty()) languages.Fail("there must be a language");
     for (const std::string& file : Files::ListAssets("text", ".yaml")) LoadTerms(file);
-    Select(Preferences().Get(kLanguageKey, std::string()));
 }
 
 void Translations::LoadTerms(const std::string& file) {
@@ -53,6 +45,5 @@ bool Translations::Select(std::string_view name) {
 
 void Translations::SetLanguage(std::string_view name) {
     if (!Get().Select(name)) return;
-    Preferences().Set(kLanguageKey, CurrentLanguage());
     OnLanguageChanged();
 }

@@ -8,8 +8,22 @@ class Brush;
 
 /// Points of the parent, and then stretches across it.
 enum class Anchor {
-    BottomLeft, Bottom, BottomRight, Left, Center, Right, TopLeft, Top, TopRight,
-    FillBottom, FillWidth, FillTop, FillLeft, FillHeight, FillRight, Fill
+    BottomLeft,
+    Bottom,
+    BottomRight,
+    Left,
+    Center,
+    Right,
+    TopLeft,
+    Top,
+    TopRight,
+    FillBottom,
+    FillWidth,
+    FillTop,
+    FillLeft,
+    FillHeight,
+    FillRight,
+    Fill
 };
 
 /// For hints that only make sense with one kind of input.
