@@ -10,7 +10,6 @@ ALONG_X = (0, 0, -90)
 class Item(Model):
     """A loose thing, drawn wherever is handy and centred on export. All its pieces hang under the node
     `Mesh`, so that recoil and scaling take them along; only `Grip` stays outside."""
-
     def __init__(self, name, *parts, grip=(0, 0, 0), keys=None, **sockets):
         super().__init__(f"items/{name}", *parts, keys=keys, occlusion=0.3)
         if grip:
@@ -85,5 +84,5 @@ def swirl(radius, height, colour, sides=6, turns=2.4, points=15):
 def squeeze(vertex):
     """The shape key of a rubber toy."""
     p = vertex.position
-    pinch = max(0, 1 - (p.y / 0.2) ** 2)
+    pinch = max(0, 1 - (p.y / 0.2)**2)
     return Vector((p.x * (1 + 0.35 * pinch), p.y * 0.55, p.z * (1 + 0.3 * pinch)))

@@ -18,7 +18,8 @@ def buzz(pitch, seconds):
 @sound(trim=-3, takes=2)
 def chicken():
     pitch = rng.uniform(340, 420)
-    return mix(series(0.17, (cluck(pitch * rng.uniform(0.95, 1.08)) for _ in range(4))), (0.66, 0.6 * squawk(pitch * 1.6, 0.28)))
+    return mix(series(0.17, (cluck(pitch * rng.uniform(0.95, 1.08)) for _ in range(4))),
+               (0.66, 0.6 * squawk(pitch * 1.6, 0.28)))
 
 
 @sound()
@@ -44,12 +45,14 @@ def cow():
 def pig():
     def oink(pitch):
         return call((pitch * 0.6, pitch, pitch * 1.7), 0.2, "ooi", 0.9, rasp=0.5) * wobble(42, 0.2, 0.7)
+
     return series(0.27, (oink(rng.uniform(130, 190)) for _ in range(2)))
 
 
 @sound(trim=-2)
 def dog():
-    return series(0.26, (struck(driven(call((260, 470, 330, 200), 0.28, "uaou", 1.1, 0.4), 2), 0.025) for _ in range(2)))
+    return series(0.26,
+                  (struck(driven(call((260, 470, 330, 200), 0.28, "uaou", 1.1, 0.4), 2), 0.025) for _ in range(2)))
 
 
 @sound(trim=-2)
@@ -60,7 +63,8 @@ def cat():
 @sound(trim=-1)
 def elephant():
     pitch = curve((260, 520, 590, 600, 620, 560, 380), 1.1) * wobble(31, 1.1, 0.035)
-    return in_room(faded(swept(driven(saw(pitch, 1.1) + 0.5 * noise(1.1), 2), (700, 1700, 1800, 1000), 1.2), 0.05, 0.25))
+    return in_room(faded(swept(driven(saw(pitch, 1.1) + 0.5 * noise(1.1), 2), (700, 1700, 1800, 1000), 1.2), 0.05,
+                         0.25))
 
 
 @sound(trim=-5)
@@ -70,7 +74,8 @@ def parrot():
 
 @sound(trim=-10)
 def bird():
-    return series(0.13, (faded(tone((top * 0.7, top, top * 0.8), 0.08), 0.02, 0.03) for top in (3600, 3600, 4200, 3200)))
+    return series(0.13,
+                  (faded(tone((top * 0.7, top, top * 0.8), 0.08), 0.02, 0.03) for top in (3600, 3600, 4200, 3200)))
 
 
 @sound(trim=-12)

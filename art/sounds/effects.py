@@ -20,6 +20,7 @@ def crackle(count, seconds):
 
 # Carrying
 
+
 @sound(trim=-3)
 def pick_up():
     return series(0.06, (0.7 * bubble(380, 0.09), bubble(600, 0.13)))
@@ -47,6 +48,7 @@ def button_tap():
 
 # Hitting
 
+
 @sound(trim=-6, takes=2)
 def swing():
     return whoosh((400, varied(1500), 500), 0.2)
@@ -54,7 +56,8 @@ def swing():
 
 @sound(takes=3)
 def punch():
-    return driven(mix(thump(varied(130), 0.22), 0.9 * struck(noise(0.1, 500, varied(3000))), 0.4 * wood(varied(330))), 3)
+    return driven(mix(thump(varied(130), 0.22), 0.9 * struck(noise(0.1, 500, varied(3000))), 0.4 * wood(varied(330))),
+                  3)
 
 
 @sound(trim=-2, takes=3)
@@ -81,7 +84,8 @@ def wood_hit():
 @sound(trim=-5, takes=2)
 def ricochet():
     top = varied(2800)
-    return mix(tick(2500, 0.05), 0.5 * struck(tone(curve((top, top * 0.55, top * 0.4), 0.35) * wobble(60, 0.35, 0.02), 0.35)))
+    return mix(tick(2500, 0.05),
+               0.5 * struck(tone(curve((top, top * 0.55, top * 0.4), 0.35) * wobble(60, 0.35, 0.02), 0.35)))
 
 
 @sound(trim=-2, takes=2)
@@ -107,6 +111,7 @@ def splash():
 
 
 # Guns and blasts
+
 
 @sound(trim=1)
 def gun_shot():
@@ -157,6 +162,7 @@ def explosion():
 
 # Items
 
+
 @sound(trim=-2)
 def photo():
     motor = faded(band(saw((210, 260, 250, 200), 0.6), 500, 2500), 0.05, 0.1)
@@ -177,6 +183,7 @@ def sword_slice():
 def squeak():
     def reed(pitch, seconds):
         return faded(tone(curve(pitch, seconds) * wobble(35, seconds, 0.015), seconds, (1, 0.6, 0.4, 0.15)), 0.02, 0.05)
+
     return mix(reed((900, 1500, 1650), 0.22), (0.3, 0.6 * reed((1400, 1250, 850), 0.26)))
 
 
@@ -187,12 +194,14 @@ def toy_trumpet():
 
 @sound(trim=-5)
 def lighter():
-    return mix(0.4 * metal(1900, 0.15), (0.12, scattered(7, 0.06, lambda: tick(3500))), (0.19, 0.5 * whoosh((300, 900), 0.3)))
+    return mix(0.4 * metal(1900, 0.15), (0.12, scattered(7, 0.06, lambda: tick(3500))), (0.19, 0.5 * whoosh(
+        (300, 900), 0.3)))
 
 
 @sound(trim=-5)
 def soda_fizz():
-    return mix(wood(1100, 0.05), (0.03, struck(noise(0.5, 3000, 9000))), (0.1, shaped(crackle(160, 1.1), (0.3, 0.2, 0))))
+    return mix(wood(1100, 0.05), (0.03, struck(noise(0.5, 3000, 9000))), (0.1, shaped(crackle(160, 1.1),
+                                                                                      (0.3, 0.2, 0))))
 
 
 @sound(trim=-6, loop=True)
@@ -235,6 +244,7 @@ def zap():
 
 # The park
 
+
 @sound(trim=-9, loop=True)
 def running_water():
     return 0.6 * noise(3, 700, 5000) + 0.4 * looped(drops(220, 3), 3)
@@ -248,7 +258,8 @@ def bottle_fill():
 @sound(trim=-3)
 def unlock():
     jingle = scattered(5, 0.2, lambda: 0.3 * metal(varied(2600), 0.12))
-    return mix(jingle, (0.35, series(0.07, (tick(2000) for _ in range(4)))), (0.7, mix(wood(330), 0.5 * metal(900, 0.3))))
+    return mix(jingle, (0.35, series(0.07, (tick(2000) for _ in range(4)))),
+               (0.7, mix(wood(330), 0.5 * metal(900, 0.3))))
 
 
 @sound(trim=-6)
@@ -264,7 +275,8 @@ def hatch():
 
 @sound(trim=-4)
 def munch():
-    return series(0.24, (mix(scattered(9, 0.08, lambda: tick(varied(1700), 0.03)), 0.6 * thump(160, 0.1)) for _ in range(3)))
+    return series(0.24,
+                  (mix(scattered(9, 0.08, lambda: tick(varied(1700), 0.03)), 0.6 * thump(160, 0.1)) for _ in range(3)))
 
 
 @sound()
@@ -274,7 +286,9 @@ def balloon_pop():
 
 @sound(trim=-3)
 def bowling_pin():
-    return in_room(mix(*((at, gain * wood(varied(680), 0.16)) for at, gain in ((0, 1), (0.09, 0.6), (0.2, 0.45), (0.27, 0.3)))), 0.3)
+    return in_room(
+        mix(*((at, gain * wood(varied(680), 0.16)) for at, gain in ((0, 1), (0.09, 0.6), (0.2, 0.45), (0.27, 0.3)))),
+        0.3)
 
 
 if __name__ == "__main__":

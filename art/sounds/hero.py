@@ -25,6 +25,7 @@ def run():
 def climb():
     def claws(centre):
         return mix(0.4 * paw(190), scattered(6, 0.1, lambda: tick(centre, 0.035)))
+
     return looped(series(0.26, (claws(centre) for centre in (1800, 2400) * 3)), 6 * 0.26)
 
 

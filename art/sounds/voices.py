@@ -19,12 +19,15 @@ class Speaker:
 
     def laugh(self, vowel):
         def syllable(pitch):
-            return mix(0.15 * faded(noise(0.06, 700, 2500), 0.03), (0.04, self.cry((pitch * 1.1, pitch * 0.9), 0.11, vowel)))
+            return mix(0.15 * faded(noise(0.06, 700, 2500), 0.03),
+                       (0.04, self.cry((pitch * 1.1, pitch * 0.9), 0.11, vowel)))
+
         return series(0.17, (syllable(pitch) for pitch in (1.7, 1.8, 1.6, 1.45, 1.3)))
 
     def sob(self):
         gasps = series(0.24, (0.7 * self.cry((pitch, pitch * 0.8), 0.17, "ua") for pitch in (2, 1.9, 1.8)))
-        return mix(self.cry((1.6, 2.3, 2.2, 2, 1.7), 0.9, "uaaa", 0.05), (1, gasps), (1.8, self.cry((2.1, 1.9, 1.2), 0.8, "aou", 0.05)))
+        return mix(self.cry((1.6, 2.3, 2.2, 2, 1.7), 0.9, "uaaa", 0.05), (1, gasps),
+                   (1.8, self.cry((2.1, 1.9, 1.2), 0.8, "aou", 0.05)))
 
     def scream(self):
         return self.cry((1.8, 2.9, 3, 2.8, 2.9, 2), 1.1, "uaaaaa", 0.045)
@@ -48,7 +51,8 @@ def visitor_lines(s):
         s.say("m'A: w'Qzi:", (0.95, 1, 1.35)),  # puzzled
         mix(s.say("w'Igi: w'Igi: b'u:", (1.1, 1.3, 1.1), 165), (1.0, s.laugh("e"))),  # wiggling
         s.say("t'u:dl@ b'a:ba", (1.25, 1.2, 1)),  # leaving
-        mix(s.cry((1.9, 1.4), 0.25, "um", 0.05), (0.35, s.say("n'Vba n'Vba g'oU", (1.15, 1, 0.85), 125))),  # leaving in tears
+        mix(s.cry((1.9, 1.4), 0.25, "um", 0.05), (0.35, s.say("n'Vba n'Vba g'oU",
+                                                              (1.15, 1, 0.85), 125))),  # leaving in tears
         mix(s.say("'OI b'Vga b'Vga", (1.25, 1.1, 1.25), 165), (0.9, s.laugh("a"))),  # rattling the bars
         s.say("g'Imba g'Imba pl'i:", (1.05, 1.1, 1.4), 160),  # begging
         s.say("j'Vmi: n'Vm n'Vm", (1.25, 1.1, 1)),  # pleased
@@ -62,6 +66,7 @@ def visitor_lines(s):
 def whistle():
     def blast(seconds):
         return faded(tone(2500 * wobble(38, seconds, 0.04), seconds) * wobble(38, seconds, 0.5), 0.01, 0.03)
+
     return mix(blast(0.12), (0.17, blast(0.3)))
 
 
@@ -96,7 +101,8 @@ def police_threat():
 def swat_chatter():
     words = driven(band(SPEAKERS["male_1"].say("t'aNgo w'Qta g'o g'o g'o", speed=200), 600, 2600), 4)
     static = 0.12 * faded(noise(length(words) + 0.15, 800, 4000))
-    return mix(0.4 * faded(tone(1400, 0.07)), (0.1, static), (0.15, words), (length(words) + 0.2, struck(noise(0.2, 1000, 5000))))
+    return mix(0.4 * faded(tone(1400, 0.07)), (0.1, static), (0.15, words),
+               (length(words) + 0.2, struck(noise(0.2, 1000, 5000))))
 
 
 if __name__ == "__main__":

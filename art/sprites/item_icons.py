@@ -11,7 +11,7 @@ OUTLINE_PIXELS = 4
 HIDDEN_NODES = ("Halo", "Stream")
 
 # The camera's yaw, pitch and roll, and the models that look best from there.
-VIEWS = {
+ITEM_VIEWS = {
     (22, 14, 0): "button_food button_water camera cactus cigarette_pack fries giraffe_poop light mask poop souvenir",
     (15, 12, 14): "beer bottle egg food glasses handcuffs headphones ice_cream lighter soda_can",
     (25, 30, 0): "bowling egg_tray hat rock sink",
@@ -19,6 +19,7 @@ VIEWS = {
     (72, 10, -18): "balloon_gun bubble_gun fire_gun fist gun nail_gun rocket_launcher saw taser",
     (82, 8, -45): "axe bat baton cigarette dart harpoon katana key knife stick tool",
 }
+INSECT_VIEWS = {(40, 32, 0): "bee bug fly spider", (15, 65, 0): "butterfly"}
 
 
 def outlined(image):
@@ -46,9 +47,10 @@ def write_icon(folder, name, view):
 
 
 def main():
-    for view, names in VIEWS.items():
-        for name in names.split():
-            write_icon("items", name, view)
+    for folder, views in (("items", ITEM_VIEWS), ("animals", INSECT_VIEWS)):
+        for view, names in views.items():
+            for name in names.split():
+                write_icon(folder, name, view)
 
 
 if __name__ == "__main__":
