@@ -238,3 +238,9 @@ def shelving(width, colour, heights):
     top = heights[-1] + 0.45
     return Mesh([block((width, 0.06, 0.6), TAN, (0, y - 0.06, 0)) for y in heights],
                 block((0.08, top, 0.66), colour, (width / 2, 0, 0)).mirrored(), block((width, top, 0.05), shade(colour, 0.8), (0, 0, -0.3)))
+
+
+def ladder(height, at):
+    """Tells the player that the wall behind it can be climbed."""
+    rungs = [rod((-0.3, 0.42 * i, 0), (0.3, 0.42 * i, 0), 0.045, TAN, 3) for i in range(1, int(height / 0.42) + 1)]
+    return Mesh(rail((0.3, 0, 0), (0.3, height, 0), 0.08, 0.08, BROWN).mirrored(), rungs).move(at)

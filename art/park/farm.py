@@ -18,7 +18,7 @@ def barn():
     trim = Mesh([rail((x, 0, z), (x, y, z), 0.26, 0.26, WHITE) for x, y, z in ((5, 4.2, 4), (5, 4.2, -4), (1.83, 3.4, 4))],
                 window(1, 1, (3.4, 2.2, 4)), [window(1, 1, (x, 2.3, 5)).rotate((0, 90, 0)) for x in (-2, 2)]).mirrored()
     loft_window = face_disc(0.95, WHITE, (0, 5.9, 4.04)) + face_disc(0.72, NAVY, (0, 5.9, 4.07))
-    cupola = house(1.1, 1.1, 0.9, 1.4, WHITE, ROOF_BLUE).move((0, 8.2, 0))
+    cupola = house(1.1, 1.1, 1.1, 1.6, BARN_RED, ROOF_BLUE).move((0, 8.1, 0))
     floor = quad(10, 8, STRAW, rot=(-90, 0, 0), at=(0, 0.03, 0))
     return prop("barn", walls, walls.copy().flip().paint(WOOD).mottle(), trim, beam((-2.1, 3.5, 4), (2.1, 3.5, 4), 0.32, 0.28, WHITE),
                 loft_window, roof([*GAMBREL[:2], (5.3, 3.7)], 8.8, ROOF_BLUE, course=0.8), cupola, floor, occlusion=0.2)
@@ -57,7 +57,8 @@ def cow_barn():
     posts = Mesh(rail((x, 0, 1.9), (x, 3.3, 1.9), 0.24, 0.24, WHITE) for x in (1.5, 4.45))
     sheets = [block((1.02, 0.16, 4.3), rgb("#4fa585"), (-4.08 + 1.02 * i, 3.24, 0)).vary(0.12) for i in range(9)]
     spots = [face_disc(r, BLACK, (x, y, 2.24), 6) for r, x, y in ((0.2, -1.75, 3.3), (0.14, -1.4, 3.02), (0.22, 1.65, 3.15))]
-    return prop("cow_barn", (back + side.mirrored()).two_sided(), posts.mirrored(), sheets, block((4.2, 0.75, 0.08), WHITE, (0, 2.8, 2.19)),
+    return prop("cow_barn", (back + side.mirrored()).two_sided(), posts.mirrored(), sheets,
+                ladder(3.3, (0, 0, 4.56)).rotate((0, 90, 0)).mirrored(), block((4.2, 0.75, 0.08), WHITE, (0, 2.8, 2.19)),
                 spots, lettering("MOO", 0.95, BLACK, at=(0, 3.17, 2.25)), quad(8.8, 3.8, STRAW, rot=(-90, 0, 0), at=(0, 0.03, 0)))
 
 

@@ -36,7 +36,7 @@ def cage_sides():
     end = SIDE / 2
     bent = Mesh(tube([(x, 0.25, 0), (x + bow, 1.0, 0), (x + bow, 2.1, 0), (x, 3.1, 0)], 0.042, BAR, 3, 2, caps=False)
                 for x, bow in ((0.24, 0.42), (0.71, 0.2), (1.18, 0.04))).mirrored()
-    name_board = sign("QUILO", 3, 0.95, DEEP_TEAL, YELLOW, both=True, at=(0, 4.7, 0))
+    name_board = sign("QUILO", 3, 0.95, DEEP_TEAL, YELLOW, both=True, at=(0, 4.62, 0))
     return [prop("cage_side", cage_frame(), plinth(-end, end), bars(-BAY, BAY), occlusion=0),
             prop("cage_side_bent", cage_frame(), plinth(-end, end), bent, occlusion=0),
             prop("cage_side_doorway", cage_frame(), plinth(BAY, end).mirrored(), name_board, occlusion=0)]

@@ -139,23 +139,20 @@ def billboard():
 
 
 def lookout():
-    """Two ivied piers, and a deck 3.6 m up that spans the avenue."""
-    def ivy():
-        return Mesh(face_disc(rng.uniform(0.2, 0.32), LEAF, (0.4 * sin(i * 1.9), 0.3 + i * 0.46, 0.91 + 0.012 * (i % 2)), 5).vary(0.3)
-                    for i in range(7))
-
-    pier = Mesh(block((1.8, 0.6, 1.8), PALE_STONE, (0, 0.6 * i, 0)).cut(lambda c: abs(c.x) + abs(c.z) < 0.1).vary(0.1) for i in range(6))
-    pier += [ivy().rotate((0, yaw, 0)) for yaw in (0, 90, 180)] + [block((1.84, 0.1, 1.84), TERRACOTTA, (0, 3.51, 0))]
-    brace = rail((3, 2.6, 0), (2, 3.45, 0), 1.4, 0.16, BROWN)
-    deck = [block((0.58, 0.16, 1.8), WOOD, (-2.7 + 0.6 * i, 3.44, 0)).vary() for i in range(10)]
-    return prop("lookout", (pier.move((3.9, 0, 0)) + brace).mirrored(), deck, pennants((-3, 3.5, 0.92), (3, 3.5, 0.92), 0.12).around(2),
-                flag((4.6, 3.6, -0.7), RED, 1.6).around(2))
+    """Two timber towers, and a deck 3.6 m up that spans the avenue."""
+    wall = planks(-0.7, 0.7, 3.5, rgb("#6fcfc8"), 0.35).move((0, 0, 0.7))
+    wall += rail((0.68, 0, 0.68), (0.68, 3.5, 0.68), 0.16, 0.16, WHITE)
+    tower = Mesh(wall.around(4), ladder(3.5, (0, 0, 0.74)).around(2), block((1.56, 0.16, 1.56), WHITE, (0, 3.44, 0)))
+    brace = Mesh(rail((3.1, 2.6, z), (2.1, 3.45, z), 0.12, 0.14, WHITE) for z in (-0.6, 0.6))
+    deck = [block((0.59, 0.14, 1.5), WOOD, (-2.745 + 0.61 * i, 3.46, 0)).vary() for i in range(10)]
+    return prop("lookout", (tower.move((3.8, 0, 0)) + brace).mirrored(), deck,
+                pennants((-3, 3.5, 0.78), (3, 3.5, 0.78), 0.12).around(2), flag((4.45, 3.6, -0.65), RED, 1.3).around(2))
 
 
 def aviary():
     """The parrot's gazebo; his perch is 1.5 m up."""
     base = turned([(2.3, 0), (2.2, 0.16, SAND), (0, 0.16)], PALE_STONE)
-    pillar = lathe([(0.17, 0.16), (0.09, 0.6), (0.09, 3.2)], DEEP_TEAL, 5, caps=False, at=(0, 0, 1.95)).around(4).rotate((0, 45, 0))
+    pillar = lathe([(0.17, 0.16), (0.09, 0.6), (0.09, 3.42)], DEEP_TEAL, 5, caps=False, at=(0, 0, 1.95)).around(4).rotate((0, 45, 0))
     perch = Mesh(turned([(0.35, 0.16), (0.06, 0.35), (0.05, 1.45)], BROWN, 5), tube([(-0.55, 1.46, 0), (0.55, 1.46, 0)], 0.04, TAN, 5))
     return prop("aviary", base, pillar, perch, canopy(2.6, 1.4, GOLD, 12, 0.42, at=(0, 3.1, 0)))
 
