@@ -152,7 +152,7 @@ def cactus():
         cylinder(0.007, 0.06, CREAM, 3, top=0, caps=False, rot=(70, 0, 0), at=(0, 0.012 * i, 0.09)).rotate(
             (0, 137 * i, 0)) for i in range(20)
     ]
-    flower = prism(star(0.05, 0.025, 6), 0.016, PINK, rot=(70, 0, 0), at=(0, 0.285, 0.01))
+    flower = prism(star(0.05, 0.032, 9), 0.016, PINK, rot=(70, 0, 0), at=(0, 0.285, 0.01))
     return Item("cactus", pot, trunk, arm.placed((0, 0.09, 0)), arm.placed((0, 0.03, 0), (0, 180, 0)), spines, flower,
                 grip=(0, -0.13, 0))
 

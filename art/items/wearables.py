@@ -6,8 +6,9 @@ from item import *
 def hat():
     straw = lathe([(0.16, 0), (0.29, -0.012), (0.3, 0.004), (0.18, 0.022, RED), (0.175, 0.07, STRAW), (0.165, 0.135),
                    (0.12, 0.165), (0, 0.17)], STRAW, 14)
-    petals = prism(star(0.05, 0.03, 6), 0.012, WHITE) + bead(0.02, GOLD)
-    return Item("hat", straw, petals.placed((0.11, 0.07, 0.15), (-10, 36, 0)), grip=(0, 0, -0.26), Wear=(0, 0, 0))
+    petals = spot(0.02, WHITE, 7, at=(0, 0.032, 0.005)).around(5, (0, 0, 1)).two_sided() + bead(0.02, GOLD)
+    return Item("hat", straw.scale(1.08), petals.placed((0.12, 0.075, 0.165), (-10, 36, 0)), grip=(0, 0, -0.26),
+                Wear=(0, 0, 0))
 
 
 def helmet():
@@ -56,7 +57,7 @@ def mask():
                 cylinder(0, 0.045, WHITE, 4, top=0.014, at=(0.04, -0.115, 0.135)))
     strap = tube([(x, 0.02, y) for x, y in arc(0.178, 170, 370, 7)], 0.009, BLACK, 3, caps=False)
     return Item("mask", face.two_sided(), half.mirrored(), bead((0.03, 0.02, 0.02), PINK, at=(0, -0.025, 0.16)), strap,
-                grip=(0, -0.17, 0.04), Wear=(0, 0.02, 0.13))
+                grip=(0, -0.17, 0.04), Wear=(0, 0.01, 0.095))
 
 
 def horse_mask():
@@ -71,7 +72,8 @@ def horse_mask():
     mane = profile([(0.05, 0.2), (0.17, 0.21), (0.08, 0.27), (0.06, 0.33), (-0.03, 0.29), (-0.13, 0.31), (-0.16, 0.22),
                     (-0.26, 0.18), (-0.23, 0.08), (-0.28, -0.02), (-0.22, -0.07), (-0.22, -0.2), (-0.1, -0.15)], 0.07,
                    COCOA)
-    return Item("horse_mask", skull, muzzle, half.mirrored(), mane, grip=(0, -0.2, -0.1), Wear=(0, 0.015, 0.16))
+    return Item("horse_mask",
+                Mesh(skull, muzzle, half.mirrored(), mane).scale(1.12), grip=(0, -0.2, -0.1), Wear=(0, -0.005, 0.16))
 
 
 def handcuffs():

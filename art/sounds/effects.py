@@ -227,6 +227,7 @@ def fire():
 @sound(trim=-6, loop=True)
 def saw_motor():
     engine = driven(saw(110 * wobble(2, 1, 0.03), 1, 30) * wobble(55, 1, 0.6), 3)
+    engine = np.roll(engine, RATE // 220)  # puts the loop's seam between two strokes
     return band(engine, 150, 3500) + 0.2 * tone(1760 * wobble(2, 1, 0.01), 1, (1, 0.4)) + 0.3 * noise(1, 2000, 6000)
 
 
