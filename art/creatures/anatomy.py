@@ -15,7 +15,6 @@ EYES_SHUT = {"Eyes:scale": (0.55, 0.1, 0.55)}
 class Hide:
     """The surface of a mesh, for placing things on it. `yaw` and `pitch` give the side that they are
     projected from: 0 is the front, yaw 90 the right and pitch 90 the top."""
-
     def __init__(self, *meshes):
         mesh = Mesh(meshes)
         self._tree = BVHTree.FromPolygons([v.position for v in mesh.vertices], [f.corners for f in mesh.faces])
@@ -31,8 +30,9 @@ class Hide:
     def patch(self, through, radii, colour, yaw=0, pitch=0, sides=12, rings=2, wobble=0.0, lift=0.005):
         """An oval marking with a crisp edge; `wobble` makes it a blot."""
         turn = rotation((-pitch, yaw, 0))
-        rim = [turn @ Vector((radii[0] * cos(tau * i / sides), radii[1] * sin(tau * i / sides), 0))
-               * (1 + rng.uniform(-wobble, wobble)) for i in range(sides)]
+        rim = [
+            turn @ Vector((radii[0] * cos(tau * i / sides), radii[1] * sin(tau * i / sides), 0)) *
+            (1 + rng.uniform(-wobble, wobble)) for i in range(sides)]
         circles = [[self.point(Vector(through) + spoke * ring / rings, yaw, pitch, lift) for spoke in rim]
                    for ring in range(rings, 0, -1)]
         return loft([*circles, [self.point(through, yaw, pitch, lift)]], colour, caps=False)

@@ -18,7 +18,8 @@ def feather(length, width, colour, **place):
 
 def wings(spread, beat=0.0):
     """From folded at 0 to straight out at 1, raised by `beat` degrees."""
-    return both({"Wing.R": (beat, -80 * spread, 80 * spread)})
+    fanned = 1 + 0.3 * spread
+    return both({"Wing.R": (beat, -80 * spread, 80 * spread), "Wing.R:scale": (1, fanned, fanned)})
 
 
 def flapping(phase, cycles, amount=1.0):
@@ -36,7 +37,6 @@ def crouched(depth):
 
 class Bird(Rig):
     """Joints are in the model's space, the right one of each pair."""
-
     def __init__(self, path, scale, body, neck, head, beak, wing, tail, hip):
         super().__init__(path, scale=scale)
         self._leg = hip[1] - ANKLE
@@ -55,18 +55,22 @@ class Bird(Rig):
         hip, hock, ankle = (self.bones[name].at for name in ("Leg.R", "Shin.R", "Foot.R"))
         self.blend(tube([hip, hock, ankle], [0.024, 0.022, 0.018], colour, 4, caps=False), ["Leg", "Shin"], 0.02)
         claw = tube([(0, 0, -0.01), (0, -0.004, 0.7 * toe), (0, -0.015, toe)], [0.02, 0.02, 0], colour, 3, caps=False)
-        self.attach(Mesh(claw.placed(ankle, (0, yaw, 0), size) for yaw, size in ((-38, 0.9), (0, 1), (38, 0.9), (180, 0.6))), "Foot")
+        self.attach(
+            Mesh(claw.placed(ankle, (0, yaw, 0), size) for yaw, size in ((-38, 0.9), (0, 1), (38, 0.9), (180, 0.6))),
+            "Foot")
 
     def add_wings(self, length, colour, tips, droop=8):
         """Folded along the flank, `droop` degrees down, with a flight feather for each colour of `tips`."""
         covert = ellipsoid((0.12, 0.31, 0.38), colour, 7, 4, at=(0, -0.06, -0.26))
-        flights = [feather(0.9 - 0.12 * i, 0.15, tip, at=(0, 0.06 - 0.1 * i, -0.15), rot=(4 - 11 * i, 0, 0))
-                   for i, tip in enumerate(tips)]
+        flights = [
+            feather(0.9 - 0.12 * i, 0.15, tip, at=(0, 0.06 - 0.1 * i, -0.15), rot=(4 - 11 * i, 0, 0))
+            for i, tip in enumerate(tips)]
         self.attach(Mesh(covert, flights).placed(self.bones["Wing.R"].at, (-droop, -5, 0), length), "Wing")
 
     def add_beak(self, length, radius, colour):
         at = self.bones["Jaw"].at
-        half = lathe([(1, -0.3), (0.8, 0.4), (0, 1)], colour, 6, crease=180, rot=(90, 0, 0)).scale((radius, 0.6 * radius, length))
+        half = lathe([(1, -0.3), (0.8, 0.4), (0, 1)], colour, 6, crease=180, rot=(90, 0, 0)).scale(
+            (radius, 0.6 * radius, length))
         self.attach(half.placed(at + Vector((0, 0.35 * radius, 0)), (8, 0, 0)), "Head")
         self.attach(half.placed(at - Vector((0, 0.3 * radius, 0)), scale=0.78), "Jaw")
 
@@ -74,18 +78,20 @@ class Bird(Rig):
     def idle(phase, seconds, alertness=1.0):
         """A bird's head moves in snaps."""
         right, left = (alertness * plateau(phase, start, start + 0.26, 0.1 / seconds) for start in (0.12, 0.56))
-        return add(crouched(0.008 + 0.006 * wave(phase, 2)), blink(phase, 0.44, seconds), {
-            "Head": (8 * left, 38 * (right - left), 14 * (right - left)), "Neck": (6 * right, 0, 0),
-            "Tail": (14 * pulse(phase, 0.86, 0.94), 4 * wave(phase, 2), 0)})
+        return add(
+            crouched(0.008 + 0.006 * wave(phase, 2)), blink(phase, 0.44, seconds), {
+                "Head": (8 * left, 38 * (right - left), 14 * (right - left)), "Neck": (6 * right, 0, 0),
+                "Tail": (14 * pulse(phase, 0.86, 0.94), 4 * wave(phase, 2), 0)})
 
     def add_gait(self, name, speed, seconds, extra=lambda _: {}):
         stride = speed / self.scale * seconds
         duty = min(1.05 * self._leg / stride, 0.6)
-        self.clip(name, seconds, lambda phase: add(
-            alternate(lambda p: step("Foot.R", p, stride, duty, 0.35 * self._leg, 45), phase), extra(phase), {
-                "Body:move": (0, -0.035 - 0.015 * wave(phase, 2), 0), "Body": (5, 0, 6 * wave(phase)),
-                "Neck": (8 + 11 * wave(phase, 2), 0, -5 * wave(phase)), "Head": (-12 - 11 * wave(phase, 2), 0, 0),
-                "Tail": (0, 12 * wave(phase, lag=0.2), 0)}))
+        self.clip(
+            name, seconds, lambda phase: add(
+                alternate(lambda p: step("Foot.R", p, stride, duty, 0.35 * self._leg, 45), phase), extra(phase), {
+                    "Body:move": (0, -0.035 - 0.015 * wave(phase, 2), 0), "Body": (5, 0, 6 * wave(phase)),
+                    "Neck": (8 + 11 * wave(phase, 2), 0, -5 * wave(phase)), "Head": (-12 - 11 * wave(phase, 2), 0, 0),
+                    "Tail": (0, 12 * wave(phase, lag=0.2), 0)}))
 
     def settled(self, phase, depth):
         """Down on its feet and fluffed up, breathing once a cycle."""
@@ -93,8 +99,11 @@ class Bird(Rig):
         return add(crouched(depth), {"Body:scale": (swell, 1, swell), "Neck:move": (0, -0.05, 0)})
 
     def add_sleeping(self, depth):
-        self.clip("Sleep", 3, lambda phase: add(self.settled(phase, depth), EYES_SHUT, wings(0.04, -6), {
-            "Neck": (10 - 3 * wave(phase), 0, 0), "Head": (14 - 4 * wave(phase), 0, 10), "Jaw": (7 - 7 * wave(phase), 0, 0)}))
+        self.clip(
+            "Sleep", 3, lambda phase: add(
+                self.settled(phase, depth), EYES_SHUT, wings(0.04, -6), {
+                    "Neck": (10 - 3 * wave(phase), 0, 0), "Head": (14 - 4 * wave(phase), 0, 10),
+                    "Jaw": (7 - 7 * wave(phase), 0, 0)}))
 
     @staticmethod
     def pecking(share):

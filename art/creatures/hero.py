@@ -44,14 +44,14 @@ def skeleton():
 def coat(p):
     """Darker down the spine, and darker still at the tail's tip and the ankles."""
     colour = mix(FUR, BACK_FUR, smooth(-p.z / 0.16) * smooth(1.3 - abs(p.x) / 0.13))
-    return mix(colour, PAW, max(smooth((-p.z - 0.6) / 0.22), smooth((0.19 - p.y) / 0.12) * (p.z > -0.15)))
+    return mix(colour, PAW, max(smooth((-p.z - 0.2) / 0.7), smooth((0.19 - p.y) / 0.12) * (p.z > -0.15)))
 
 
 def add_body(rig):
     torso = lathe([(0, 0.27), (0.14, 0.29), (0.21, 0.38), (0.225, 0.48), (0.205, 0.62), (0.17, 0.77), (0.14, 0.88),
                    (0.12, 1.0)], FUR, 20, crease=180, scale=(1, 1, 0.9))
-    leg = (ellipsoid((0.105, 0.15, 0.125), FUR, 14, 10, at=(0.135, 0.35, 0.015))
-           + tube([HIP, KNEE, (0.14, 0.03, 0)], [0.09, 0.076, 0.056], FUR, 12, 3))
+    leg = (ellipsoid((0.105, 0.15, 0.125), FUR, 14, 10, at=(0.135, 0.35, 0.015)) +
+           tube([HIP, KNEE, (0.14, 0.03, 0)], [0.09, 0.076, 0.056], FUR, 12, 3))
     tail = tube([(0, 0.47, -0.02), *TAIL], [0.15, 0.145, 0.11, 0.088, 0.062, 0.016], FUR, 12, 4, scale=(1.12, 1, 1))
     body = fuse(Mesh(torso, leg.mirrored(), tail), FUR, 0.014, 1250, relax=14).paint(coat)
     belly = Hide(body).patch((0, 0.625, 0), (0.128, 0.26), BIB, sides=18, rings=4)
@@ -59,10 +59,10 @@ def add_body(rig):
     def weights(p):
         side = ".R" if p.x > 0 else ".L"
         trunk = rig.nearness(p, ["Hips", "Spine", "Chest", "Head"], 0.07)
-        shares = [(rig.nearness(p, ["Thigh" + side, "Shin" + side], 0.05),
-                   smooth((0.46 - p.y) / 0.2) * smooth(abs(p.x) / 0.1) * smooth((p.z + 0.2) / 0.1)),
-                  (rig.nearness(p, ["Tail1", "Tail2", "Tail3", "Tail4"], 0.08),
-                   smooth((-p.z - 0.12) / 0.17) * smooth((0.6 - p.y) / 0.12))]
+        shares = [(rig.nearness(p, ["Thigh" + side, "Shin" + side], 0.05), smooth(
+            (0.46 - p.y) / 0.2) * smooth(abs(p.x) / 0.1) * smooth((p.z + 0.2) / 0.1)),
+                  (rig.nearness(p, ["Tail1", "Tail2", "Tail3", "Tail4"], 0.08), smooth((-p.z - 0.12) / 0.17) * smooth(
+                      (0.6 - p.y) / 0.12))]
         shares.append((trunk, max(1 - shares[0][1] - shares[1][1], 0)))
         return {bone: share * weight / sum(group.values()) for group, share in shares for bone, weight in group.items()}
 
@@ -89,34 +89,45 @@ def add_head(rig):
                   ellipsoid((0.075, 0.058, 0.075), BIB, 12, 8, at=(0.048, 1.065, 0.205)).mirrored())
     muzzle = fuse(cheeks, BIB, 0.009, 400, relax=10)
     face = Hide(skull, muzzle)
-    add_eyes(rig, face, (0.092, 1.178, 0.18), 0.055, yaw=20, iris=rgb("#7a4418"), pupil=0.66, lid=BACK_FUR,
-             droop=0.3, slant=10, gaze=(0, -14))
+    add_eyes(rig, face, (0.092, 1.178, 0.18), 0.055, yaw=20, iris=rgb("#7a4418"), pupil=0.66, lid=BACK_FUR, droop=0.3,
+             slant=10, gaze=(0, -14))
 
     nose = ellipsoid((0.047, 0.032, 0.033), rgb("#33201c"), 10, 5)
     nose.deform(lambda p: (p.x * (1 + 12 * p.y), p.y, p.z)).move((0, 1.106, 0.256))
     # One brow cocked and a grin that climbs the same side: he is up to something.
-    brows = [face.line([(0.04, 1.25, 0), (0.09, 1.278, 0), (0.14, 1.25, 0)], [0.009, 0.016, 0.007], PAW, steps=2),
-             face.line([(-0.035, 1.236, 0), (-0.09, 1.256, 0), (-0.14, 1.25, 0)], [0.011, 0.016, 0.007], PAW, steps=2)]
-    lips = [face.line([(0, 1.046, 0), (0.045 * side, 1.024, 0), (0.11 * side, 1.03, 0), (0.165 * side, corner, 0)],
-                      [0.005, 0.007, 0.007, 0.004], COCOA, steps=2) for side, corner in ((1, 1.078), (-1, 1.058))]
-    mouth = [face.line([(0, 1.09, 0), (0, 1.046, 0)], 0.005, COCOA),
-             face.patch((0.012, 1.008, 0), (0.058, 0.028), rgb("#6b1f24"), lift=0.003),
-             face.patch((0.014, 0.994, 0), (0.032, 0.013), rgb("#f2788a"), sides=8, rings=1, lift=0.007),
-             cylinder(0.002, 0.026, WHITE, 4, top=0.012, at=face.point((0.052, 1.012, 0), lift=0.006))]
-    whiskers = Mesh(tube([(0.09, 1.07 + 0.013 * i, 0.245), (0.2, 1.078 + 0.03 * i, 0.245), (0.31, 1.065 + 0.052 * i, 0.2)],
-                         [0.004, 0.0035, 0], WHITE, 3, caps=False) for i in (-1, 0, 1))
-    tuft = [tube([(x, 1.28, 0.05), (1.5 * x, 1.29 + 0.6 * tall, 0.055), (2.6 * x, 1.29 + tall, 0.1)], [0.028, 0.019, 0],
-                 BACK_FUR, 5, caps=False) for x, tall in ((-0.026, 0.05), (0, 0.075), (0.026, 0.045))]
+    brows = [
+        face.line([(0.04, 1.25, 0), (0.09, 1.278, 0), (0.14, 1.25, 0)], [0.009, 0.016, 0.007], PAW, steps=2),
+        face.line([(-0.035, 1.236, 0), (-0.09, 1.256, 0), (-0.14, 1.25, 0)], [0.011, 0.016, 0.007], PAW, steps=2)]
+    lips = [
+        face.line([(0, 1.046, 0), (0.045 * side, 1.024, 0), (0.11 * side, 1.03, 0), (0.165 * side, corner, 0)],
+                  [0.005, 0.007, 0.007, 0.004], COCOA, steps=2) for side, corner in ((1, 1.078), (-1, 1.058))]
+    mouth = [
+        face.line([(0, 1.09, 0), (0, 1.046, 0)], 0.005, COCOA),
+        face.patch((0.012, 1.008, 0), (0.058, 0.028), rgb("#6b1f24"), lift=0.003),
+        face.patch((0.014, 0.994, 0), (0.032, 0.013), rgb("#f2788a"), sides=8, rings=1, lift=0.007),
+        cylinder(0.002, 0.026, WHITE, 4, top=0.012, at=face.point((0.052, 1.012, 0), lift=0.006))]
+    whiskers = Mesh(
+        tube([(0.09, 1.07 + 0.013 * i, 0.245), (0.2, 1.078 + 0.03 * i,
+                                                0.245), (0.31, 1.065 + 0.052 * i,
+                                                         0.2)], [0.004, 0.0035, 0], WHITE, 3, caps=False)
+        for i in (-1, 0, 1))
+    tuft = [
+        tube([(x, 1.28, 0.05), (1.5 * x, 1.29 + 0.6 * tall, 0.055), (2.6 * x, 1.29 + tall, 0.1)], [0.028, 0.019, 0],
+             BACK_FUR, 5, caps=False) for x, tall in ((-0.026, 0.05), (0, 0.075), (0.026, 0.045))]
     rig.attach([skull, muzzle, nose, brows, lips, mouth, whiskers.mirrored(), tuft], "Head")
-    ear = ellipsoid((0.058, 0.058, 0.03), BACK_FUR, 10, 5) + pebble((0.034, 0.038, 0.014), rgb("#eda094"), at=(0.004, 0, 0.022))
+    ear = ellipsoid((0.058, 0.058, 0.03), BACK_FUR, 10, 5) + pebble(
+        (0.034, 0.038, 0.014), rgb("#eda094"), at=(0.004, 0, 0.022))
     rig.attach(ear.placed((0.205, 1.21, -0.01), (0, 20, 0), 0.88), "Ear")
 
 
 def add_scarf(rig):
     """Knotted at the nape, where the player sees it fly."""
     band = torus(0.138, 0.038, TEAL, 14, 5, at=(0, 0.905, 0.005), rot=(7, 0, 0))
-    bib = ellipsoid((0.1, 0.085, 0.025), TEAL, 8, 4).deform(lambda p: (p.x * (1 + 9 * p.y), p.y, p.z - 4 * p.x ** 2))
-    rig.attach([band, bib.placed((0, 0.835, 0.16), (-12, 0, 0)), ellipsoid(0.04, shade(TEAL, 0.8), 8, 4, at=KNOT - Vector((0, 0, 0.015)))], "Chest")
+    bib = ellipsoid((0.1, 0.085, 0.025), TEAL, 8, 4).deform(lambda p: (p.x * (1 + 9 * p.y), p.y, p.z - 4 * p.x**2))
+    rig.attach([
+        band,
+        bib.placed((0, 0.835, 0.16), (-12, 0, 0)),
+        ellipsoid(0.04, shade(TEAL, 0.8), 8, 4, at=KNOT - Vector((0, 0, 0.015)))], "Chest")
     end = tube([(0, 0, 0), (0, -0.06, -0.06), (0, -0.14, -0.1), (0, -0.22, -0.11)], [0.012, 0.02, 0.021, 0], TEAL, 6,
                caps=False, scale=(2.3, 1, 1)).gradient(1.35, 0.9)
     rig.attach([end.placed(KNOT, (0, 0, 28)), end.placed(KNOT, (8, 0, -24), 0.85)], "Scarf")
