@@ -203,8 +203,8 @@ def pig():
              lambda phase: add(rig.idle(phase), {"Head": (4 * wave(phase, 16) * plateau(phase, 0.15, 0.4), 0, 0)}))
     rig.add_gait("Walk", 1.2, 0.42, TROT)
     rig.add_gait("Run", 3, 0.32, GALLOP)
-    rig.add_eating(0.2, wags=8)
-    rig.add_drinking(0.22)
+    rig.add_eating(0.26, wags=8)
+    rig.add_drinking(0.24)
 
     def rolled(degrees, aside):
         return add(EYES_SHUT, ears(-60),
