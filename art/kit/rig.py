@@ -90,6 +90,7 @@ class Rig:
         self._skins = {}
         self._sockets = []
         self._shape_keys = {}
+        self._sculpted_keys = {}
         self._clips = {}
 
     def bone(self, name, parent, at, tip=None):
@@ -165,6 +166,10 @@ class Rig:
     def shape_key(self, name, moves):
         """A shape key from {vertex tag: function from position to position at full weight}."""
         self._shape_keys[name] = moves
+
+    def sculpted_key(self, name, rest, changed):
+        """A shape key from two builds of one bound mesh, which have their vertices in the same order."""
+        self._sculpted_keys[name] = {tuple(a.position): b.position for a, b in zip(rest.vertices, changed.vertices)}
 
     def clip(self, name, seconds, motion):
         """A clip from a function of phase. It loops cleanly if phases 0 and 1 agree."""
@@ -272,6 +277,8 @@ class Rig:
             bake_occlusion([skin.mesh], self.occlusion, reach=0.1 * skin.mesh.bounds()[1].length)
         tags = {tag for vertex in skin.mesh.vertices for tag in vertex.tags}
         keys = {key: partial(_morph, moves) for key, moves in self._shape_keys.items() if tags & moves.keys()}
+        for key, targets in self._sculpted_keys.items():
+            keys[key] = lambda vertex, targets=targets: targets.get(tuple(vertex.position))
         made = make_object(name, skin.mesh, keys)
         made.data.transform(Matrix.Scale(self.scale, 4), shape_keys=True)
         groups = {bone: made.vertex_groups.new(name=bone) for bone in self.bones}
