@@ -44,7 +44,8 @@ def _morph(moves, vertex):
     return position
 
 
-def _frame(along, across):
+def oriented(along, across):
+    """The turn that takes x to `along`, and y as near to `across` as that allows."""
     along = along.normalized()
     across = (across - along * across.dot(along)).normalized()
     return Matrix((along, across, along.cross(across))).transposed().to_quaternion()
@@ -250,8 +251,8 @@ class Rig:
         reach = (a * a - b * b + length * length) / (2 * length)
         knee = along * reach + hinge.cross(along).normalized() * math.sqrt(a * a - reach * reach)
 
-        upper_turn = _frame(knee, hinge) @ _frame(first, rest_hinge).inverted()
-        lower_turn = _frame(along * length - knee, hinge) @ _frame(second, rest_hinge).inverted()
+        upper_turn = oriented(knee, hinge) @ oriented(first, rest_hinge).inverted()
+        lower_turn = oriented(along * length - knee, hinge) @ oriented(second, rest_hinge).inverted()
         return {
             upper: upper_turn,
             lower: upper_turn.inverted() @ lower_turn,

@@ -17,7 +17,7 @@ from math import degrees, pi, radians, sin, sqrt
 
 import numpy
 from kit import *
-from kit.rig import SIDES
+from kit.rig import SIDES, oriented
 from mathutils import Quaternion
 
 from skeleton import ANKLE, ELBOW, HAND_TILT, HIP, KNEE, PROP_BONES, PROP_GROWTH, SHOULDER, TRUNK, WRIST
@@ -80,12 +80,6 @@ def _sided(vector, sign):
     return Vector((vector[0] * sign, vector[1], vector[2]))
 
 
-def _frame(along, across):
-    along = along.normalized()
-    across = (across - along * across.dot(along)).normalized()
-    return Matrix((along, across, along.cross(across))).transposed().to_quaternion()
-
-
 def _turn(angles, share=1.0):
     return rotation([angle * share for angle in angles]).to_quaternion()
 
@@ -110,8 +104,8 @@ def _two_bones(joints, span, pole, rest_pole):
     hinge, rest_hinge = along.cross(pole), first.cross(Vector(rest_pole))
     reach = (a * a - b * b + length * length) / (2 * length)
     middle = along * reach + hinge.cross(along).normalized() * sqrt(a * a - reach * reach)
-    return (_frame(middle, hinge) @ _frame(first, rest_hinge).inverted(),
-            _frame(along * length - middle, hinge) @ _frame(second, rest_hinge).inverted())
+    return (oriented(middle, hinge) @ oriented(first, rest_hinge).inverted(),
+            oriented(along * length - middle, hinge) @ oriented(second, rest_hinge).inverted())
 
 
 class _Trunk:
@@ -138,7 +132,8 @@ class _Trunk:
         fingers, palm = (_sided(rotation(HAND_TILT) @ Vector(direction), sign) for direction in (DOWN, IN))
         space = self.spaces[hand.on].to_quaternion()
         pointing = space @ _sided(hand.fingers, sign) if hand.fingers else forearm @ fingers
-        turn = forearm.inverted() @ _frame(pointing, space @ _sided(hand.palm, sign)) @ _frame(fingers, palm).inverted()
+        wanted = oriented(pointing, space @ _sided(hand.palm, sign))
+        turn = forearm.inverted() @ wanted @ oriented(fingers, palm).inverted()
         return turn if turn.w >= 0 else -turn
 
 

@@ -149,7 +149,7 @@ class Person:
         heights, lefts, rights = zip(*rows)
         columns = 1 + int(max(right - left for _, left, right in rows) / 0.06)
         grid = [[self.on_trunk(x, y, lift, behind)
-                 for x in numpy.linspace(numpy.interp(y, heights, lefts), numpy.interp(y, heights, rights), columns + 1)]
+                 for x in numpy.linspace(*(numpy.interp(y, heights, edge) for edge in (lefts, rights)), columns + 1)]
                 for y in sorted({*heights, *(level for level in LEVELS if heights[0] < level < heights[-1])})]
         sheet = strips(grid, colour).flip() if behind else strips(grid, colour)
         self.wear(sheet.mirrored() if mirrored else sheet)
@@ -189,7 +189,8 @@ class Person:
         self.panel(colour, (1.38, 0.06, 0.064), (1.455, 0.002, 0.09), lift=0.014, mirrored=True)
 
     def neckline(self, colour, thickness=0.014):
-        self.wear(torus(0.06 + thickness, thickness, colour, 8, 4, at=(0, 1.455 + thickness / 2, 0.005), rot=(10, 0, 0)))
+        self.wear(torus(0.06 + thickness, thickness, colour, 8, 4, at=(0, 1.455 + thickness / 2, 0.005),
+                        rot=(10, 0, 0)))
 
     def open_jacket(self, shirt, lapel, low=WAIST):
         self.panel(shirt, (low, -0.03, 0.03), (1.3, -0.055, 0.055), (1.465, -0.06, 0.06))

@@ -32,7 +32,8 @@ def mary():
     person.dungarees(DENIM)
     person.legs(DENIM, 0.3)
     person.shoes(YELLOW, BROWN, shaft=(0.32, YELLOW))
-    phone = box((0.014, 0.17, 0.09), PINK, at=(0, -0.07, 0.02)) + box((0.014, 0.15, 0.075), SKY, at=(-0.002, -0.07, 0.02))
+    phone = box((0.014, 0.17, 0.09), PINK, at=(0, -0.07, 0.02))
+    phone += box((0.014, 0.15, 0.075), SKY, at=(-0.002, -0.07, 0.02))
     cake = lathe([(0.05, -0.03), (0.058, 0.02, BLUSH), (0.066, 0.04), (0.02, 0.075, RED), (0, 0.105)], TAN, 5)
     person.props(phone, cake.placed(at=(-0.03, -0.02, 0.055), rot=ALONG_THUMB, scale=1.25),
                  icosphere(0.055, RED, 1, smooth=True, at=(-0.03, -0.02, 0)))
@@ -47,7 +48,8 @@ def mechanic():
     person.legs(ORANGE)
     person.shoes(CHARCOAL, BLACK)
     hammer = _handle(-0.06, 0.3, WOOD) + box((0.07, 0.17, 0.07), STEEL, at=(0, -0.01, 0.3))
-    jaws = [(-0.02, 0), (0.02, 0), (0.05, 0.05), (0.03, 0.11), (0.02, 0.05), (-0.02, 0.05), (-0.03, 0.11), (-0.05, 0.05)]
+    jaws = [(-0.02, 0), (0.02, 0), (0.05, 0.05), (0.03, 0.11), (0.02, 0.05), (-0.02, 0.05), (-0.03, 0.11),
+            (-0.05, 0.05)]
     person.props(hammer, _handle(-0.06, 0.22, BLUE, 0.022) + prism(jaws, 0.03, STEEL, at=(0, 0, 0.2), rot=ALONG_THUMB))
     return person
 
@@ -60,9 +62,11 @@ def owner():
     person.straps(CRIMSON, WAIST)
     person.legs(FOREST)
     person.shoes(BARK, BLACK)
-    mop = _handle(-0.2, 1.12, WOOD) + lathe([(0, 1.06), (0.06, 1.1), (0.15, 1.28), (0, 1.27)], WHITE, 6, rot=ALONG_THUMB)
+    mop = _handle(-0.2, 1.12, WOOD)
+    mop += lathe([(0, 1.06), (0.06, 1.1), (0.15, 1.28), (0, 1.27)], WHITE, 6, rot=ALONG_THUMB)
     sack = lathe([(0, -0.44), (0.16, -0.36), (0.15, -0.18), (0.02, -0.04), (0.05, 0.04)], CHARCOAL, 6, crease=180)
-    scoop = _handle(-0.05, 0.12, STEEL) + lathe([(0.04, 0.1), (0.08, 0.26, YELLOW), (0, 0.29)], SILVER, 6, rot=ALONG_THUMB)
+    scoop = _handle(-0.05, 0.12, STEEL)
+    scoop += lathe([(0.04, 0.1), (0.08, 0.26, YELLOW), (0, 0.29)], SILVER, 6, rot=ALONG_THUMB)
     person.props(mop, sack, scoop)
     return person
 
@@ -93,7 +97,8 @@ def swat():
     person.belt(BLACK, SILVER)
     person.legs(NAVY, 0.26, ease=0.014)
     person.shoes(BLACK, CHARCOAL, shaft=(0.28, BLACK))
-    person.hold(box((0.034, 0.055, 0.12), BLACK, at=(0, 0, 0.01)) + box((0.04, 0.24, 0.055), STEEL, at=(0, -0.07, 0.085)))
+    barrel = box((0.04, 0.24, 0.055), STEEL, at=(0, -0.07, 0.085))
+    person.hold(barrel + box((0.034, 0.055, 0.12), BLACK, at=(0, 0, 0.01)))
     return person
 
 

@@ -86,14 +86,16 @@ def teasing(rig):
     def wiggle(way):
         return dict(hips=(0.11 * way, -0.15, 0.13), pelvis=(36, 180 - 20 * way, 10 * way),
                     torso=(-8, 25 + 16 * way, -8 * way), head=(-18, 60, 0))
+    spinning = dict(hips=(0, 0.14, 0), pelvis=(0, 90, 0), rf=Foot(0, -0.15, 0.18, 20, 98),
+                    lf=Foot(0, 0.15, 0.18, 20, -82))
     about = dict(rf=Foot(-0.18, yaw=195), lf=Foot(-0.18, yaw=-165))
     once(rig, "Ass Showing",
          key(0), key(0.18, hips=(0, -0.17, 0), pelvis=(10, -15, 0), hands=GUARD),
-         key(0.36, hips=(0, 0.14, 0), pelvis=(0, 90, 0), rf=Foot(0, -0.15, 0.18, 20, 98), lf=Foot(0, 0.15, 0.18, 20, -82)),
+         key(0.36, spinning),
          key(0.54, about, hips=(0, -0.2, 0.04), pelvis=(18, 180, 0), hands=ON_HIP),
          *repeat(0.8, 3.2, 6, wiggle(1), wiggle(-1)),
          key(3.42, hips=(0, -0.2, 0.02), pelvis=(12, 188, 0), torso=(0, 0, 0), head=(0, 0, 0), hands=GUARD),
-         key(3.6, hips=(0, 0.14, 0), pelvis=(0, 90, 0), rf=Foot(0, -0.15, 0.18, 20, 98), lf=Foot(0, 0.15, 0.18, 20, -82)),
+         key(3.6, spinning),
          key(3.78, STANDING, hips=(0, -0.13, 0)), key(4, STANDING))
 
     def antlers(way, curl):
@@ -143,7 +145,8 @@ def pain(rig):
              key(0.1, torso=(-20, 28 * way, -10 * way), head=(-22, 35 * way, -14 * way),
                  hands=Hand((0.48, 1.25, 0.25), curl=0)),
              key(0.36, {"r" if way > 0 else "l": ON_CHEEK}, torso=(12, 10 * way, 0), head=(12, 12 * way, 0)),
-             key(0.62, {"l" if way > 0 else "r": HANGING}, torso=(6, -4 * way, 0), head=(4, -12 * way, 0)), key(1, STANDING))
+             key(0.62, {"l" if way > 0 else "r": HANGING}, torso=(6, -4 * way, 0), head=(4, -12 * way, 0)),
+             key(1, STANDING))
     flinch("HitReactionRight", 1)
     flinch("HitReactionLeft", -1)
     once(rig, "PainFaceIdle",

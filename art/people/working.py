@@ -68,7 +68,8 @@ def mary(rig):
 
 
 def mechanic(rig):
-    raised = dict(r=Hand((0.33, 1.7, 0.08), (0, 0.8, 0.6), IN, 1), torso=(-6, 16, 0), head=(6, -12, 0), hips=(0, -0.04, 0))
+    raised = dict(r=Hand((0.33, 1.7, 0.08), (0, 0.8, 0.6), IN, 1), torso=(-6, 16, 0), head=(6, -12, 0),
+                  hips=(0, -0.04, 0))
     struck = dict(r=Hand((0.18, 1.2, 0.52), (0, -0.8, 0.7), IN, 1, None), torso=(13, -14, 0), head=(0, 10, 0),
                   hips=(0, -0.09, 0.02))
     loop(rig, "Mechanic_Hammer", 1.8,
@@ -97,7 +98,8 @@ def mechanic(rig):
          key(2.5, pelvis=(8, 0, 0), torso=(0, 0, 0), head=(10, 0, 12), l=ON_HEAD, r=HOLDING_FOOD),
          key(3.1, head=(10, 0, -10)), key(3.6, bent))
     once(rig, "Mechanic_Tractor_Out",
-         key(0, bent), key(0.35, STANDING, lf=WIDE, torso=(-8, 0, 0), l=Hand((0.02, 1.74, 0.22), IN, FORWARD, on="Head")),
+         key(0, bent), key(0.35, STANDING, lf=WIDE, torso=(-8, 0, 0),
+                           l=Hand((0.02, 1.74, 0.22), IN, FORWARD, on="Head")),
          key(0.62, l=Hand((0.36, 1.68, 0.14)), lf=Foot(), head=(-8, 14, 0)), key(0.967, STANDING))
 
     pillow = Hand((0.17, 1.68, -0.11), (-1, 0.2, -0.3), FORWARD, 0.3, "Head", 70)
@@ -111,10 +113,12 @@ def mechanic(rig):
          key(0), key(0.38, squat), key(0.68, seated),
          key(1.0, asleep, pelvis=(-70, 0, 0), torso=(14, 0, 0), hands=FLUNG), key(1.3, asleep))
     loop(rig, "Mechanic_Sleep", 3,
-         key(0, asleep), key(1.3, hips=(0, -0.775, -0.4), torso=(-2, 0, 0), head=(6, 4, 0), lf=Foot(0.12, 0.57, pitch=-85)),
+         key(0, asleep), key(1.3, hips=(0, -0.775, -0.4), torso=(-2, 0, 0), head=(6, 4, 0),
+                             lf=Foot(0.12, 0.57, pitch=-85)),
          key(1.6, head=(4, 4, 0)))
     once(rig, "Mechanic_Sleep_Out",
-         key(0, asleep), key(0.28, pelvis=(-62, 0, 0), hands=FLUNG), key(0.55, seated, hands=SHRUG), key(0.85, hands=CHEERING, torso=(0, 0, 8), head=(-18, 0, 0)),
+         key(0, asleep), key(0.28, pelvis=(-62, 0, 0), hands=FLUNG), key(0.55, seated, hands=SHRUG),
+         key(0.85, hands=CHEERING, torso=(0, 0, 8), head=(-18, 0, 0)),
          key(1.1, torso=(0, 0, -8)), key(1.35, seated, lf=Foot()), key(1.7, squat),
          key(2.05, STANDING, torso=(-10, 0, 0), hands=ON_HIP), key(2.3, STANDING))
 
@@ -151,7 +155,8 @@ def owner(rig):
          key(1.8, STANDING, prop=3, r=HOLDING_FOOD))
     once(rig, "Feed",
          key(0, prop=3, r=HOLDING_FOOD), key(0.25, _stoop(0.4), l=ON_HIP, head=(10, 0, 0)),
-         *repeat(0.45, 1.7, 3, dict(r=Hand((0.05, 1.2, 0.33), (-0.5, -0.5, 0.6), (-0.7, 0, -0.6), 1), torso=(10, -16, 0)),
+         *repeat(0.45, 1.7, 3, dict(r=Hand((0.05, 1.2, 0.33), (-0.5, -0.5, 0.6), (-0.7, 0, -0.6), 1),
+                                    torso=(10, -16, 0)),
                  dict(r=Hand((0.44, 1.15, 0.38), (0.2, -1, 0), (-0.8, -0.2, 0.4), 1), torso=(14, 14, 0))),
          key(2.133, STANDING))
 
@@ -163,18 +168,21 @@ def owner(rig):
         lower = top + along * 0.24 + fingers * 0.13
         return dict(r=Hand(tuple(top), tuple(fingers), tuple(along.cross(fingers) * -1), 1, None, 45),
                     l=Hand((-lower.x, lower.y, lower.z), (-1, -0.3, 0.3), (0, -0.5, -0.8), 1, None),
-                    torso=(16, 30 * x, 0), hips=(0.1 * x, -0.08, 0.2 * (z - 0.9)), pelvis=(8, 0, 0), head=(10, 15 * x, 0))
+                    torso=(16, 30 * x, 0), hips=(0.1 * x, -0.08, 0.2 * (z - 0.9)), pelvis=(8, 0, 0),
+                    head=(10, 15 * x, 0))
     once(rig, "Swab",
          key(0), key(0.35, mopping(0, 0.95), prop=1, rf=WIDE), key(0.6, mopping(0.3, 0.95), lf=WIDE),
          *repeat(1.0, 2.5, 2, mopping(-0.45, 0.95), mopping(0.35, 0.95)),
          *repeat(2.8, 4.0, 3, mopping(-0.1, 1.12), mopping(-0.1, 0.88)), key(4.3, rf=Foot()), key(4.633, STANDING))
     once(rig, "PlayBowling",
          key(0, hands=Hand((0.1, 1.25, 0.32), palm=UP, curl=0.5)),
-         key(0.42, _stoop(0.9), r=Hand((0.32, 1.1, -0.4), curl=0.6), l=Hand((0.6, 1.3, 0.2), curl=0), lf=Foot(0.1, 0.35),
+         key(0.42, _stoop(0.9), r=Hand((0.32, 1.1, -0.4), curl=0.6), l=Hand((0.6, 1.3, 0.2), curl=0),
+             lf=Foot(0.1, 0.35),
              hips=(0, -0.17, 0.05), head=(-35, 0, 0)),
          key(0.723, r=Hand((0.26, 0.42, 0.68), palm=FORWARD, curl=0.3, on=None), hips=(0, -0.38, 0.18),
              rf=Foot(-0.05, -0.45, pitch=55), pelvis=(42, 0, 0)),
-         key(0.98, r=Hand((0.22, 1.72, 0.38), palm=BACK, curl=0.1), pelvis=(26, 0, 0), torso=(5, 0, 0), head=(-25, 0, 0)),
+         key(0.98, r=Hand((0.22, 1.72, 0.38), palm=BACK, curl=0.1), pelvis=(26, 0, 0), torso=(5, 0, 0),
+             head=(-25, 0, 0)),
          key(1.22, hips=(0, -0.08, 0.12), pelvis=(10, 0, 0), rf=Foot(), l=HANGING),
          key(1.467, STANDING, r=SHADING_EYES, l=ON_HIP, torso=(8, 0, 0), head=(-8, 0, 0)))
     once(rig, "Clap",
@@ -207,5 +215,6 @@ def police(rig):
              key(0.48, side(blow)), key(0.62, side(blow)), key(1, boxing))
 
     def aim(y):
-        return dict(r=Hand((0.06, y, 0.48), (0, -0.12, 1), IN, 0.9), l=Hand((0.04, y - 0.04, 0.45), (-0.3, 0, 1), IN, 0.8))
+        return dict(r=Hand((0.06, y, 0.48), (0, -0.12, 1), IN, 0.9),
+                    l=Hand((0.04, y - 0.04, 0.45), (-0.3, 0, 1), IN, 0.8))
     loop(rig, "PistolPose", 2, key(0, aim(1.38), torso=(6, 0, 0), head=(4, 0, -6)), key(1, aim(1.39), torso=(5, 0, 0)))
