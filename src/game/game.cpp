@@ -1,3 +1,7 @@
 #include "game/game.h"
 
-void RegisterGame() {}
+#include "game/core/register_core.h"
+
+void RegisterGame() {
+    RegisterCore();
+}

@@ -1,5 +1,7 @@
 #include "engine/base/log.h"
 
+#include <execinfo.h>
+
 #include <cstdio>
 
 namespace Log {
@@ -11,6 +13,14 @@ Sink currentSink;
 
 void SetSink(Sink sink) {
     currentSink = std::move(sink);
+}
+
+std::string CallStack() {
+    std::array<void*, 32> frames;
+    const int count = backtrace(frames.data(), frames.size());
+    const std::unique_ptr<char*, decltype(&std::free)> names(
+        backtrace_symbols(frames.data(), count), &std::free);
+    return names ? fmt::to_string(fmt::join(names.get(), names.get() + count, "\n")) : "";
 }
 
 void Write(Level level, fmt::string_view format, fmt::format_args arguments) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace Log {
@@ -12,6 +13,8 @@ using Sink = std::function<void(Level, std::string_view)>;
 
 /// Sends every later line to `sink`. Without one, warnings and errors go to standard error.
 void SetSink(Sink sink);
+/// The calls that led here, one a line, as far as the program knows their names.
+std::string CallStack();
 void Write(Level level, fmt::string_view format, fmt::format_args arguments);
 
 template <class... Args>

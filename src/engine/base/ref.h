@@ -98,6 +98,12 @@ private:
     Lifetime lifetime;
 };
 
+/// Lets the range algorithms look for a pointer among Refs.
+template <class T, class U>
+struct std::common_type<Ref<T>, U*> : std::common_type<T*, U*> {};
+template <class T, class U>
+struct std::common_type<U*, Ref<T>> : std::common_type<T*, U*> {};
+
 /// As keys, Refs keep their identity and their order after their targets are gone.
 template <class T>
 struct std::less<Ref<T>> {

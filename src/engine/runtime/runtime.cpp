@@ -1,6 +1,7 @@
 #include "engine/runtime/runtime.h"
 
 #include "engine/base/random.h"
+#include "engine/render/camera.h"
 
 Runtime::Runtime(RuntimeOptions runOptions) : options(std::move(runOptions)) {
     Random::Seed(options.seed);
@@ -30,6 +31,7 @@ void Runtime::Frame(double seconds) {
     scene.RunAfterFrame();
 
     ui.RefreshLayouts();
+    audio.Update(Camera::Main() ? &Camera::Main()->GetObject() : nullptr);
     scene.EndFrame();
 }
 

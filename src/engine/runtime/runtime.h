@@ -3,10 +3,13 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "engine/audio/audio.h"
 #include "engine/base/event.h"
 #include "engine/base/per_run.h"
 #include "engine/platform/display.h"
+#include "engine/platform/haptics.h"
 #include "engine/platform/input.h"
+#include "engine/platform/saved_values.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/scene.h"
@@ -15,6 +18,8 @@
 struct RuntimeOptions {
     std::filesystem::path dataFolder;  ///< Where saved values live.
     uint64_t seed = 1;
+    AudioOutput audio = AudioOutput::None;
+    bool useHaptics = false;
 };
 
 /// One run of the engine: owns its systems, and runs them one frame at a time. Only one exists at
@@ -52,6 +57,9 @@ private:
     bool foreground = true;
 
     Time time;
+    Storage storage{options.dataFolder};
+    Haptics haptics{options.useHaptics};
+    Audio audio{options.audio};
     Display display;
     Input input;
     Graphics graphics;

@@ -1,0 +1,10 @@
+#pragma once
+
+/// Pulses, but only while the player's vibration switch is on.
+namespace HapticFeedbackManager {
+
+void LightFeedback();
+void MediumFeedback();
+void HeavyFeedback();
+
+}  // namespace HapticFeedbackManager

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/core/singleton.h"
+
+class Camera;
+
+/// How pooled objects, which cannot link into the scene, reach the player and a few fixed things.
+class ReferenceHandler final : public Singleton<ReferenceHandler> {
+public:
+    void Describe(Fields& fields) override;
+
+    Ref<Camera> MainCamera;
+    /// What heads turn to by default.
+    Ref<Object> NPCLookAtTarget;
+    /// Thrown items and shots pass through these.
+    std::vector<Ref<Collider>> ThrowIgnoreColliders;
+    /// People and nails pass through these.
+    std::vector<Ref<Collider>> FakeDoorColliders;
+    /// Where a caged animal flees to.
+    Ref<Object> MiddleCage;
+};

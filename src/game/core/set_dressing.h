@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+class Renderer;
+
+/// Spins about its own axes, in degrees a second.
+class AutoRotate final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void OnUpdate() override;
+
+    bool rotateX = false, rotateY = false, rotateZ = false;
+    float speedX = 90, speedY = 90, speedZ = 90;
+};
+
+/// Scrolls one material of a renderer, in texture units a second.
+class WaterFlowEffect final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void OnUpdate() override;
+    void OnDestroy() override { SetOffset({0, 0}); }
+    void SetOffset(Vec2 newOffset);
+
+    Ref<Renderer> targetRenderer;
+    float speedX = 0.5f, speedY = 0;
+    int materialIndex = 0;
+    Vec2 offset{0};
+};
+
+/// A cubic curve between two objects, wherever they are at the time.
+class BezierPath final : public Component {
+public:
+    void Describe(Fields& fields) override;
+    /// The origin when an end is missing.
+    Vec3 Evaluate(float t) const;
+    /// Of length 1; forward where the curve has no direction.
+    Vec3 EvaluateDirection(float t) const;
+
+private:
+    std::array<Vec3, 4> ControlPoints() const;
+
+    Ref<Object> pointA, pointB;
+    /// From their ends, in world space.
+    Vec3 controlA{0, 2, 1}, controlB{0, 2, -1};
+};
+
+/// Travels a BezierPath once.
+class BezierPathFollower final : public Component {
+public:
+    void Describe(Fields& fields) override;
+    /// From the beginning.
+    void Play();
+    void Stop() { travel.Kill(); }
+    void Pause() { travel.Pause(); }
+    void Resume() { travel.Resume(); }
+
+private:
+    void OnFirstFrame() override;
+    void MoveTo(float t);
+
+    Ref<BezierPath> path;
+    float duration = 2;
+    Ease ease = Ease::InOutSine;
+    bool orientToPath = true;
+    bool autoPlay = false;
+    Tween travel;
+};
