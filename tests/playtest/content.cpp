@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/animation/animator_graph.h"
 #include "engine/platform/files.h"
 #include "engine/ui/text_layout.h"
 #include "playtest/playtest.h"
@@ -21,16 +22,22 @@ void LoadEach(std::string_view folder, std::string_view extension,
 class ContentCheck {
 public:
     int Run() {
-        LoadEach("data", ".yaml", [](const std::string& path) { Assets::LoadData(path); });
+        LoadEach("data", ".yaml", [this](const std::string& path) { CheckData(path); });
         LoadEach("templates", ".yaml", [this](const std::string& path) { CheckTemplate(path); });
         LoadEach("scenes", ".yaml", [this](const std::string& name) { CheckScene(name); });
 
         CheckTerms();
+        CheckAnimatorStates();
         report.Add("unusedComponents", UnusedComponents());
         return report.Finish(game);
     }
 
 private:
+    void CheckData(const std::string& path) {
+        if (auto* graph = dynamic_cast<AnimatorGraph*>(&Assets::LoadData(path)))
+            graphs.push_back(graph);
+    }
+
     void CheckTemplate(const std::string& path) {
         const Asset<Template> loaded = Assets::Load<Template>(path);
         // A base leaves fields for others to fill, and is checked through them.
@@ -46,6 +53,17 @@ private:
         Scene::Load(name);
         game.Step();
         for (const Object* root : Scene::Roots()) Inspect(*root);
+    }
+
+    void CheckAnimatorStates() const {
+        for (const auto& [state, where] : Mentions::Of(NameKind::AnimatorState)) {
+            const auto holds = [&](const AnimatorGraph* graph) {
+                return graph->FindLayer(state) != AnimatorGraph::kNone;
+            };
+            if (!state.empty() && std::ranges::none_of(graphs, holds)) {
+                Log::Error("{}: no animator has the state '{}'", where, state);
+            }
+        }
     }
 
     static void CheckTerms() {
@@ -82,6 +100,7 @@ private:
 
     Harness game;
     Report report;
+    std::vector<Asset<AnimatorGraph>> graphs;
     std::set<std::string> usedTypes;
 };
 

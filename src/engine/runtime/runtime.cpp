@@ -28,7 +28,10 @@ void Runtime::Frame(double seconds) {
     Routine::ResumeAfterUpdate();
     Tween::UpdateAll();
 
+    animation.PoseBones();
+
     scene.RunAfterFrame();
+    animation.TurnHeads();
 
     ui.RefreshLayouts();
     audio.Update(Camera::Main() ? &Camera::Main()->GetObject() : nullptr);

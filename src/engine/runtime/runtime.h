@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/audio/audio.h"
+#include "engine/animation/animation.h"
 #include "engine/base/event.h"
 #include "engine/base/per_run.h"
 #include "engine/platform/display.h"
@@ -64,5 +65,6 @@ private:
     Input input;
     Graphics graphics;
     UI ui;
+    Animation animation;
     Scene scene;
 };
