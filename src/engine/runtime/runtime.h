@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "engine/audio/audio.h"
 #include "engine/animation/animation.h"
+#include "engine/audio/audio.h"
 #include "engine/base/event.h"
 #include "engine/base/per_run.h"
 #include "engine/platform/display.h"
