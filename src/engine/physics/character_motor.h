@@ -15,7 +15,7 @@ struct GroundStatus {
 struct MotorHit {
     Collider& collider;
     Vec3 point;  ///< Against an upright wall, level with the centre of the capsule's lower cap.
-    Vec3 normal;
+    Vec3 normal;  ///< On the edge of a step, that of the tread.
     bool isStable;
 };
 
@@ -54,7 +54,7 @@ public:
     const GroundStatus& LastGround() const { return lastGround; }
     /// The kinematic or dynamic body that it stands on, if any.
     RigidBody* AttachedBody() const;
-    /// Leaves the ground now, and does not snap to it for `seconds`.
+    /// Frees this step's move from the ground, and finds none for `seconds`.
     void ForceUnground(float seconds = 0.1f);
 
     // The pose of this step, which the object's own trails.
@@ -96,17 +96,21 @@ private:
     void Show(float fraction);
     void FollowOutsideMove();
     void ResolveOverlaps();
-    void ProbeGround(float seconds);
+    void UpdateGround(float seconds);
+    GroundStatus SettleOnGround(float reach);
+    bool IsWalking() const { return ground.isStable && solvesGround && ungroundedFor <= 0; }
     void Move(float seconds);
-    bool TryStepUp(const RayHit& hit, Vec3& remaining);
+    bool TryStepUp(const RayHit& hit, Vec3 remaining);
+    Vec3 Deflect(Vec3 motion, const MotorHit& hit, std::optional<Vec3> lastWall) const;
     void Push(const RayHit& hit, float seconds) const;
 
-    Solid CapsuleAt(Vec3 feet, Quat facing) const;
+    /// Grown by `gap` all round.
+    Solid CapsuleAt(Vec3 feet, Quat facing, float gap) const;
     bool IsObstacle(Collider& collider) const;
     std::optional<RayHit> Cast(Vec3 feet, Vec3 direction, float distance) const;
     bool IsLevel(Vec3 normal) const;
-    std::optional<Vec3> FootingAt(const RayHit& hit, Vec3 feet) const;
-    MotorHit Judge(const RayHit& hit, Vec3 feet) const;
+    std::optional<Vec3> FootingAt(const RayHit& hit) const;
+    MotorHit Judge(const RayHit& hit) const;
 
     float maxStableSlope = 55;  ///< Degrees.
     float maxStepHeight = 0.35f;
@@ -115,6 +119,7 @@ private:
 
     Ref<ICharacterController> controller;
     Ref<CapsuleCollider> capsule;
+    Ref<RigidBody> body;
     Vec3 position = kZero;
     Quat rotation = kNoRotation;
     Vec3 velocity = kZero;

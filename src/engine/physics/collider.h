@@ -66,8 +66,6 @@ protected:
     void Refresh();
 
 private:
-    friend class RigidBody;
-
     /// About the origin, for an object of this (positive) scale.
     virtual Solid Scaled(Vec3 scale) const = 0;
 

@@ -87,7 +87,6 @@ private:
     void LoseBalance();
     bool IsReadyToGetUp() const;
     void BeginGetUp();
-    void FaceAsFallen();
     void Reset();
     void SetState(RagdollState next);
     void SetSimulated(bool on);
@@ -122,7 +121,6 @@ private:
     bool alive = true;
     bool canGetUp = true;
     bool simulated = false;
-    bool needsFacing = false;
     float looseness = 0;    ///< 0 is pinned and 1 is felled.
     float fallenShare = 0;  ///< How much of the simulated pose still shows once it has stopped.
     Vec3 fallenHips = kZero;
