@@ -42,12 +42,10 @@ Body::Body(RigidBody& owner) : owner(owner), rigid(0, nullptr, nullptr) {
 }
 
 void Body::Become(bool dynamic) {
-    const Object& object = owner.GetObject();
     isDynamic = dynamic;
-    pose = previous = shown = Pose::Of(object);
+    pose = previous = shown = Pose::Of(owner.GetObject());
     stale = isHeld = false;
-    depth = 0;
-    for (const Object* above = object.Parent(); above; above = above->Parent()) ++depth;
+    FindCarrier();
 
     massIsStale = true;
     localCenter = kZero;
@@ -59,6 +57,13 @@ void Body::Become(bool dynamic) {
     for (Proxy* proxy : proxies) world.Refile(*proxy);
     dynamic ? world.Wake(*this) : world.PutToSleep(*this);
     for (const Joint* joint : joints) world.Wake(Across(*joint));
+}
+
+void Body::FindCarrier() {
+    const Object* parent = owner.GetObject().Parent();
+    const RigidBody* above = parent ? parent->FindInParents<RigidBody>() : nullptr;
+    carrier = above ? &above->Simulated() : nullptr;
+    for (depth = 0; parent; parent = parent->Parent()) ++depth;
 }
 
 void Body::Sync() {

@@ -37,6 +37,13 @@ public:
     /// Starts again from its object's pose, as one kind or the other.
     void Become(bool dynamic);
     bool IsDynamic() const { return isDynamic; }
+    /// Notes its place in the scene's tree.
+    void FindCarrier();
+    /// Kinematic and riding on a dynamic body, as a nail in a crate: it would push its own carrier
+    /// along for ever, so it touches nothing.
+    bool IsPassenger() const {
+        return !isDynamic && carrier && (carrier->isDynamic || carrier->IsPassenger());
+    }
     /// Takes up what was written to a dynamic body's object, its settings and its colliders.
     void Sync();
     /// Moves a kinematic body to its object, at the speed that this implies.
@@ -88,6 +95,7 @@ private:
     void PlaceProxies();
 
     bool isDynamic = false;
+    Ref<Body> carrier;
     Vec3 localCenter = kZero;
     float reach = 0;  ///< Roughly its radius.
     int64_t lastFollowed = 0;

@@ -135,7 +135,8 @@ void CharacterMotor::ResolveOverlaps() {
         const std::span<Collider*> inside = Overlap(buffer, position, rotation, CollidableLayers());
         if (inside.empty()) return;
         for (Collider* collider : inside) {
-            const Separation gap = Separate(CapsuleAt(position, rotation, 0), collider->WorldSolid());
+            const Separation gap =
+                Separate(CapsuleAt(position, rotation, 0), collider->WorldSolid());
             if (gap.distance >= 0) continue;
             Vec3 push = gap.normal * (kRestGap - gap.distance);
             if (collider->Body()) {
@@ -285,7 +286,8 @@ Solid CharacterMotor::CapsuleAt(Vec3 feet, Quat facing, float gap) const {
 
 bool CharacterMotor::IsObstacle(Collider& collider) const {
     const RigidBody* its = collider.Body();
-    if (its && (its == body || (!its->IsKinematic() && its->Mass() < heavyMass))) return false;
+    if (its && (its == body || its->Simulated().IsPassenger())) return false;
+    if (its && !its->IsKinematic() && its->Mass() < heavyMass) return false;
     return !collider.IsPassable() && !capsule->Ignores(collider) &&
            (!controller || controller->IsColliderValidForCollisions(collider));
 }
@@ -329,9 +331,9 @@ std::optional<Vec3> CharacterMotor::FootingAt(const RayHit& hit) const {
 
     const auto levelBelow = [&](Vec3 point, float depth) -> std::optional<Vec3> {
         RayHit buffer[4];
-        for (const RayHit& under : Physics::RaycastAll(buffer, {point + up * kAbove, -up},
-                                                       kAbove + depth, CollidableLayers(),
-                                                       Triggers::Ignore)) {
+        for (const RayHit& under :
+             Physics::RaycastAll(buffer, {point + up * kAbove, -up}, kAbove + depth,
+                                 CollidableLayers(), Triggers::Ignore)) {
             if (!IsObstacle(*under.collider)) continue;
             return IsLevel(under.normal) ? std::optional(under.normal) : std::nullopt;
         }

@@ -14,7 +14,7 @@ struct GroundStatus {
 
 struct MotorHit {
     Collider& collider;
-    Vec3 point;  ///< Against an upright wall, level with the centre of the capsule's lower cap.
+    Vec3 point;   ///< Against an upright wall, level with the centre of the capsule's lower cap.
     Vec3 normal;  ///< On the edge of a step, that of the tread.
     bool isStable;
 };

@@ -55,7 +55,8 @@ Vec3 Collider::ClosestPoint(Vec3 point) const {
 void Collider::Ignore(Collider& other, bool ignore) {
     if (&other == this || Ignores(other) == ignore) return;
     for (const auto& [one, its] : {std::pair(this, &other), std::pair(&other, this)}) {
-        std::erase_if(one->ignored, [&](const Collider* listed) { return !listed || listed == its; });
+        std::erase_if(one->ignored,
+                      [&](const Collider* listed) { return !listed || listed == its; });
         if (ignore) one->ignored.emplace_back(its);
         if (one->proxy) World::Get().Reconsider(*one->proxy);
     }

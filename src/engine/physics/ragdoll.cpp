@@ -1,6 +1,5 @@
 #include "engine/physics/ragdoll.h"
 
-#include "engine/animation/animator.h"
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
 
@@ -45,7 +44,6 @@ void Ragdoll::Teleport(Vec3 position, Quat rotation) {
 }
 
 void Ragdoll::OnCreate() {
-    animator = character->Find<Animator>();
     muscles = GetObject().FindAllInChildren<Muscle>();
     for (Muscle* muscle : muscles) {
         muscle->ragdoll = this;
@@ -181,7 +179,6 @@ void Ragdoll::BeginGetUp() {
     const Vec3 lengthwise = onBelly ? hips.Up() : -hips.Up();
     FollowHips();
     character->SetRotation(LookRotation(Flat(lengthwise + hips.Forward() * 0.5f)));
-    if (animator) animator->Play(onBelly ? getUpFront : getUpBack);
 
     SetSimulated(false);
     looseness = 0;

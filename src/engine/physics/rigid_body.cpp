@@ -103,6 +103,10 @@ void RigidBody::AddExplosionImpulse(float strength, Vec3 origin, float radius, f
     if (share > 0) AddImpulse(Normalized(center - origin + kUp * lift) * (strength * share));
 }
 
+void RigidBody::OnReparented() {
+    body->FindCarrier();
+}
+
 void RigidBody::OnEnable() {
     // Added to a live object, it takes over the colliders that are already there.
     for (Collider* collider : GetObject().FindAllInChildren<Collider>()) collider->OnReparented();

@@ -71,6 +71,8 @@ public:
     /// For the rest of this folder.
     physics::Body& Simulated() const { return *body; }
 
+    void OnReparented() override;
+
 private:
     void OnEnable() override;
     void OnDisable() override;

@@ -23,6 +23,10 @@ bool IsOnDynamicBody(const Proxy& proxy) {
     return proxy.body && proxy.body->IsDynamic();
 }
 
+bool IsInTheWay(const Proxy& proxy) {
+    return !proxy.collider.IsPassable() && !(proxy.body && proxy.body->IsPassenger());
+}
+
 }  // namespace
 
 World::World() : ground(0, nullptr, nullptr) {
@@ -153,7 +157,7 @@ bool World::MayMeet(const Proxy& a, const Proxy& b) const {
 }
 
 bool World::MayTouch(const Proxy& a, const Proxy& b) const {
-    return MayMeet(a, b) && !a.collider.IsPassable() && !b.collider.IsPassable() &&
+    return MayMeet(a, b) && IsInTheWay(a) && IsInTheWay(b) &&
            !(a.body && b.body && a.body->IsJointedTo(*b.body));
 }
 
@@ -291,7 +295,8 @@ void World::FindContacts(Proxy& proxy, float seconds) {
         if (other.body) other.body->isTouching = true;
         Admit(other.body);
     };
-    index.Near(Grown(proxy.bounds, kContactMargin), CollisionMask(proxy.layer), kSolidRoles, update);
+    index.Near(Grown(proxy.bounds, kContactMargin), CollisionMask(proxy.layer), kSolidRoles,
+               update);
 
     for (size_t i = proxy.contacts.size(); i-- > 0;) {
         Contact& contact = *proxy.contacts[i];

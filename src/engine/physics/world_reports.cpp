@@ -38,8 +38,8 @@ Contact* TouchingTwin(const Contact& contact) {
 
 /// The solver's own impulse is spread over several substeps, so the first may be any share of it.
 Vec3 ImpulseOf(const Contact& contact) {
-    const float inverseMass =
-        contact.a.body->rigid.getInvMass() + (contact.b.body ? contact.b.body->rigid.getInvMass() : 0);
+    const float inverseMass = contact.a.body->rigid.getInvMass() +
+                              (contact.b.body ? contact.b.body->rigid.getInvMass() : 0);
     return contact.normal * std::max(0.0f, Dot(contact.velocity, contact.normal)) / inverseMass;
 }
 

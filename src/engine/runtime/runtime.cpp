@@ -21,8 +21,10 @@ void Runtime::Frame(double seconds) {
     scene.RunFirstFrames();
     while (time.TakePhysicsStep()) {
         scene.RunPhysicsStep();
+        physics.Step(Time::PhysicsStep());
         Routine::ResumeAfterPhysicsStep();
     }
+    physics.Interpolate(Time::PhysicsStepFraction());
 
     scene.RunUpdate();
     Routine::ResumeAfterUpdate();

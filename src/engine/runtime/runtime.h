@@ -7,6 +7,7 @@
 #include "engine/audio/audio.h"
 #include "engine/base/event.h"
 #include "engine/base/per_run.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/display.h"
 #include "engine/platform/haptics.h"
 #include "engine/platform/input.h"
@@ -63,6 +64,7 @@ private:
     Audio audio{options.audio};
     Display display;
     Input input;
+    Physics physics;
     Graphics graphics;
     UI ui;
     Animation animation;

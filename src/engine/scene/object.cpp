@@ -202,6 +202,7 @@ void Object::RefreshWorld() const {
 void Object::MarkStale() {
     // Below a stale object, everything is stale already.
     if (std::exchange(world.stale, true)) return;
+    moved();
     for (Object* child : children) child->MarkStale();
 }
 

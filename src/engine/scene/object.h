@@ -129,6 +129,10 @@ public:
     /// Ends when the pooled copy that it is a part of goes back; otherwise with the object.
     Lifetime RentalLifetime() const { return rental.Current(); }
 
+    /// Raised in the middle of a write to its world pose, here or above, and not again until that
+    /// pose has been read. A handler may only take note.
+    Event<> moved;
+
 private:
     friend class Component;
     friend class Pool;
