@@ -1,0 +1,80 @@
+#include "engine/platform/saved_values.h"
+
+#include <sys/wait.h>
+
+#include <csignal>
+
+#include "engine/platform/files.h"
+#include "support/game_test.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Saves : public GameTest {
+protected:
+    std::pair<int, int> OnDisk() const {
+        SavedValues read(file);
+        return {read.Get("a", -1), read.Get("b", -1)};
+    }
+
+    const fs::path file = DataFolder() / "save.json";
+    const fs::path temporary = DataFolder() / "save.json.new";
+};
+
+TEST_F(Saves, AWriteThatFailsAtAnyStepLeavesTheOldFileWhole) {
+    Storage::Saves().SetTogether({{"a", 1}, {"b", 1}});
+    // The first cannot be opened, the second cannot be written, the third cannot be synced.
+    for (const char* obstacle : {"/", "/dev/full", "/dev/null"}) {
+        fs::create_symlink(obstacle, temporary);
+        Storage::Saves().SetTogether({{"a", 2}, {"b", 2}});
+        EXPECT_EQ(ClaimFaults("Could not save"), 1) << obstacle;
+        EXPECT_EQ(OnDisk(), std::pair(1, 1)) << obstacle;
+        EXPECT_EQ(Storage::Saves().Get("a", 0), 2);
+    }
+    Storage::Saves().Set("a", 2);
+    EXPECT_EQ(OnDisk(), std::pair(2, 2));
+}
+
+TEST_F(Saves, ARenameThatFailsIsReportedAndLeavesNoLitter) {
+    fs::create_directories(file / "in the way");
+    EXPECT_FALSE(Files::WriteAtomically(file, "{}"));
+    EXPECT_EQ(ClaimFaults("Could not save"), 1);
+    EXPECT_FALSE(fs::exists(temporary));
+}
+
+TEST_F(Saves, AKilledWriterLeavesTheOldValuesOrTheNew) {
+    Storage::Saves().SetTogether({{"a", 0}, {"b", 0}});
+    for (int attempt = 0; attempt < 25; ++attempt) {
+        const pid_t writer = fork();
+        if (writer == 0) {
+ for (int i = 1;; ++i) Storage::Saves().SetTogether({{"a", i}, {"b", i}});
+}
+        usleep(1000 + attempt * 317);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        const auto [a, b] = OnDisk();
+        EXPECT_TRUE(a >= 0 && a == b) << a << " and " << b;
+    }
+}
+
+TEST_F(Saves, AnUnchangedValueWritesNothing) {
+    Storage::Saves().Set("list", SavedValues::Strings{"x"});
+    Restart();
+    fs::remove(file);
+    Storage::Saves().Set("list", SavedValues::Strings{"x"});
+    EXPECT_FALSE(fs::exists(file));
+}
+
+TEST_F(Saves, ADamagedFileIsKeptAsideAndTheDefaultsApply) {
+    for (const char* contents :
+         {"", "{\"a\": 5, \"b", "\x89PNG\xff", "[5]", "{\"a\": \"5\"}", "{\"a\": {}}"}) {
+        ASSERT_TRUE(Files::WriteAtomically(file, contents));
+        Restart();
+        EXPECT_EQ(Storage::Saves().Get("a", 7), 7) << contents;
+        EXPECT_EQ(ClaimFaults("is damaged"), 1) << contents;
+        EXPECT_EQ(Files::Read(DataFolder() / "save.json.damaged"), contents);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#include "game/core/event_bus.h"
+#include "game/core/game_utility.h"
+#include "game/core/math_lib.h"
+#include "game/core/player_zone.h"
+#include "game/core/set_dressing.h"
+#include "support/game_test.h"
+
+namespace {
+
+struct Score {
+    int points;
+};
+
+class Tally final : public Singleton<Tally> {
+public:
+    void Add(Score score) { total += score.points; }
+    int total = 0;
+
+private:
+    void OnCreate() override { total = 100; }
+};
+
+class Latecomer final : public Component {
+public:
+    static inline int totalSeen = -1;
+
+private:
+    void OnDisable() override { totalSeen = Tally::Ins().total; }
+};
+
+using SceneServices = GameTest;
+
+TEST_F(SceneServices, AMissingSingletonIsMadeOnceForEachScene) {
+    WriteAsset("scenes/Empty.yaml", "objects:");
+    const Ref<Tally> first = Tally::Ins();
+    EXPECT_EQ(&Tally::Ins(), first);
+    EXPECT_EQ(first->GetObject().Name(), "Tally (Singleton)");
+    Scene::Load("Empty");
+    EXPECT_FALSE(first);
+    EXPECT_EQ(Tally::Ins().total, 100);
+}
+
+TEST_F(SceneServices, NoSingletonComesToLifeDuringTeardown) {
+    WriteAsset("scenes/Empty.yaml", "objects:");
+    Scene::Create("late").Add<Latecomer>();
+    Scene::Load("Empty");
+    EXPECT_EQ(Latecomer::totalSeen, 0);
+    EXPECT_EQ(Scene::ObjectCount(), 0u);
+}
+
+TEST_F(SceneServices, StaticStateStartsEachRunAfresh) {
+    PlayerZoneState::SetInsideCage(false);
+    PlayerZoneEvents::OnPlayerEnterCage.Subscribe(Tally::Ins(), [] {});
+    Restart();
+    EXPECT_TRUE(PlayerZoneState::IsInsideCage());
+    EXPECT_FALSE(PlayerZoneEvents::OnPlayerEnterCage.HasHandlers());
+}
+
+TEST_F(SceneServices, TheBusCallsAHandlerOnceForEachSubscription) {
+    Tally* tally = &Tally::Ins();
+    for (int i = 0; i < 2; ++i) EventBusExtensions::Subscribe(tally, &Tally::Add);
+    for (const int points : {1, 10, 1000}) {
+        EventBusExtensions::Publish(tally, Score{points});
+        EventBusExtensions::Unsubscribe(tally, &Tally::Add);
+    }
+    EXPECT_EQ(tally->total, 112);
+    EXPECT_FALSE(EventBus::Ins().HasSubscribers<Score>());
+}
+
+TEST_F(SceneServices, AFollowerTravelsItsCurveOnlyWhenPlayed) {
+    Object& kite = *Spawn(R"(
+components: { BezierPath: { pointA: ., pointB: End } }
+children:
+  End: { position: [0, 0, 8] }
+  Kite: { components: { BezierPathFollower: { path: .. } } })")
+                        .FindObject("Kite");
+    Run(1);
+    EXPECT_EQ(kite.Position(), kZero);
+    kite.Find<BezierPathFollower>()->Play();
+    Run(1);
+    EXPECT_THAT(kite.Position(), IsNear(Vec3(0, 1.5f, 4), 1e-3f));
+    EXPECT_THAT(kite.Forward(), IsNear(kForward, 1e-3f));
+}
+
+TEST(GameUtility, CurrencyLosesOnlyTheZerosOfItsDecimals) {
+    const std::tuple<int64_t, int, const char*> cases[] = {
+        {999, 2, "$999"},
+        {100'000, 0, "$100K"},
+        {100'000, 2, "$100K"},
+        {1'500, 2, "$1.5K"},
+        {-2'340'000, 1, "-$2.3M"},
+        {7'000'000'000, 1, "$7B"},
+        {5'000'000'000'000'000, 0, "$5000T"},
+    };
+    for (const auto& [amount, decimals, text] : cases)
+        EXPECT_EQ(GameUtility::FormatCurrency(amount, decimals), text);
+    EXPECT_EQ(GameUtility::MinuteSecondTimeFormat(125.9f), "02M:05S");
+}
+
+TEST(MathLib, AnglesTakeTheShortWayAcrossZero) {
+    EXPECT_FLOAT_EQ(MathLib::FixedTurn(5, 300, 10), 355);
+    EXPECT_FLOAT_EQ(MathLib::ClampAngle(300, -45, 45), -45);
+    EXPECT_FLOAT_EQ(MathLib::NormalizeAngle(-180), 180);
+}
+
+}  // namespace
