@@ -3,6 +3,8 @@
 #include <unordered_map>
 
 #include "engine/physics/collider.h"
+#include "engine/physics/ragdoll.h"
+#include "engine/physics/rigid_body.h"
 #include "game/core/combat_contracts.h"
 
 namespace JXWCaches {
@@ -23,11 +25,16 @@ private:
 };
 
 Cache<Collider, IHittable> _hittables;
+Cache<RigidBody, Muscle> _broadcasters;
 
 }  // namespace
 
 IHittable* GetIHittable(Collider& col) {
     return _hittables.Get(col, [&] { return col.Find<IHittable>(); });
+}
+
+Muscle* GetBroadcaster(RigidBody& rb) {
+    return _broadcasters.Get(rb, [&] { return rb.Find<Muscle>(); });
 }
 
 }  // namespace JXWCaches

@@ -6,5 +6,7 @@
 void ReferenceHandler::Describe(Fields& fields) {
     fields.Add("MainCamera", MainCamera);
     fields.Add("NPCLookAtTarget", NPCLookAtTarget);
+    fields.Add("ThrowIgnoreColliders", ThrowIgnoreColliders);
+    fields.Add("FakeDoorColliders", FakeDoorColliders);
     fields.Add("MiddleCage", MiddleCage);
 }

@@ -48,8 +48,8 @@ TEST_F(Saves, AKilledWriterLeavesTheOldValuesOrTheNew) {
     for (int attempt = 0; attempt < 25; ++attempt) {
         const pid_t writer = fork();
         if (writer == 0) {
- for (int i = 1;; ++i) Storage::Saves().SetTogether({{"a", i}, {"b", i}});
-}
+            for (int i = 1;; ++i) Storage::Saves().SetTogether({{"a", i}, {"b", i}});
+        }
         usleep(1000 + attempt * 317);
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);
