@@ -2,7 +2,10 @@
 
 #include "engine/animation/animator_graph.h"
 #include "engine/platform/files.h"
+#include "engine/render/model.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/text_layout.h"
+#include "game/core/audio_database.h"
 #include "playtest/playtest.h"
 
 namespace {
@@ -22,10 +25,14 @@ void LoadEach(std::string_view folder, std::string_view extension,
 class ContentCheck {
 public:
     int Run() {
+        LoadEach("models", ".glb", Assets::Load<Model>);
+        LoadEach("sounds", ".ogg", Assets::Load<AudioClip>);
+        LoadEach("sprites", ".png", Assets::Load<Sprite>);
         LoadEach("data", ".yaml", [this](const std::string& path) { CheckData(path); });
         LoadEach("templates", ".yaml", [this](const std::string& path) { CheckTemplate(path); });
         LoadEach("scenes", ".yaml", [this](const std::string& name) { CheckScene(name); });
 
+        CheckSounds();
         CheckTerms();
         CheckAnimatorStates();
         report.Add("unusedComponents", UnusedComponents());
@@ -63,6 +70,14 @@ private:
             if (!state.empty() && std::ranges::none_of(graphs, holds)) {
                 Log::Error("{}: no animator has the state '{}'", where, state);
             }
+        }
+    }
+
+    static void CheckSounds() {
+        const Asset<AudioDatabase> database = Assets::Load<AudioDatabase>("audio/database");
+        for (const auto& [id, where] : Mentions::Of(NameKind::Sound)) {
+            const AudioClipData* sound = database->GetClipData(id);
+            if (!sound || !sound->clip) Log::Error("{}: there is no sound '{}'", where, id);
         }
     }
 
