@@ -2,8 +2,10 @@
 
 #include "game/core/register_core.h"
 #include "game/npc/register_npc.h"
+#include "game/quests/register_quests.h"
 
 void RegisterGame() {
     RegisterCore();
     RegisterNPC();
+    RegisterQuests();
 }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/core/singleton.h"
+
+class QuestRewardSO;
+
+struct QuestRewardEntry {
+    void Describe(Fields& fields);
+
+    Asset<QuestRewardSO> reward;
+    /// Inactive until the reward is shown.
+    Ref<Object> socketObject;
+};
+
+/// Shows the rewards that the player has earned, each at its own place in the park.
+class QuestSocketManager final : public Singleton<QuestSocketManager> {
+public:
+    void Describe(Fields& fields) override;
+
+    /// Null for a reward without one.
+    Object* SocketOf(const QuestRewardSO& reward) const;
+    void ActiveItemBySO(const QuestRewardSO* questReward);
+    /// Shows the reward of every quest before the current one, claimed or not.
+    void RefreshActiveItems();
+
+private:
+    void OnEnable() override;
+
+    std::vector<QuestRewardEntry> questRewardList;
+};
