@@ -35,3 +35,12 @@ private:
 
 // Each command answers the program's exit code.
 int RunContent();
+int RunBench();
+
+struct TourOptions {
+    std::filesystem::path folder;
+    std::string only;
+    std::vector<std::string> custom;  ///< Shots in YAML, taken instead of the listed ones.
+    bool fast = false;
+};
+int RunTour(const TourOptions& options);

@@ -12,6 +12,7 @@ void Atmosphere::Describe(Fields& fields) {
     fields.Add("fogStart", fogStart);
     fields.Add("fogEnd", fogEnd);
     fields.Add("fogLimit", fogLimit);
+    fields.Add("shadowReach", shadowReach);
 }
 
 void Environment::OnEnable() {

@@ -18,6 +18,8 @@ struct Atmosphere {
     /// Where the fog reaches `fogLimit`, beyond which it gets no thicker.
     float fogEnd = 130;
     float fogLimit = 0.6f;
+    /// How far from the origin scenery casts shadows. The less, the sharper they are.
+    float shadowReach = 75;
 };
 
 /// Gives its scene an Atmosphere, whose fields are its own.
@@ -34,7 +36,7 @@ class Vignette final : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    float intensity = 0.15f;  ///< 0..1; from about 0.5 the corners are all `color`.
+    float intensity = 0.08f;  ///< 0..1; from about 0.5 the corners are all `color`.
     Color color = kBlack;
 
 private:

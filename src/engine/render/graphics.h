@@ -59,6 +59,12 @@ struct Stage {
     Roster<Vignette> vignettes;
 };
 
+enum class Quality {
+    Automatic,  ///< Fine on real hardware, fast on a software renderer.
+    Fast,
+    Fine,  ///< Multisampled, with softer shadows and more small things in the distance.
+};
+
 struct FrameStatistics {
     int drawCalls = 0;  ///< Of all passes.
     int triangles = 0;  ///< In the main camera's view, whichever way they face.
@@ -79,6 +85,7 @@ public:
     static std::unique_ptr<Texture> Photograph(const Camera& camera);
     /// Compiles every shader now, so that none holds up a later frame. Nothing without a window.
     static void WarmUpShaders();
+    static void SetQuality(Quality quality);
     /// Of the last frame drawn.
     static FrameStatistics Statistics();
 
@@ -89,7 +96,9 @@ public:
 
 private:
     Painter& GetPainter();
+    void DrawFrame(bool offScreen);
 
+    Quality quality = Quality::Automatic;
     std::unique_ptr<Window> offScreenWindow;
     std::unique_ptr<Painter> painter;
 };

@@ -20,8 +20,11 @@ enum class Shading {
 struct Material {
     void Describe(Fields& fields);
     bool operator==(const Material&) const = default;
-    /// Drawn after everything solid, from far to near, and casts no shadow.
+    /// Drawn after everything solid, from far to near.
     bool IsBlended() const { return transparent || shading == Shading::Glass; }
+    /// Partly dissolved or not full, so that its inside shows.
+    bool IsCut() const { return dissolveAmount > 0 || fillAmount < 1; }
+    bool CastsShadows() const { return !IsBlended() && !IsCut() && shading != Shading::Water; }
 
     Shading shading = Shading::Matte;
     /// Multiplies the colours of the vertices, or replaces them if `vertexColors` is off.

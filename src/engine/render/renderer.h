@@ -37,6 +37,8 @@ public:
 
     /// Writes the mesh's vertices as they are now, in the world.
     virtual void Pose(std::span<Vertex> posed) const;
+    /// Whether a negative scale has turned its triangles round.
+    bool IsMirrored() const { return glm::determinant(Mat3(GetObject().Matrix())) < 0; }
     /// Whether it is static and plain, and so is drawn in one call with all such others.
     bool IsScenery() const { return scenery; }
 

@@ -22,6 +22,7 @@ struct RuntimeOptions {
     uint64_t seed = 1;
     AudioOutput audio = AudioOutput::None;
     bool useHaptics = false;
+    bool capture = false;  ///< Asks the game for its tools for filming.
 };
 
 /// One run of the engine: owns its systems, and runs them one frame at a time. Only one exists at

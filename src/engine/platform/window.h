@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/base/event.h"
+#include "engine/base/math.h"
+#include "engine/base/per_run.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+struct WindowOptions {
+    std::string title;
+    glm::ivec2 size{1280, 720};
+    bool fullscreen = false;
+    /// Only a drawing context, which needs no display.
+    bool offScreen = false;
+};
+
+/// There is no display, or no driver to draw on it. The message is for the player.
+class WindowError : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+/// The window and its OpenGL ES 3.0 context. It must outlive the Runtime that draws into it.
+class Window : public System<Window> {
+public:
+    explicit Window(const WindowOptions& options);
+
+    bool IsOffScreen() const { return offScreen; }
+
+    /// Tells the Display its size and density.
+    void UpdateDisplay();
+    /// Passes on what has happened to Input, the Display and the events below. False once the
+    /// window was closed, or the process was asked to end.
+    bool PumpEvents();
+    /// Shows what was drawn.
+    void Present();
+
+    Event<bool> focusChanged;
+    /// Restored or minimised.
+    Event<bool> foregroundChanged;
+
+private:
+    struct Video {
+        explicit Video(bool offScreen);
+        ~Video();
+    };
+
+    void OnWindowEvent(const SDL_Event& event);
+    void OnMouseEvent(const SDL_Event& event);
+
+    bool offScreen;
+    bool knowsDpi = false;
+    Video video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> handle;
+    std::unique_ptr<void, void (*)(void*)> context;
+};

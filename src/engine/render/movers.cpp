@@ -1,0 +1,105 @@
+#include "engine/render/movers.h"
+
+namespace {
+
+/// People and items matter more than a tuft of grass of their size.
+constexpr float kImportance = 3;
+
+/// Appends those of `corners` for which `keep(point, normal)` holds.
+template <class Keep>
+void AppendTriangles(std::vector<uint32_t>& indices, std::span<const uint32_t> corners,
+                     uint32_t base, std::span<const Vertex> posed, bool mirrored, Keep keep) {
+    size_t end = indices.size();
+    indices.resize(end + corners.size());
+    for (size_t i = 0; i < corners.size(); i += 3) {
+        const uint32_t a = corners[i];
+        const uint32_t b = corners[i + (mirrored ? 2 : 1)];
+        const uint32_t c = corners[i + (mirrored ? 1 : 2)];
+        indices[end] = base + a;
+        indices[end + 1] = base + b;
+        indices[end + 2] = base + c;
+        const Vec3 point = posed[a].position;
+        end += keep(point, Cross(posed[b].position - point, posed[c].position - point)) ? 3 : 0;
+    }
+    indices.resize(end);
+}
+
+std::span<Vertex> AppendPosed(std::vector<Vertex>& vertices, const Renderer& renderer) {
+    const size_t count = renderer.GetMesh()->vertices.size();
+    vertices.resize(vertices.size() + count);
+    const std::span posed = std::span(vertices).last(count);
+    renderer.Pose(posed);
+    return posed;
+}
+
+}  // namespace
+
+void Movers::Gather(std::span<Renderer* const> renderers, const View& view, const Frustum& shadowed,
+                    Vec3 toSun) {
+    vertices.clear();
+    solid.clear();
+    blended.clear();
+    shadowCasters.clear();
+    trianglesInView = 0;
+
+    for (const Renderer* renderer : renderers) {
+        const Mesh* mesh = renderer->GetMesh();
+        if (!mesh || !view.camera.cullingMask.Has(renderer->GetObject().GetLayer())) continue;
+        const Sphere sphere = renderer->BoundingSphere();
+        const float pixels = view.Pixels(sphere.radius, Distance(sphere.center, view.eye));
+        if (pixels * kImportance < view.smallestPixels) continue;
+        const bool seen = view.frustum.Touches(sphere);
+        const Sphere shadow{sphere.center - toSun * sphere.radius, sphere.radius * 1.5f};
+        const bool casts = renderer->CastsShadows() && pixels > view.smallestPixels &&
+                           shadowed.Touches(sphere) && (seen || view.frustum.Touches(shadow));
+        if (!seen && !casts) continue;
+
+        const auto base = static_cast<uint32_t>(vertices.size());
+        const std::span posed = AppendPosed(vertices, *renderer);
+        const bool mirrored = renderer->IsMirrored();
+        for (size_t i = 0; i < mesh->parts.size(); ++i) {
+            const Material& material = renderer->Materials()[i];
+            // A camera cannot draw the texture that it is drawing into.
+            if (material.texture && material.texture == view.camera.TargetTexture()) continue;
+            const auto corners =
+                std::span(mesh->indices).subspan(mesh->parts[i].first, mesh->parts[i].count);
+            if (seen) {
+                const bool hollow = material.IsCut();
+                AppendTriangles(BatchFor(material, posed).indices, corners, base, posed, mirrored,
+                                [&](Vec3 point, Vec3 normal) {
+                                    return hollow | (Dot(normal, view.eye - point) > 0);
+                                });
+                trianglesInView += static_cast<int>(corners.size() / 3);
+            }
+            if (casts && material.CastsShadows()) {
+                AppendTriangles(shadowCasters, corners, base, posed, mirrored,
+                                [&](Vec3, Vec3 normal) { return Dot(normal, toSun) > 0; });
+            }
+        }
+    }
+    std::ranges::stable_sort(blended, std::greater(), [&](const Batch& batch) {
+        return Distance(batch.bounds.Center(), view.eye);
+    });
+}
+
+Batch& Movers::BatchFor(const Material& material, std::span<const Vertex> posed) {
+    if (!material.IsBlended() && !material.IsCut()) {
+        const auto shared = std::ranges::find(solid, material, &Batch::material);
+        return shared != solid.end() ? *shared : solid.emplace_back(Batch{material});
+    }
+    Batch& own = (material.IsBlended() ? blended : solid).emplace_back(Batch{material});
+    for (const Vertex& vertex : posed) own.bounds.Add(vertex.position);
+    return own;
+}
+
+void Hull::Add(const Renderer& renderer) {
+    const Mesh& mesh = *renderer.GetMesh();
+    for (uint32_t index : mesh.indices) indices.push_back(index + vertices.size());
+    const std::span posed = AppendPosed(vertices, renderer);
+
+    std::vector<Vec3> normals(posed.size(), kZero);
+    for (size_t i = 0; i < posed.size(); ++i) {
+        normals[mesh.welds[i]] += posed[i].normal / std::max(Length(posed[i].normal), 1e-15f);
+    }
+    for (size_t i = 0; i < posed.size(); ++i) posed[i].normal = normals[mesh.welds[i]];
+}

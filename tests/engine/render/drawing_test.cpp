@@ -1,0 +1,182 @@
+#include "engine/render/camera.h"
+#include "engine/render/environment.h"
+#include "engine/render/outline.h"
+#include "support/game_test.h"
+
+namespace {
+
+constexpr Pixel kBlue{0, 0, 255};
+constexpr Pixel kRed{255, 0, 0};
+constexpr Pixel kGreen{0, 255, 0};
+constexpr const char* kFlatRed = "{ shading: Glow, vertexColors: false, color: '#ff0000' }";
+
+/// A camera that looks along z at the origin, against plain blue.
+class DrawingTest : public GameTest {
+protected:
+    DrawingTest() {
+        Display::SetSize({320, 180});
+        Graphics::SetQuality(Quality::Fast);
+        camera = Spawn(R"(
+position: [0, 0.5, -4]
+components: { Camera: { background: SolidColor, backgroundColor: "#0000ff" } })")
+                     .Find<Camera>();
+    }
+
+    Renderer& Crate(std::string_view keys = "active: true", std::string_view material = kFlatRed) {
+        return *Spawn(fmt::format(
+                          "{{ {}, components: {{ MeshRenderer: {{ model: park/crate, material: {} }} }} }}",
+                          keys, material))
+                    .Find<Renderer>();
+    }
+
+    Pixel Seen(Vec3 point) {
+        const std::unique_ptr<Texture> frame = Graphics::Screenshot();
+        const glm::ivec3 pixel(camera->WorldToScreenPoint(point));
+        return frame->At(pixel.x, frame->Height() - 1 - pixel.y);
+    }
+
+    static int Count(Pixel color) {
+        return static_cast<int>(std::ranges::count(Graphics::Screenshot()->Pixels(), color));
+    }
+
+    Ref<Camera> camera;
+};
+
+TEST_F(DrawingTest, ThingsAreDrawnWhereTheCameraProjectsThemAndWhereItsRaysGo) {
+    camera->GetObject().SetRotation(FromEuler({10, 20, 0}));
+    const Vec3 middle = Crate("position: [3, 0.4, 1]").WorldBounds().Center();
+    for (const Quality quality : {Quality::Fast, Quality::Fine}) {
+        Graphics::SetQuality(quality);
+        EXPECT_EQ(Seen(middle), kRed);
+        EXPECT_EQ(Seen(middle - kRight * 2.0f), kBlue);
+    }
+
+    const Vec3 onScreen = camera->WorldToScreenPoint(middle);
+    EXPECT_GT(onScreen.x, 160);
+    EXPECT_GT(onScreen.y, 90);
+    const Ray ray = camera->ScreenPointToRay(onScreen);
+    EXPECT_THAT(ray.At(Distance(ray.origin, middle)), IsNear(middle, 0.001f));
+    EXPECT_LT(camera->WorldToViewportPoint({0, 0, -9}).z, 0);
+
+    camera->cullingMask = LayerMask::Named({"Item"});
+    EXPECT_EQ(Count(kRed), 0);
+}
+
+TEST_F(DrawingTest, SceneryIsOneDrawCallYetEachPropCanStillBeChangedOrDestroyed) {
+    Object& row = Spawn(R"(
+static: true
+copies: { of: { model: park/crate }, at: [[-2, 0, 0], [0, 0, 0], [2, 0, 0], [0, 0, -20]] })");
+    const auto crates = row.FindAllInChildren<Renderer>();
+    const Vec3 left = crates[0]->WorldBounds().Center();
+    const Vec3 right = crates[2]->WorldBounds().Center();
+    EXPECT_NE(Seen(left), kBlue);
+    EXPECT_EQ(Graphics::Statistics().drawCalls, 1);
+    EXPECT_EQ(Graphics::Statistics().triangles, crates[0]->GetMesh()->indices.size());
+
+    crates[0]->GetObject().Destroy();
+    crates[2]->EditMaterials()[0] = {Shading::Glow, {1, 0, 0}, false};
+    Step();
+    EXPECT_EQ(Seen(left), kBlue);
+    EXPECT_EQ(Seen(right), kRed);
+}
+
+TEST_F(DrawingTest, BothSceneryAndWhatMovesCastShadows) {
+    Spawn("components: { Environment: { toSun: [1, 1, 0] } }");
+    camera->GetObject().SetPose({0, 8, -2}, FromEuler({70, 0, 0}));
+    Crate("position: [0, -0.1, 0], scale: [20, 0.01, 20]", "{ vertexColors: false }");
+    for (const char* isStatic : {"true", "false"}) {
+        Object& caster = Spawn(fmt::format("{{ model: park/crate, position: [0, 2, 0], static: {} }}", isStatic));
+        EXPECT_LT(Seen({-2.5f, 0, 0}).r, Seen({2.5f, 0, 0}).r - 40) << isStatic;
+        caster.SetActive(false);
+        EXPECT_NEAR(Seen({-2.5f, 0, 0}).r, Seen({2.5f, 0, 0}).r, 2) << isStatic;
+    }
+}
+
+TEST_F(DrawingTest, MaterialValuesBelongToOneRenderer) {
+    Renderer& crate = Crate();
+    const Bounds box = crate.WorldBounds();
+    const Vec3 low(0, box.max.y * 0.2f, box.min.z);
+    const Vec3 high(0, box.max.y * 0.9f, box.min.z);
+    Crate("position: [2.5, 0, 0]");
+    Material& material = crate.EditMaterials()[0];
+    const Material plain = material;
+    const int whole = Count(kRed);
+
+    material.fillAmount = 0.5f;
+    EXPECT_EQ(Seen(low), kRed);
+    EXPECT_EQ(Seen(high), kBlue);
+
+    material = plain;
+    material.dissolveAmount = 0.6f;
+    const int partly = Count(kRed);
+    material.dissolveAmount = 1;
+    EXPECT_EQ(Seen(high), kBlue);
+    EXPECT_LT(partly, whole);
+    EXPECT_GT(partly, Count(kRed));
+
+    material = plain;
+    material.emission = {0, 1, 0};
+    EXPECT_EQ(Seen(low), (Pixel{255, 255, 0}));
+
+    material = plain;
+    material.transparent = true;
+    material.color.a = 0.3f;
+    EXPECT_GT(Seen(low).b, 40);
+    EXPECT_GT(Seen(low).r, 40);
+    EXPECT_EQ(Seen(low + kRight * 2.5f), kRed);
+}
+
+TEST_F(DrawingTest, AnOutlineSurroundsItsObjectInTheColoursOfItsStyle) {
+    Display::SetSize({640, 360});
+    auto& outline = Crate().GetObject().Add<Outline>();
+    outline.SetEnabled(false);
+    const int crate = Count(kRed);
+    outline.SetEnabled(true);
+    outline.SetColor({0, 1, 0});
+    const int line = Count(kGreen);
+    EXPECT_GT(line, 200);
+    EXPECT_EQ(Count(kRed), crate);
+
+    Crate("position: [0, -2, -1.5], scale: [6, 6, 0.1]");
+    EXPECT_EQ(Count(kGreen), line);
+    outline.style = OutlineStyle::FrontBack;
+    outline.frontColor = {0, 1, 0};
+    outline.backColor = kWhite;
+    EXPECT_EQ(Count(kGreen), 0);
+    EXPECT_EQ(Count(Pixel{}), line);
+}
+
+TEST_F(DrawingTest, TheVignetteShadesTheCornersButNotTheMiddleOrTheScreens) {
+    Spawn("components: { Vignette: { intensity: 0.6, color: '#ff0000' } }");
+    const Scope drawing;
+    Graphics::Get().collectingDrawLists.Subscribe(drawing, [](std::vector<DrawList>& lists) {
+        const SpriteVertex corners[] = {
+            {{0, 0, 0}, {}, kGreen}, {{90, 0, 0}, {}, kGreen}, {{0, 90, 0}, {}, kGreen}};
+        lists.emplace_back().AddPolygon({.clip = DrawList::Clip{{0, 0}, {10, 20}}}, corners);
+    });
+    const std::unique_ptr<Texture> frame = Graphics::Screenshot();
+    EXPECT_EQ(frame->At(160, 90), kBlue);
+    EXPECT_EQ(frame->At(0, 0), kRed);
+    EXPECT_EQ(frame->At(0, 179), kGreen);
+    EXPECT_EQ(Count(kGreen), 200);
+}
+
+TEST_F(DrawingTest, ASecondCameraTakesUprightPicturesAndFeedsAScreen) {
+    Crate("position: [100, 0.3, 2]");
+    const auto& lens = *Spawn(R"(
+position: [100, 0, 0]
+components: { Camera: { targetSize: [64, 48], background: SolidColor, backgroundColor: "#00ff00" } })")
+                            .Find<Camera>();
+    EXPECT_EQ(Camera::Main(), camera);
+    EXPECT_EQ(lens.TakePicture()->At(32, 40), Pixel::From(kBlack)) << "nothing draws in this run";
+
+    Renderer& screen = Crate("active: true", "{ shading: Picture }");
+    screen.EditMaterials()[0].texture = lens.TargetTexture();
+    EXPECT_EQ(Seen(screen.WorldBounds().Center()), kGreen);
+
+    const std::unique_ptr<Texture> photo = lens.TakePicture();
+    EXPECT_EQ(photo->At(32, 8), kRed);
+    EXPECT_EQ(photo->At(32, 40), kGreen);
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+#include <sys/resource.h>
+
+#include <chrono>
+
+#include "engine/physics/physics.h"
+#include "playtest/playtest.h"
+#include "playtest/shot.h"
+
+namespace {
+
+constexpr int kSteps = 1200;
+constexpr int kFramesPerView = 40;
+
+/// Long views across the busiest parts of the park: from, and at.
+constexpr std::pair<Vec3, Vec3> kViews[] = {
+    {{-22.2f, 2.6f, -23.4f}, {-20, 1.3f, -15}}, {{-4, 2.6f, -16}, {8, 1.5f, -14}},
+    {{8, 2.6f, -30}, {8, 1.5f, -15}},           {{24, 2.6f, -18}, {8, 1.5f, -13}},
+    {{8, 2.6f, 9}, {2, 1.5f, 22}},
+};
+
+template <class Work>
+double SecondsOf(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+rusage Usage() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage;
+}
+
+/// Of all threads.
+double ProcessorSeconds() {
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
+double Percentile(std::vector<double> values, double share) {
+    std::ranges::sort(values);
+    return values[static_cast<size_t>(share * static_cast<double>(values.size() - 1))];
+}
+
+class Bench {
+public:
+    int Run() {
+        MeasureStart();
+        MeasureSteps();
+        MeasureDrawing();
+        report.Add("peakRssMb", static_cast<double>(Usage().ru_maxrss) / 1024);
+        return report.Finish(game);
+    }
+
+private:
+    void MeasureStart() {
+        const auto show = [this](const char* scene) {
+            Scene::Load(scene);
+            game.Step();
+            Graphics::Draw();
+        };
+        report.Add("firstFrameSeconds", SecondsOf([&] {
+                       game.Restart();
+                       show(kFirstScene);
+                   }));
+        report.Add("loadSeconds", SecondsOf([&] { show(kGameScene); }));
+    }
+
+    void MeasureSteps() {
+        const double physicsBefore = Physics::SecondsSpent();
+        std::vector<double> steps(kSteps);
+        for (double& step : steps) step = SecondsOf([this] { game.Step(); }) * 1000;
+        report.Add("stepMs", Percentile(steps, 0.5));
+        report.Add("stepMsP99", Percentile(steps, 0.99));
+        report.Add("physicsMs", (Physics::SecondsSpent() - physicsBefore) * 1000 / kSteps);
+    }
+
+    /// Reports the worst of the views.
+    void MeasureDrawing() {
+        FrameStatistics most;
+        double slowest = 0;
+        double costliest = 0;
+        for (const auto& [from, at] : kViews) {
+            Camera& camera = LookFrom(from, at, 60);
+            const double processorBefore = ProcessorSeconds();
+            std::vector<double> frames(kFramesPerView);
+            for (double& frame : frames) {
+                frame = SecondsOf([this] {
+                    game.Step();
+                    Graphics::Draw();
+                });
+                most.drawCalls = std::max(most.drawCalls, Graphics::Statistics().drawCalls);
+                most.triangles = std::max(most.triangles, Graphics::Statistics().triangles);
+            }
+            slowest = std::max(slowest, Percentile(frames, 0.5));
+            costliest = std::max(costliest, (ProcessorSeconds() - processorBefore) / kFramesPerView);
+            camera.GetObject().Destroy();
+        }
+        report.Add("drawCalls", most.drawCalls);
+        report.Add("triangles", most.triangles);
+        report.Add("fps", 1 / slowest);
+        // Unlike the frame rate, this hardly depends on what else the machine is doing.
+        report.Add("frameProcessorMs", costliest * 1000);
+    }
+
+    Harness game;
+    Report report;
+};
+
+}  // namespace
+
+int RunBench() {
+    return Bench().Run();
+}

@@ -1,0 +1,152 @@
+#include "playtest/shot.h"
+
+#include "engine/platform/files.h"
+#include "engine/render/environment.h"
+
+namespace {
+
+std::vector<std::string> Expand(const std::vector<std::string>& patterns) {
+    std::vector<std::string> paths;
+    for (const std::string& pattern : patterns) {
+        if (!pattern.ends_with("/*")) {
+            paths.push_back(pattern);
+            continue;
+        }
+        const std::string folder = pattern.substr(0, pattern.size() - 2);
+        for (const std::string& name : Files::ListAssets("models/" + folder, ".glb")) {
+            paths.push_back(folder + "/" + name + ".glb");
+        }
+    }
+    return paths;
+}
+
+/// Scales `object` to fit a box one metre wide, which stands at `foot`.
+void Fit(Object& object, Vec3 foot) {
+    Bounds bounds;
+    for (const Renderer* renderer : object.FindAllInChildren<Renderer>()) {
+        bounds.Add(renderer->WorldBounds());
+    }
+    if (bounds.IsEmpty()) return object.SetPosition(foot + kUp * 0.5f);
+    const Vec3 size = bounds.Size();
+    const float scale = 1 / std::max({size.x, size.y, size.z});
+    const Vec3 base(bounds.Center().x, bounds.min.y, bounds.Center().z);
+    object.SetLocalScale(object.LocalScale() * scale);
+    object.SetPosition(foot + (object.Position() - base) * scale);
+}
+
+void LayLawn() {
+    constexpr Pixel kGrass{140, 200, 90};
+    constexpr float kHalf = 200;
+    static const Mesh kLawn{.vertices = {{{-kHalf, 0, -kHalf}, kUp, kGrass},
+                                         {{-kHalf, 0, kHalf}, kUp, kGrass},
+                                         {{kHalf, 0, kHalf}, kUp, kGrass},
+                                         {{kHalf, 0, -kHalf}, kUp, kGrass}},
+                            .indices = {0, 1, 2, 0, 2, 3},
+                            .parts = {{.count = 6}},
+                            .bounds = {{-kHalf, 0, -kHalf}, {kHalf, 0, kHalf}}};
+    Scene::Create("Lawn").Add<MeshRenderer>().SetMesh(&kLawn);
+}
+
+}  // namespace
+
+void Shot::Prop::Describe(Fields& fields) {
+    fields.Require("path", path);
+    fields.Add("position", position);
+    fields.Add("yaw", yaw);
+}
+
+void Shot::Describe(Fields& fields) {
+    fields.Add("scene", scene);
+    fields.Add("stage", stage);
+    fields.Add("yaw", yaw);
+    fields.Add("place", place);
+    fields.Add("show", show);
+    fields.Add("click", click);
+    fields.Add("seconds", seconds);
+    fields.Add("from", from);
+    fields.Add("at", at);
+    fields.Add("fieldOfView", fieldOfView);
+    fields.Add("size", size);
+}
+
+Camera& LookFrom(Vec3 from, Vec3 at, float fieldOfView) {
+    Object& tripod = Scene::Create("Tripod");
+    tripod.SetPose(from, LookRotation(at - from));
+    Camera& camera = tripod.Add<Camera>();
+    camera.fieldOfView = fieldOfView;
+    return camera;
+}
+
+std::unique_ptr<Texture> Photographer::Take(Shot shot) {
+    if (!shot.OnlyLooks() || shot.scene != untouchedScene) Start(shot);
+    untouchedScene = shot.OnlyLooks() ? shot.scene : "";
+    Display::SetSize(shot.size);
+
+    if (!shot.stage.empty()) BuildStage(shot);
+    for (const Shot::Prop& prop : shot.place) {
+        Make(prop.path).SetPose(prop.position, FromEuler({0, prop.yaw, 0}));
+    }
+    for (const std::string& path : shot.show) game.Get(path).SetActive(true);
+    const Ref<Camera> camera =
+        shot.from ? &LookFrom(*shot.from, shot.at, shot.fieldOfView) : nullptr;
+    game.Run(shot.seconds);
+    for (const std::string& path : shot.click) {
+        game.Click(game.Get<Component>(path));
+        game.Run(shot.seconds);
+    }
+    if (!camera) return Graphics::Screenshot();
+
+    const Scope hidingScreens;
+    Graphics::Get().collectingDrawLists.Subscribe(hidingScreens, [](std::vector<DrawList>& lists) {
+        std::erase_if(lists, [](const DrawList& list) { return !list.toWorld; });
+    });
+    std::unique_ptr<Texture> picture = Graphics::Screenshot();
+    camera->GetObject().SetActive(false);
+    return picture;
+}
+
+void Photographer::Start(const Shot& shot) {
+    game.Restart();
+    Graphics::SetQuality(quality);
+    Display::SetSize(shot.size);
+    if (!shot.stage.empty()) return;
+    if (shot.scene == kGameScene) return game.Launch();
+    Scene::Load(shot.scene);
+}
+
+Object& Photographer::Make(const std::string& path) {
+    if (Files::HasAsset("templates/" + path + ".yaml")) {
+        return Assets::Load<Template>(path)->Instantiate();
+    }
+    return game.Spawn("model: " + path.substr(0, path.rfind(".glb")));
+}
+
+void Photographer::BuildStage(Shot& shot) {
+    constexpr Vec2 kSpacing{1.25f, 2.1f};
+    constexpr float kLens = 20;
+    const std::vector<std::string> paths = Expand(shot.stage);
+    const int count = static_cast<int>(paths.size());
+    const int rows = std::max(1, RoundToInt(std::sqrt(count * 0.45f)));
+    const int columns = (count + rows - 1) / rows;
+
+    LayLawn();
+    for (int i = 0; i < count; ++i) {
+        const Vec2 cell = Vec2(i % columns, -(i / columns)) - Vec2(columns - 1, 1 - rows) / 2.0f;
+        Object& object = Make(paths[i]);
+        object.SetRotation(FromEuler({0, 180 - shot.yaw, 0}) * object.Rotation());
+        Fit(object, {cell.x * kSpacing.x, 0, cell.y * kSpacing.y});
+    }
+    if (shot.from) return;
+
+    const float pitch = rows > 1 ? 32 : 14;
+    const float height = (rows - 1) * kSpacing.y * std::sin(Radians(pitch)) + 1.45f;
+    const float width = (columns + 0.6f) * kSpacing.x * (1 + 0.03f * rows);
+    const float half = std::max(height * (1 + 0.02f * rows), width * shot.size.y / shot.size.x) / 2;
+    shot.fieldOfView = kLens;
+    shot.at = kUp * 0.42f;
+    shot.from = shot.at - FromEuler({pitch, 0, 0}) * kForward * half / std::tan(Radians(kLens / 2));
+    // From so far off, the fog would grey the colours.
+    Environment& air = Scene::Create("Air").Add<Environment>();
+    air.fogStart += Length(*shot.from);
+    air.fogEnd += Length(*shot.from);
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/render/camera.h"
+#include "game/game.h"
+#include "support/harness.h"
+
+/// How to set up one picture. The files under `tests/playtest/tour/` map names to these.
+struct Shot {
+    /// A template or, if there is none at that path, a model.
+    struct Prop {
+        void Describe(Fields& fields);
+
+        std::string path;
+        Vec3 position = kZero;
+        float yaw = 0;
+    };
+
+    void Describe(Fields& fields);
+    /// Whether it leaves the scene as it found it, for the next shot to use.
+    bool OnlyLooks() const { return stage.empty() && place.empty() && show.empty() && click.empty(); }
+
+    std::string scene = kGameScene;
+    /// Instead of the scene: these templates or models side by side on a lawn, each scaled to the
+    /// same size. "items/*" is the whole folder.
+    std::vector<std::string> stage;
+    float yaw = 20;  ///< How far those on the stage are turned from facing the camera.
+
+    std::vector<Prop> place;
+    std::vector<std::string> show;   ///< Paths of objects to activate.
+    std::vector<std::string> click;  ///< Paths of widgets to tap in turn, `seconds` apart.
+    float seconds = 0.5f;            ///< How long the game runs before the picture.
+
+    /// With `from`, a camera of its own looks at `at` and the screens are left out.
+    std::optional<Vec3> from;
+    Vec3 at = kZero;
+    float fieldOfView = 55;
+    Vec2 size{1280, 720};
+};
+
+/// Takes shots, starting the game afresh whenever one needs it.
+class Photographer {
+public:
+    Photographer(Harness& game, Quality quality) : game(game), quality(quality) {}
+
+    std::unique_ptr<Texture> Take(Shot shot);
+
+private:
+    void Start(const Shot& shot);
+    Object& Make(const std::string& path);
+    /// Also aims `shot` at it, unless that has a pose.
+    void BuildStage(Shot& shot);
+
+    Harness& game;
+    Quality quality;
+    std::string untouchedScene;
+};
+
+/// A main camera at `from`, until its object is deactivated.
+Camera& LookFrom(Vec3 from, Vec3 at, float fieldOfView);
