@@ -13,8 +13,10 @@ constexpr int kFramesPerView = 40;
 
 /// Long views across the busiest parts of the park: from, and at.
 constexpr std::pair<Vec3, Vec3> kViews[] = {
-    {{-22.2f, 2.6f, -23.4f}, {-20, 1.3f, -15}}, {{-4, 2.6f, -16}, {8, 1.5f, -14}},
-    {{8, 2.6f, -30}, {8, 1.5f, -15}},           {{24, 2.6f, -18}, {8, 1.5f, -13}},
+    {{-22.2f, 2.6f, -23.4f}, {-20, 1.3f, -15}},
+    {{-4, 2.6f, -16}, {8, 1.5f, -14}},
+    {{8, 2.6f, -30}, {8, 1.5f, -15}},
+    {{24, 2.6f, -18}, {8, 1.5f, -13}},
     {{8, 2.6f, 9}, {2, 1.5f, 22}},
 };
 
@@ -92,7 +94,8 @@ private:
                 most.triangles = std::max(most.triangles, Graphics::Statistics().triangles);
             }
             slowest = std::max(slowest, Percentile(frames, 0.5));
-            costliest = std::max(costliest, (ProcessorSeconds() - processorBefore) / kFramesPerView);
+            costliest =
+                std::max(costliest, (ProcessorSeconds() - processorBefore) / kFramesPerView);
             camera.GetObject().Destroy();
         }
         report.Add("drawCalls", most.drawCalls);

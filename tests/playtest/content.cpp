@@ -28,7 +28,6 @@ public:
         LoadEach("models", ".glb", Assets::Load<Model>);
         LoadEach("sounds", ".ogg", Assets::Load<AudioClip>);
         LoadEach("sprites", ".png", Assets::Load<Sprite>);
-        LoadEach("sprites", ".png", Texture::Load);
         LoadEach("data", ".yaml", [this](const std::string& path) { CheckData(path); });
         LoadEach("templates", ".yaml", [this](const std::string& path) { CheckTemplate(path); });
         LoadEach("scenes", ".yaml", [this](const std::string& name) { CheckScene(name); });

@@ -21,7 +21,9 @@ struct Shot {
 
     void Describe(Fields& fields);
     /// Whether it leaves the scene as it found it, for the next shot to use.
-    bool OnlyLooks() const { return stage.empty() && place.empty() && show.empty() && click.empty(); }
+    bool OnlyLooks() const {
+        return stage.empty() && place.empty() && show.empty() && click.empty();
+    }
 
     std::string scene = kGameScene;
     /// Instead of the scene: these templates or models side by side on a lawn, each scaled to the

@@ -57,11 +57,12 @@ void SetCut(const Gl::Program& program, const Batch& batch) {
     const Material& material = batch.material;
     const Vec3 farthest = glm::max(glm::abs(batch.bounds.min - material.dissolveOrigin),
                                    glm::abs(batch.bounds.max - material.dissolveOrigin));
-    program.Set("dissolve", Vec4(material.dissolveOrigin, Lerp(-kEdge, 1, material.dissolveAmount)));
+    program.Set("dissolve",
+                Vec4(material.dissolveOrigin, Lerp(-kEdge, 1, material.dissolveAmount)));
     program.Set("dissolveEdge",
                 Vec4(Vec3(Channels(material.dissolveEdgeColor)), Length(farthest) + 0.001f));
-    program.Set("fillHeight",
-                Lerp(batch.bounds.min.y - 0.001f, batch.bounds.max.y + 0.001f, material.fillAmount));
+    program.Set("fillHeight", Lerp(batch.bounds.min.y - 0.001f, batch.bounds.max.y + 0.001f,
+                                   material.fillAmount));
 }
 
 /// Rows come out in the order in which they lie in `target`.
@@ -169,7 +170,8 @@ const Atmosphere& Painter::CurrentAtmosphere() const {
 }
 
 void Painter::RefreshScenery() {
-    const bool changed = std::exchange(sceneryVersion, stage.sceneryVersion) != stage.sceneryVersion;
+    const bool changed =
+        std::exchange(sceneryVersion, stage.sceneryVersion) != stage.sceneryVersion;
     if (changed) {
         std::vector<Renderer*> renderers = stage.scenery.All();
         std::erase_if(renderers, [](const Renderer* renderer) { return !renderer->IsScenery(); });
@@ -264,7 +266,8 @@ void Painter::DrawBatch(Gl::Geometry& geometry, const Batch& batch) {
 
     const Gl::Program& program = SurfaceProgram(material);
     program.Use();
-    program.Set("tint", Channels(material.IsBlended() ? material.color : material.color.WithAlpha(1)));
+    program.Set("tint",
+                Channels(material.IsBlended() ? material.color : material.color.WithAlpha(1)));
     program.Set("emission", Vec4(Vec3(Channels(material.emission)) * flicker, unlit));
     program.Set("rim", Vec4(Vec3(Channels(material.rimColor)) * flicker, uncolored));
     program.Set("uvOffset", material.uvOffset);

@@ -210,7 +210,8 @@ bool ParticleSystem::Collide(Particle& particle, Vec3 step, std::vector<Strike>&
     if (!hit) return false;
 
     Object* struck = &hit->collider->GetObject();
-    auto strike = std::ranges::find_if(strikes, [&](auto& known) { return known.object == struck; });
+    auto strike =
+        std::ranges::find_if(strikes, [&](auto& known) { return known.object == struck; });
     if (strike == strikes.end()) strike = strikes.insert(strike, {struck});
     strike->points.push_back(hit->point);
 

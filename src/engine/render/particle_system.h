@@ -106,10 +106,10 @@ private:
     Spread speed{1};
     Spread size{0.2f};  ///< The sprite's width.
     Spread rotation;
-    Spread spin;                    ///< Degrees a second.
-    float gravity = 0;            ///< In the earth's; negative rises.
-    float drag = 0;               ///< A rate per second.
-    std::vector<Color> colors;    ///< Each particle takes one.
+    Spread spin;                       ///< Degrees a second.
+    float gravity = 0;                 ///< In the earth's; negative rises.
+    float drag = 0;                    ///< A rate per second.
+    std::vector<Color> colors;         ///< Each particle takes one.
     std::vector<Color> colorOverLife;  ///< Evenly spaced factors, as is `sizeOverLife`.
     std::vector<float> sizeOverLife;
 

@@ -63,7 +63,8 @@ Mat4 Shadows::WorldToSceneryMap() const {
 }
 
 Vec4 Shadows::SceneryToNearMap() const {
-    const Vec2 corners = (scenery.center - scenery.halfExtent) - (movers.center - movers.halfExtent);
+    const Vec2 corners =
+        (scenery.center - scenery.halfExtent) - (movers.center - movers.halfExtent);
     return {scenery.halfExtent / movers.halfExtent, corners / (movers.halfExtent * 2.0f)};
 }
 

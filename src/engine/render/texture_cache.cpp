@@ -5,7 +5,9 @@ namespace {
 void Upload(const Texture& texture) {
     std::vector<Pixel> pixels(texture.Pixels().begin(), texture.Pixels().end());
     for (Pixel& pixel : pixels) {
-        const auto faded = [&](uint8_t value) { return static_cast<uint8_t>(value * pixel.a / 255); };
+        const auto faded = [&](uint8_t value) {
+            return static_cast<uint8_t>(value * pixel.a / 255);
+        };
         pixel = {faded(pixel.r), faded(pixel.g), faded(pixel.b), pixel.a};
     }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA,

@@ -23,9 +23,9 @@ components: { Camera: { background: SolidColor, backgroundColor: "#0000ff" } })"
     }
 
     Renderer& Crate(std::string_view keys = "active: true", std::string_view material = kFlatRed) {
-        return *Spawn(fmt::format(
-                          "{{ {}, components: {{ MeshRenderer: {{ model: park/crate, material: {} }} }} }}",
-                          keys, material))
+        return *Spawn(fmt::format("{{ {}, components: {{ MeshRenderer: {{ model: park/crate, "
+                                  "material: {} }} }} }}",
+                                  keys, material))
                     .Find<Renderer>();
     }
 
@@ -85,7 +85,8 @@ TEST_F(DrawingTest, BothSceneryAndWhatMovesCastShadows) {
     camera->GetObject().SetPose({0, 8, -2}, FromEuler({70, 0, 0}));
     Crate("position: [0, -0.1, 0], scale: [20, 0.01, 20]", "{ vertexColors: false }");
     for (const char* isStatic : {"true", "false"}) {
-        Object& caster = Spawn(fmt::format("{{ model: park/crate, position: [0, 2, 0], static: {} }}", isStatic));
+        Object& caster = Spawn(
+            fmt::format("{{ model: park/crate, position: [0, 2, 0], static: {} }}", isStatic));
         EXPECT_LT(Seen({-2.5f, 0, 0}).r, Seen({2.5f, 0, 0}).r - 40) << isStatic;
         caster.SetActive(false);
         EXPECT_NEAR(Seen({-2.5f, 0, 0}).r, Seen({2.5f, 0, 0}).r, 2) << isStatic;
@@ -148,6 +149,8 @@ TEST_F(DrawingTest, AnOutlineSurroundsItsObjectInTheColoursOfItsStyle) {
 
 TEST_F(DrawingTest, TheVignetteShadesTheCornersButNotTheMiddleOrTheScreens) {
     Spawn("components: { Vignette: { intensity: 0.6, color: '#ff0000' } }");
+    Spawn("components: { Environment: { zenithColor: '#0000ff', horizonColor: '#0000ff' } }");
+    camera->background = Background::Sky;
     const Scope drawing;
     Graphics::Get().collectingDrawLists.Subscribe(drawing, [](std::vector<DrawList>& lists) {
         const SpriteVertex corners[] = {

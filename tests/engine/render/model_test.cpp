@@ -48,8 +48,8 @@ TEST_F(ModelTest, TrianglesAreWoundToAgreeWithTheirNormals) {
     const Mesh& mesh = Assets::Load<Model>("park/crate")->meshes.front();
     for (size_t i = 0; i < mesh.indices.size(); i += 3) {
         const auto corner = [&](int n) { return mesh.vertices[mesh.indices[i + n]]; };
-        const Vec3 facing = Cross(corner(1).position - corner(0).position,
-                                  corner(2).position - corner(0).position);
+        const Vec3 facing =
+            Cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
         ASSERT_GE(Dot(facing, corner(0).normal), 0);
     }
 }
