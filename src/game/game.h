@@ -1,5 +1,7 @@
 #pragma once
 
+inline constexpr const char* kGameVersion = "1.0.0";
+
 /// The scene that the program starts in, and the one that it loads.
 inline constexpr const char* kFirstScene = "LoadingScene";
 inline constexpr const char* kGameScene = "GameScene";

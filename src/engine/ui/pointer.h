@@ -6,7 +6,8 @@
 struct Pointer {
     Vec2 position{0};
     Vec2 pressPosition{0};
-    Vec2 delta{0};  ///< Since the last drag event.
+    Vec2 delta{0};        ///< Since the last drag event.
+    bool clicks = false;  ///< In an up: whether a click follows.
 };
 
 // A component with one of these makes the widget on its object take fingers. Each kind of event

@@ -142,6 +142,7 @@ void PointerRouter::Drag(Touch& touch) {
 }
 
 void PointerRouter::Lift(Touch touch, bool mayClick) {
+    touch.pointer.clicks = mayClick;
     Send(touch.pressed, &IPressHandler::OnPointerUp, touch.pointer, Reach::EvenHidden);
     if (mayClick) Send(touch.pressed, &IPressHandler::OnClick, touch.pointer);
     if (touch.dragging) {

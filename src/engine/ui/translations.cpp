@@ -1,8 +1,12 @@
 #include "engine/ui/translations.h"
 
 #include "engine/platform/files.h"
+#include "engine/platform/saved_values.h"
 #include "engine/scene/fields.h"
 
+namespace {
+constexpr std::string_view kLanguageKey = "Language";
+}
 Translations::Translations() {
     const Data& languages = Data::Load("languages.yaml");
     for (const Data& language : languages.AsMap()) {
@@ -11,6 +15,7 @@ Translations::Translations() {
     }
     if (names.empty()) languages.Fail("there must be a language");
     for (const std::string& file : Files::ListAssets("text", ".yaml")) LoadTerms(file);
+    Select(Storage::Preferences().Get(kLanguageKey, std::string()));
 }
 
 void Translations::LoadTerms(const std::string& file) {
@@ -45,5 +50,6 @@ bool Translations::Select(std::string_view name) {
 
 void Translations::SetLanguage(std::string_view name) {
     if (!Get().Select(name)) return;
+    Storage::Preferences().Set(kLanguageKey, CurrentLanguage());
     OnLanguageChanged();
 }

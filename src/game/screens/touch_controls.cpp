@@ -1,0 +1,76 @@
+#include "game/screens/touch_controls.h"
+
+void LookPad::OnPointerDown(const Pointer&) {
+    isPressed = true;
+    currentDelta = {0, 0};
+}
+
+void LookPad::OnEndDrag(const Pointer&) {
+    isPressed = false;
+    lookInput = currentDelta = {0, 0};
+}
+
+void LookPad::OnUpdate() {
+    if (Time::Delta() != 0) lookInput = std::exchange(currentDelta, {0, 0}) * sensitivity;
+}
+
+void FloatingOnScreenStick::Describe(Fields& fields) {
+    fields.Add("movementRange", movementRange);
+    fields.Require("joystickTransform", joystickTransform);
+    fields.Require("circleLimit", circleLimit);
+    fields.Add("hideOnStart", hideOnStart);
+}
+
+void FloatingOnScreenStick::OnCreate() {
+    if (hideOnStart) SetShown(false);
+}
+
+void FloatingOnScreenStick::OnPointerDown(const Pointer& pointer) {
+    pointerDownPos = Find<Widget>()->ScreenToLocal(pointer.position);
+    joystickTransform->SetAnchoredPosition(*pointerDownPos);
+    circleLimit->SetAnchoredPosition(*pointerDownPos);
+    SetShown(true);
+}
+
+void FloatingOnScreenStick::OnDrag(const Pointer& pointer) {
+    if (!pointerDownPos) return;
+    const Vec2 finger = Find<Widget>()->ScreenToLocal(pointer.position);
+    const Vec2 offset = ClampLength(finger - *pointerDownPos, movementRange);
+    joystickTransform->SetAnchoredPosition(*pointerDownPos + offset);
+    input = offset / movementRange;
+}
+
+void FloatingOnScreenStick::Release() {
+    pointerDownPos.reset();
+    input = {0, 0};
+    joystickTransform->SetAnchoredPosition(startPos);
+    SetShown(false);
+}
+
+void FloatingOnScreenStick::SetShown(bool shown) {
+    joystickTransform->GetObject().SetActive(shown);
+    circleLimit->GetObject().SetActive(shown);
+}
+
+void ButtonHandler::Describe(Fields& fields) {
+    fields.Add("canvasGroup", canvasGroup);
+    fields.Require("buttonImage", buttonImage);
+}
+
+void ButtonHandler::SetPointerDownAction(Owner owner, std::function<void()> action) {
+    onPointerDownAction.Clear();
+    onPointerDownAction.Subscribe(owner, std::move(action));
+}
+
+void ButtonHandler::SetPointerUpAction(Owner owner, std::function<void()> action) {
+    onPointerUpAction.Clear();
+    onPointerUpAction.Subscribe(owner, std::move(action));
+}
+
+void ButtonHandler::SetInteractable(bool state) {
+    if (std::exchange(previousState, state) == state) return;
+    CanvasGroup().SetShown(state);
+    CanvasGroup().SetAlpha(state ? 1 : 0.5f);
+    Tween::KillAll(buttonImage);
+    buttonImage->SetColor(state ? kWhite : kBlack);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/ui/image.h"
+#include "game/core/ui_canvas.h"
+
+/// Opened, it fades to black, runs the game fast for three real seconds and closes itself.
+class UIFadeScreen final : public UICanvas {
+public:
+    void Describe(Fields& fields) override;
+
+    void Open() override;
+    /// Restores the pace of time at once, and closes when the black has faded.
+    void CloseDirectly() override;
+
+    // Each replaces a running fade, whose completion is then never called. So `FadeIn` right after
+    // opening leaves the screen black, at the normal pace, until it is closed.
+    void FadeIn(Tween::Callback onComplete);
+    void FadeOut(Tween::Callback onComplete) { Fade(0, std::move(onComplete)); }
+    void SetAlpha(float alpha) { blackImage->SetAlpha(alpha); }
+
+private:
+    void OnCreate() override { _defaultFixedDeltaTime = Time::PhysicsStep(); }
+    void Fade(float alpha, Tween::Callback onComplete);
+    void FastForward();
+    void SetPace(float timeScale) const;
+
+    Ref<Image> blackImage;
+    float fadeDuration = 0.5f;
+    Ease fadeEase = Ease::Linear;
+    float fastTimeScale = 3;
+
+    Tween fadeTween;
+    Tween pendingClose;
+    float _defaultFixedDeltaTime = 0;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/ui/button.h"
+#include "engine/ui/confetti.h"
+#include "engine/ui/text.h"
+#include "game/core/quest_instance.h"
+#include "game/core/ui_canvas.h"
+#include "game/screens/touch_controls.h"
+#include "game/screens/ui_tap_interact.h"
+
+/// The HUD: owns the player's controls, and shows what the current quest asks for.
+class UIGamePlay final : public UICanvas {
+public:
+    void Describe(Fields& fields) override;
+
+    void Open() override;
+    void CloseDirectly() override;
+
+    FloatingOnScreenStick& Joystick() const { return *joystick; }
+    ::LookPad& LookPad() const { return *lookPad; }
+    ButtonHandler& JumpBtn() const { return *jumpBtn; }
+    ButtonHandler& AttackBtn() const { return *attackBtn; }
+    ButtonHandler& ThrowBtn() const { return *throwBtn; }
+    ButtonHandler& PickupBtn() const { return *pickupBtn; }
+    ButtonHandler& GiveBtn() const { return *giveBtn; }
+    ButtonHandler& UseBtn() const { return *useBtn; }
+    ::UITapInteract& UITapInteract() const { return *uiTapInteract; }
+
+    /// All but the stick, the look pad and the tap icon.
+    void SetContentGroupActive(bool active) { contentGroup->SetActive(active); }
+    void SetJoystickActive(bool active) { joystick->GetObject().SetActive(active); }
+    void SetLookPadActive(bool active) { lookPad->GetObject().SetActive(active); }
+
+private:
+    void OnCreate() override;
+    void ShowQuest(QuestInstance& quest);
+    void CelebrateQuest(QuestInstance& quest);
+    void RefreshQuestTexts();
+    void RefreshRewardIcon();
+    static int QuestIndex();
+
+    Ref<FloatingOnScreenStick> joystick;
+    Ref<::LookPad> lookPad;
+    Ref<ButtonHandler> attackBtn, jumpBtn, throwBtn, pickupBtn, giveBtn, useBtn;
+    Ref<Button> settingBtn, questBtn;
+    Ref<Text> guideText;
+    Ref<::UITapInteract> uiTapInteract;
+    Ref<Confetti> claimParticle;
+    Ref<Object> contentGroup;
+    Ref<Text> missionIndexText;
+    Ref<Image> rewardIcon;
+    Asset<Sprite> unknownRewardIcon;
+
+    Ref<QuestInstance> shownQuest;
+    Scope opened;
+};

@@ -1,0 +1,163 @@
+#include "game/core/quest_events.h"
+#include "game/screens/screen_test.h"
+#include "game/screens/ui_game_play.h"
+#include "game/screens/ui_setting.h"
+#include "game/screens/world_space_bubble.h"
+
+namespace {
+
+class Hud : public ScreenTest {
+protected:
+    /// Counts the presses of `button` in `presses`.
+    void Count(ButtonHandler& button) {
+        button.AddPointerDownAction(&button, [this] { ++presses; });
+    }
+
+    static Object& ThingAt(Vec3 position) {
+        Object& thing = Scene::Create("Thing");
+        thing.SetPosition(position);
+        return thing;
+    }
+
+    UIGamePlay& hud = Screens().GetUI<UIGamePlay>();
+    int presses = 0;
+};
+
+TEST_F(Hud, StickLookPadAndAButtonWorkAtOnce) {
+    Count(hud.JumpBtn());
+    Touch({200, 400}, 0);
+    Touch({1100, 700}, 1);
+    MoveFinger({500, 400}, 0);
+    Touch(CenterOf(hud.JumpBtn()), 2);
+    MoveFinger({1180, 660}, 1);
+    EXPECT_EQ(hud.Joystick().Input(), Vec2(1, 0));
+    EXPECT_EQ(Get<Widget>("~Knob").ScreenPosition(), Vec2(320, 400));
+    EXPECT_EQ(hud.LookPad().LookInput(), Vec2(10, -5));
+    EXPECT_EQ(presses, 1);
+
+    Step();
+    EXPECT_EQ(hud.LookPad().LookInput(), Vec2(0));
+    Lift(1);
+    EXPECT_FALSE(hud.LookPad().IsPressed());
+
+    hud.SetJoystickActive(false);
+    hud.SetJoystickActive(true);
+    MoveFinger({200, 600}, 0);
+    EXPECT_EQ(hud.Joystick().Input(), Vec2(0));
+    EXPECT_FALSE(Get("~Knob").IsActive());
+}
+
+TEST_F(Hud, KeysSteerTheStickWhileTheMouseLooksAndStopUnderAPopup) {
+    SetKey(Key::W, true);
+    EXPECT_NEAR(hud.Joystick().Input().y, 1, 1e-4f);
+    SetKey(Key::A, true);
+    EXPECT_NEAR(hud.Joystick().Input().x, -0.7071f, 1e-3f);
+
+    Touch({300, 500}, Input::kMouseFinger);
+    MoveFinger({380, 500}, Input::kMouseFinger);
+    EXPECT_EQ(hud.LookPad().LookInput(), Vec2(10, 0));
+
+    Screens().OpenUI<UISetting>();
+    Step();
+    EXPECT_EQ(hud.Joystick().Input(), Vec2(0));
+    Screens().CloseUI<UISetting>();
+    Step();
+    EXPECT_NEAR(Length(hud.Joystick().Input()), 1, 1e-4f);
+}
+
+TEST_F(Hud, OneKeyPressNeverFiresTheButtonThatTakesItsPlace) {
+    hud.PickupBtn().AddPointerDownAction(&hud, [&] {
+        hud.PickupBtn().GetObject().SetActive(false);
+        hud.GiveBtn().GetObject().SetActive(true);
+    });
+    Count(hud.GiveBtn());
+    SetKey(Key::E, true);
+    Step(5);
+    SetKey(Key::E, false);
+    EXPECT_EQ(presses, 0);
+    TapKey(Key::E);
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(Hud, AButtonThatIsOffOrInvisibleIgnoresFingersAndKeys) {
+    ButtonHandler& button = hud.ThrowBtn();
+    Count(button);
+    const auto tryBoth = [&] {
+        Click(button);
+        TapKey(Key::Q);
+        return std::exchange(presses, 0);
+    };
+    button.SetInteractable(false);
+    EXPECT_EQ(tryBoth(), 0);
+    button.SetInteractable(true);
+    EXPECT_EQ(tryBoth(), 2);
+    button.SetVisible(false);
+    button.SetInteractable(true);
+    EXPECT_EQ(tryBoth(), 0);
+}
+
+TEST_F(Hud, TapIconFollowsItsTargetScalesWithDistanceAndFiresOnce) {
+    UITapInteract& icon = hud.UITapInteract();
+    EXPECT_FALSE(icon.IsActive());
+    icon.Show();
+    EXPECT_EQ(ClaimFaults("Target transform is null"), 1);
+
+    for (const auto [metres, scale] : {std::pair{4.0f, 1.5f}, {10.0f, 1.0f}, {30.0f, 0.5f}}) {
+        Object& thing = ThingAt({0, 0, metres});
+        icon.Show(&thing, [this] { ++presses; });
+        Run(0.32);
+        EXPECT_NEAR(icon.GetObject().LocalScale().x, scale, 0.02f);
+        EXPECT_LT(Length(CenterOf(icon) - Vec2(960, 640)), 0.1f);
+
+        thing.SetPosition({1, 0, metres});
+        Step();
+        EXPECT_GT(CenterOf(icon).x, 980);
+        Click(icon);
+        EXPECT_FALSE(icon.IsActive());
+        Click(icon);
+        EXPECT_EQ(std::exchange(presses, 0), 1);
+    }
+}
+
+TEST_F(Hud, ABubbleShownAgainWhileItShrinksStays) {
+    auto& bubble = *Spawn("extends: UI/widgets/world_bubble").Find<WorldSpaceBubble>();
+    Object& thing = ThingAt({5, 0, 5});
+    bubble.Show(&thing, "Locked");
+    Run(0.5);
+    bubble.Hide();
+    Step(2);
+    bubble.Show(&thing, "Still locked");
+    Run(0.5);
+    EXPECT_TRUE(bubble.GetObject().IsActive());
+    EXPECT_EQ(bubble.GetObject().LocalScale(), kOne);
+    EXPECT_THAT(bubble.Forward(), IsNear(Normalized({5, 2, 5}), 1e-3f));
+
+    bubble.Hide();
+    Run(0.2);
+    EXPECT_FALSE(bubble.GetObject().IsActive());
+}
+
+TEST_F(Hud, ShowsTheStepAndTheRewardUntilTheQuestIsDone) {
+    QuestStepSO step;
+    step.description = "Music";
+    QuestRewardSO reward;
+    reward.icon = Assets::Load<Sprite>("ui/star");
+    QuestSO data;
+    data.initialStep = &step;
+    data.reward = &reward;
+    QuestInstance quest(data);
+
+    QuestEvents::OnQuestStarted(quest);
+    EXPECT_EQ(Get<Text>("~Mission").GetText(), "MISSION 1");
+    EXPECT_EQ(Get<Image>("~Reward").GetSprite(), reward.icon);
+    Translations::SetLanguage("Tiếng Việt");
+    EXPECT_EQ(Get<Text>("~Guide").GetText(), "Nhạc");
+
+    quest.MarkCompleted();
+    QuestEvents::OnQuestCompleted(quest);
+    EXPECT_EQ(Get<Image>("~Reward").GetSprite(), Assets::Load<Sprite>("ui/question"));
+    EXPECT_TRUE(Get<Confetti>().IsPlaying());
+    EXPECT_TRUE(IsSounding("NoticeCompleteMission"));
+}
+
+}  // namespace
