@@ -1,6 +1,6 @@
 """Pieces that the park's buildings and furniture share. The whole park can be in view at once, so
 they leave out every face that nobody sees."""
-from math import cos, pi, sin, tau
+from math import atan2, cos, pi, sin, tau
 
 from kit import *
 from mathutils import Vector
@@ -22,6 +22,11 @@ def prop(name, *parts, **options):
 def polar(radius, turn, y=0.0):
     """`turn` is in radians, from +z towards +x."""
     return Vector((radius * sin(turn), y, radius * cos(turn)))
+
+
+def slice_of(point, count):
+    """Which of a lathe's `count` sides the point lies on."""
+    return int(atan2(point.x, point.z) % tau / tau * count)
 
 
 def block(size, colour, at=(0, 0, 0), yaw=0, bevel=0.0):
@@ -95,7 +100,8 @@ def house(width, depth, eaves, ridge, colour, roof_colour, trim=WHITE, board=0.5
     else:
         mesh = mesh.two_sided()
     corner = width * 0.02 + 0.08
-    mesh += [rail((x, 0, z), (x, eaves, z), corner, corner, trim) for x in (-half, half) for z in (-depth / 2, depth / 2)]
+    mesh += [rail((x, 0, z), (x, eaves, z), corner, corner, trim) for x in (-half, half)
+             for z in (-depth / 2, depth / 2)]
     overhang = min(0.45, width * 0.12)
     return mesh + roof([(0, ridge), (half + overhang, gable(half + overhang))], depth + 2 * overhang, roof_colour, trim)
 
@@ -223,13 +229,16 @@ def stall(width, colour, counter=0.95):
     """A counter under an awning, served from +z."""
     half = width / 2
     front = planks(-half, half, counter - 0.08, colour, 0.36).move((0, 0, 0.51))
-    return Mesh(block((width, counter - 0.08, 1), shade(colour, 0.9)), front, block((width + 0.2, 0.08, 1.2), CREAM, (0, counter - 0.08, 0)),
-                Mesh(rail((half, 0, z), (half, y, z), 0.09, 0.09, WHITE) for z, y in ((-0.5, 2.95), (0.5, 2.62))).mirrored(),
+    return Mesh(block((width, counter - 0.08, 1), shade(colour, 0.9)), front,
+                block((width + 0.2, 0.08, 1.2), CREAM, (0, counter - 0.08, 0)),
+                Mesh(rail((half, 0, z), (half, y, z), 0.09, 0.09, WHITE)
+                     for z, y in ((-0.5, 2.95), (0.5, 2.62))).mirrored(),
                 awning(width + 0.4, 1.7, 0.55, colour, 7, at=(0, 3, -0.65)))
 
 
 def door(colour, at, width=1.0, height=2.1):
-    return Mesh(block((width + 0.2, height + 0.1, 0.08), WHITE), quad(width, height, colour, at=(0, height / 2, 0.055)).gradient(0.75),
+    return Mesh(block((width + 0.2, height + 0.1, 0.08), WHITE),
+                quad(width, height, colour, at=(0, height / 2, 0.055)).gradient(0.75),
                 face_disc(0.06, GOLD, (width * 0.35, 1, 0.07), 5)).move(at)
 
 
@@ -237,7 +246,8 @@ def shelving(width, colour, heights):
     """Open to +z, with a board at each of the heights."""
     top = heights[-1] + 0.45
     return Mesh([block((width, 0.06, 0.6), TAN, (0, y - 0.06, 0)) for y in heights],
-                block((0.08, top, 0.66), colour, (width / 2, 0, 0)).mirrored(), block((width, top, 0.05), shade(colour, 0.8), (0, 0, -0.3)))
+                block((0.08, top, 0.66), colour, (width / 2, 0, 0)).mirrored(),
+                block((width, top, 0.05), shade(colour, 0.8), (0, 0, -0.3)))
 
 
 def ladder(height, at):

@@ -11,16 +11,19 @@ def barn():
         return y0 + (y1 - y0) * (abs(x) - x0) / (x1 - x0)
 
     def gable(sill):
-        return Mesh(planks(0, 1.7, top, BARN_RED, bottom=sill), planks(1.7, 3.3, top, BARN_RED), planks(3.3, 5, top, BARN_RED)).mirrored()
+        return Mesh(planks(0, 1.7, top, BARN_RED, bottom=sill), planks(1.7, 3.3, top, BARN_RED),
+                    planks(3.3, 5, top, BARN_RED)).mirrored()
 
     side = planks(-4, 4, 4.2, BARN_RED, 0.66).placed((5, 0, 0), (0, 90, 0))
     walls = Mesh(gable(3.4).move((0, 0, 4)), gable(0).placed((0, 0, -4), (0, 180, 0)), side.mirrored())
-    trim = Mesh([rail((x, 0, z), (x, y, z), 0.26, 0.26, WHITE) for x, y, z in ((5, 4.2, 4), (5, 4.2, -4), (1.83, 3.4, 4))],
+    trim = Mesh([rail((x, 0, z), (x, y, z), 0.26, 0.26, WHITE)
+                 for x, y, z in ((5, 4.2, 4), (5, 4.2, -4), (1.83, 3.4, 4))],
                 window(1, 1, (3.4, 2.2, 4)), [window(1, 1, (x, 2.3, 5)).rotate((0, 90, 0)) for x in (-2, 2)]).mirrored()
     loft_window = face_disc(0.95, WHITE, (0, 5.9, 4.04)) + face_disc(0.72, NAVY, (0, 5.9, 4.07))
     cupola = house(1.1, 1.1, 1.1, 1.6, BARN_RED, ROOF_BLUE).move((0, 8.1, 0))
     floor = quad(10, 8, STRAW, rot=(-90, 0, 0), at=(0, 0.03, 0))
-    return prop("barn", walls, walls.copy().flip().paint(WOOD).mottle(), trim, beam((-2.1, 3.5, 4), (2.1, 3.5, 4), 0.32, 0.28, WHITE),
+    return prop("barn", walls, walls.copy().flip().paint(WOOD).mottle(), trim,
+                beam((-2.1, 3.5, 4), (2.1, 3.5, 4), 0.32, 0.28, WHITE),
                 loft_window, roof([*GAMBREL[:2], (5.3, 3.7)], 8.8, ROOF_BLUE, course=0.8), cupola, floor, occlusion=0.2)
 
 
@@ -38,7 +41,8 @@ def silo():
 
 
 def windmill():
-    tower = turned([(2.9, 0), (2.75, 1, PLASTER), (2.65, 1.02), (1.8, 7.6, BARN_RED), (2.25, 7.5), (1.7, 9.1), (0, 10.3)], PALE_STONE,
+    tower = turned([(2.9, 0), (2.75, 1, PLASTER), (2.65, 1.02), (1.8, 7.6, BARN_RED), (2.25, 7.5), (1.7, 9.1),
+                    (0, 10.3)], PALE_STONE,
                    rot=(0, 22.5, 0))
     hub = Vector((0, 8, 2.75))
     cloth = planks(0.1, 1.35, 5.3, WHITE, 0.42, 1.2).two_sided()
@@ -56,15 +60,19 @@ def cow_barn():
     side = planks(-2, 2, 3.3, WOOD, 0.64).placed((4.5, 0, 0), (0, 90, 0))
     posts = Mesh(rail((x, 0, 1.9), (x, 3.3, 1.9), 0.24, 0.24, WHITE) for x in (1.5, 4.45))
     sheets = [block((1.02, 0.16, 4.3), rgb("#4fa585"), (-4.08 + 1.02 * i, 3.24, 0)).vary(0.12) for i in range(9)]
-    spots = [face_disc(r, BLACK, (x, y, 2.24), 6) for r, x, y in ((0.2, -1.75, 3.3), (0.14, -1.4, 3.02), (0.22, 1.65, 3.15))]
+    spots = [face_disc(r, BLACK, (x, y, 2.24), 6)
+             for r, x, y in ((0.2, -1.75, 3.3), (0.14, -1.4, 3.02), (0.22, 1.65, 3.15))]
     return prop("cow_barn", (back + side.mirrored()).two_sided(), posts.mirrored(), sheets,
-                ladder(3.3, (0, 0, 4.56)).rotate((0, 90, 0)).mirrored(), block((4.2, 0.75, 0.08), WHITE, (0, 2.8, 2.19)),
-                spots, lettering("MOO", 0.95, BLACK, at=(0, 3.17, 2.25)), quad(8.8, 3.8, STRAW, rot=(-90, 0, 0), at=(0, 0.03, 0)))
+                ladder(3.3, (0, 0, 4.56)).rotate((0, 90, 0)).mirrored(),
+                block((4.2, 0.75, 0.08), WHITE, (0, 2.8, 2.19)),
+                spots, lettering("MOO", 0.95, BLACK, at=(0, 3.17, 2.25)),
+                quad(8.8, 3.8, STRAW, rot=(-90, 0, 0), at=(0, 0.03, 0)))
 
 
 def egg_barn():
     egg = ellipsoid((0.36, 0.48, 0.12), WHITE, 8, 5, at=(0, 3.2, 2.02))
-    return prop("egg_barn", house(4.6, 4, 2.7, 4.3, rgb("#ffcf5e"), TERRACOTTA), braced_leaf(1.5, 2.2, TERRACOTTA).move((0, 0, 2.04)), egg,
+    return prop("egg_barn", house(4.6, 4, 2.7, 4.3, rgb("#ffcf5e"), TERRACOTTA),
+                braced_leaf(1.5, 2.2, TERRACOTTA).move((0, 0, 2.04)), egg,
                 window(0.9, 0.9, (0, 1.6, 2.3)).rotate((0, 90, 0)).mirrored())
 
 
@@ -72,12 +80,14 @@ def coop():
     hut = house(2.2, 1.8, 1.2, 2, BARN_RED, ROOF_BLUE, board=0.37).move((0, 0.7, 0))
     stilts = Mesh(rail((1, 0, z), (1, 0.7, z), 0.14, 0.14, BROWN) for z in (-0.8, 0.8)).mirrored()
     ramp = beam((0, 0, 2), (0, 0.72, 0.9), 0.55, 0.05, TAN)
-    return prop("coop", hut, stilts, block((2.2, 0.08, 1.8), BROWN, (0, 0.64, 0)), ramp, quad(0.55, 0.7, COCOA, at=(0, 1.1, 0.92)))
+    return prop("coop", hut, stilts, block((2.2, 0.08, 1.8), BROWN, (0, 0.64, 0)), ramp,
+                quad(0.55, 0.7, COCOA, at=(0, 1.1, 0.92)))
 
 
 def kennel():
     way_in = prism([(-0.36, 0), (0.36, 0), (0.36, 0.6), (0, 0.88), (-0.36, 0.6)], 0.04, COCOA, at=(0, 0, 0.8))
-    bone = box((0.36, 0.07, 0.04), WHITE) + [face_disc(0.06, WHITE, (x, y, 0.025), 5) for x in (-0.18, 0.18) for y in (-0.04, 0.04)]
+    bone = box((0.36, 0.07, 0.04), WHITE)
+    bone += [face_disc(0.06, WHITE, (x, y, 0.025), 5) for x in (-0.18, 0.18) for y in (-0.04, 0.04)]
     return prop("kennel", house(1.4, 1.6, 0.95, 1.55, SKY, RED, board=0.24), way_in, bone.move((0, 1.1, 0.82)))
 
 
@@ -92,16 +102,20 @@ def outhouse():
 
 def troughs():
     def trough(name, colour, filling):
-        shell = [(-0.34, 0.45), (-0.24, 0), (0.24, 0), (0.34, 0.45), (0.27, 0.45), (0.25, 0.3), (-0.25, 0.3), (-0.27, 0.45)]
-        return prop(name, prism(shell, 1.8, colour, rot=(0, 90, 0)), block((0.08, 0.5, 0.76), shade(colour, 0.75), (0.92, 0, 0)).mirrored(), filling)
+        shell = [(-0.34, 0.45), (-0.24, 0), (0.24, 0), (0.34, 0.45), (0.27, 0.45), (0.25, 0.3), (-0.25, 0.3),
+                 (-0.27, 0.45)]
+        return prop(name, prism(shell, 1.8, colour, rot=(0, 90, 0)),
+                    block((0.08, 0.5, 0.76), shade(colour, 0.75), (0.92, 0, 0)).mirrored(), filling)
 
     bank = [Vector((x, 0.38, z)) for x, z in ((0.9, 0.27), (0.9, -0.27), (-0.9, -0.27), (-0.9, 0.27))]
-    return [trough("food_trough", WOOD, lump((0.88, 0.16, 0.27), GOLD, (0, 0.36, 0), 6, 3)), trough("water_trough", STEEL, water(bank))]
+    return [trough("food_trough", WOOD, lump((0.88, 0.16, 0.27), GOLD, (0, 0.36, 0), 6, 3)),
+            trough("water_trough", STEEL, water(bank))]
 
 
 def straw():
     def wisps(radius, y):
-        return [tube([polar(radius * 0.5, i * 1.1, y), polar(radius, i * 1.1 + 0.3, y + 0.25)], [0.03, 0], YELLOW, 3, caps=False) for i in range(6)]
+        return [tube([polar(radius * 0.5, i * 1.1, y), polar(radius, i * 1.1 + 0.3, y + 0.25)], [0.03, 0], YELLOW, 3,
+                     caps=False) for i in range(6)]
 
     twine = [box((0.05, 0.82, 0.92), BROWN, at=(x, 0.4, 0)) for x in (-0.35, 0.35)]
     eggs = [ellipsoid((0.07, 0.09, 0.07), WHITE, 5, 3, at=polar(0.1, i * 2.1, 0.13)) for i in range(3)]
@@ -114,21 +128,28 @@ def straw():
 
 def trash_pile():
     core = turned([(0.09, 0), (0.04, 0.1), (0.09, 0.2), (0, 0.24)], CREAM, 4, at=(0.1, 0.28, 0.1))
-    return prop("trash_pile", lump((0.7, 0.3, 0.6), SOIL, (0, 0.03, 0)), lump((0.3, 0.34, 0.3), SLATE, (-0.4, 0.25, -0.2), 5), core,
-                cylinder(0.08, 0.22, RED, 5, rot=(70, 30, 0), at=(0.45, 0.2, 0.2)), box((0.3, 0.2, 0.25), TAN, rot=(15, 30, 10), at=(0.25, 0.25, -0.3)),
+    return prop("trash_pile", lump((0.7, 0.3, 0.6), SOIL, (0, 0.03, 0)),
+                lump((0.3, 0.34, 0.3), SLATE, (-0.4, 0.25, -0.2), 5), core,
+                cylinder(0.08, 0.22, RED, 5, rot=(70, 30, 0), at=(0.45, 0.2, 0.2)),
+                box((0.3, 0.2, 0.25), TAN, rot=(15, 30, 10), at=(0.25, 0.25, -0.3)),
                 blossom(0.22, YELLOW, (-0.15, 0.27, 0.35)))
 
 
 def feed_bag():
-    sack = lathe([(0.32, 0), (0.42, 0.3), (0.33, 0.68, CREAM), (0.42, 0.72), (0.36, 0.82, GOLD), (0, 0.9)], SAND, 7, caps=False)
-    return prop("feed_bag", sack, lump((0.55, 0.24, 0.36), SAND, (0.75, 0.18, -0.1)), face_disc(0.14, RED, (0, 0.38, 0.42), 6))
+    sack = lathe([(0.32, 0), (0.42, 0.3), (0.33, 0.68, CREAM), (0.42, 0.72), (0.36, 0.82, GOLD), (0, 0.9)], SAND, 7,
+                 caps=False)
+    return prop("feed_bag", sack, lump((0.55, 0.24, 0.36), SAND, (0.75, 0.18, -0.1)),
+                face_disc(0.14, RED, (0, 0.38, 0.42), 6))
 
 
 def well():
-    wall = turned([(1.05, 0), (1.05, 0.4, PALE_STONE), (1.05, 0.8, STONE), (1.1, 0.92), (0.78, 0.92), (0.78, 0.5, NAVY), (0, 0.5)], STONE, 9)
-    bucket = turned([(0, 1.15), (0.14, 1.15), (0.19, 1.42), (0, 1.38)], STEEL, 6) + rod((0, 1.4, 0), (0, 1.85, 0), 0.02, SAND, 3)
+    wall = turned([(1.05, 0), (1.05, 0.4, PALE_STONE), (1.05, 0.8, STONE), (1.1, 0.92), (0.78, 0.92), (0.78, 0.5, NAVY),
+                   (0, 0.5)], STONE, 9)
+    bucket = turned([(0, 1.15), (0.14, 1.15), (0.19, 1.42), (0, 1.38)], STEEL, 6)
+    bucket += rod((0, 1.4, 0), (0, 1.85, 0), 0.02, SAND, 3)
     return prop("well", wall.paint_faces(lambda c: shade(STONE, rng.uniform(0.8, 1.4)) if c.xz.length > 0.95 else None),
-                rail((0.92, 0.9, 0), (0.92, 2.75, 0), 0.14, 0.14, BROWN).mirrored(), tube([(-1.2, 1.85, 0), (1.2, 1.85, 0)], 0.08, WOOD, 5), bucket,
+                rail((0.92, 0.9, 0), (0.92, 2.75, 0), 0.14, 0.14, BROWN).mirrored(),
+                tube([(-1.2, 1.85, 0), (1.2, 1.85, 0)], 0.08, WOOD, 5), bucket,
                 roof([(0, 2.9), (1.05, 2.2)], 2.4, BARN_RED, BROWN, 0.35).rotate((0, 90, 0)))
 
 
@@ -140,7 +161,8 @@ def tomatoes():
     row = Mesh()
     for x in (-1, 0, 1):
         row += [lump((0.4, 0.55, 0.4), GREEN, (x, 0.5, 0), 5), rod((x, 0, 0), (x, 1.4, 0), 0.025, TAN, 3)]
-        row += [ellipsoid(0.11, RED, 4, 2, at=polar(0.36, i * 2.1 + x, 0.4 + 0.17 * i) + Vector((x, 0, 0))) for i in range(3)]
+        row += [ellipsoid(0.11, RED, 4, 2, at=polar(0.36, i * 2.1 + x, 0.4 + 0.17 * i) + Vector((x, 0, 0)))
+                for i in range(3)]
     fruit = [tomato((-0.8 + 0.32 * i, y + 0.1, 0.05 + 0.08 * (i % 2)), 0.13) for y in (0.55, 1.05) for i in range(6)]
     return [prop("tomato_row", row, occlusion=0), prop("tomato_shelf", shelving(2, FOREST, (0.55, 1.05)), fruit)]
 
@@ -154,14 +176,17 @@ def cake_stall():
 
 
 def picnic_table():
-    half = Mesh(block((2.2, 0.07, 0.34), WOOD, (0, 0.4, 0.85)), [rail((x, 0, 0.7), (x, 0.74, 0.25), 0.08, 0.13, BROWN) for x in (-0.85, 0.85)])
-    cloth = [quad(0.3, 0.3, (RED, WHITE)[(i + j) % 2], rot=(-90, 0, 0), at=(0.3 * i - 0.45, 0.815, 0.3 * j - 0.3)) for i in range(4) for j in range(3)]
+    half = Mesh(block((2.2, 0.07, 0.34), WOOD, (0, 0.4, 0.85)),
+                [rail((x, 0, 0.7), (x, 0.74, 0.25), 0.08, 0.13, BROWN) for x in (-0.85, 0.85)])
+    cloth = [quad(0.3, 0.3, (RED, WHITE)[(i + j) % 2], rot=(-90, 0, 0), at=(0.3 * i - 0.45, 0.815, 0.3 * j - 0.3))
+             for i in range(4) for j in range(3)]
     return prop("picnic_table", half.around(2), block((2.2, 0.08, 0.95), WOOD, (0, 0.72, 0)), cloth,
                 block((0.08, 0.1, 1.9), BROWN, (0.85, 0.3, 0)).mirrored())
 
 
 def picnic_rug():
-    checks = [quad(0.55, 0.55, (SKY, WHITE)[(i + j) % 2], rot=(-90, 0, 0), at=(0.55 * i - 1.1, 0.02, 0.55 * j - 0.82)) for i in range(5) for j in range(4)]
+    checks = [quad(0.55, 0.55, (SKY, WHITE)[(i + j) % 2], rot=(-90, 0, 0), at=(0.55 * i - 1.1, 0.02, 0.55 * j - 0.82))
+              for i in range(5) for j in range(4)]
     radio = block((0.7, 0.38, 0.22), RED, bevel=0.04) + face_disc(0.12, CHARCOAL, (0.19, 0.19, 0.12), 7).mirrored()
     radio += rod((0.25, 0.38, 0), (0.45, 0.85, 0), 0.012, SILVER, 3)
     return prop("picnic_rug", checks, radio.placed((1.7, 0, -0.6), (0, -30, 0)), occlusion=0)
@@ -169,36 +194,49 @@ def picnic_rug():
 
 def tractor():
     paint = rgb("#3fae49")
-    half = Mesh(wheel(0.85, 0.5, CHARCOAL, YELLOW, (0.9, 0.85, -0.8)), wheel(0.48, 0.32, CHARCOAL, YELLOW, (0.72, 0.48, 1.15), 8),
-                block((0.55, 0.08, 1.1), paint, (0.88, 1.74, -0.8)), rod((0.6, 1.2, -1.3), (0.6, 2.7, -1.3), 0.04, CHARCOAL),
+    half = Mesh(wheel(0.85, 0.5, CHARCOAL, YELLOW, (0.9, 0.85, -0.8)),
+                wheel(0.48, 0.32, CHARCOAL, YELLOW, (0.72, 0.48, 1.15), 8),
+                block((0.55, 0.08, 1.1), paint, (0.88, 1.74, -0.8)),
+                rod((0.6, 1.2, -1.3), (0.6, 2.7, -1.3), 0.04, CHARCOAL),
                 rod((0.5, 1.4, 0), (0.6, 2.7, -0.1), 0.04, CHARCOAL), ball(0.13, CREAM, (0.36, 1.35, 1.72)))
-    return prop("tractor", half.mirrored(), block((1, 0.95, 1.8), paint, (0, 0.62, 0.8), bevel=0.14), block((1.25, 0.6, 1.4), paint, (0, 0.55, -0.75)),
-                block((0.7, 0.7, 0.16), RED, (0, 1.15, -1.1)), block((1.5, 0.12, 1.6), WHITE, (0, 2.7, -0.7), bevel=0.04),
+    return prop("tractor", half.mirrored(), block((1, 0.95, 1.8), paint, (0, 0.62, 0.8), bevel=0.14),
+                block((1.25, 0.6, 1.4), paint, (0, 0.55, -0.75)),
+                block((0.7, 0.7, 0.16), RED, (0, 1.15, -1.1)),
+                block((1.5, 0.12, 1.6), WHITE, (0, 2.7, -0.7), bevel=0.04),
                 quad(0.6, 0.4, SLATE, at=(0, 0.98, 1.715)), tube([(0.28, 1.5, 1.1), (0.28, 2.35, 1.1)], 0.07, STEEL, 5),
                 torus(0.22, 0.03, BLACK, 7, 3, rot=(-50, 0, 0), at=(0, 1.72, -0.25)))
 
 
 def horse_cart():
     spokes = rod((0, -0.66, 0), (0, 0.66, 0), 0.035, CREAM, 3)
-    cartwheel = Mesh(torus(0.68, 0.07, BARN_RED, 10, 3, smooth=False, rot=(0, 0, 90)), [spokes.placed(rot=(a, 0, 0)) for a in (0, 60, 120)])
-    half = Mesh(cartwheel.move((0.95, 0.74, -0.2)), [block((0.07, 0.2, 2.6), WOOD, (0.78, y, 0)).vary() for y in (0.85, 1.1)],
+    cartwheel = Mesh(torus(0.68, 0.07, BARN_RED, 10, 3, smooth=False, rot=(0, 0, 90)),
+                     [spokes.placed(rot=(a, 0, 0)) for a in (0, 60, 120)])
+    half = Mesh(cartwheel.move((0.95, 0.74, -0.2)),
+                [block((0.07, 0.2, 2.6), WOOD, (0.78, y, 0)).vary() for y in (0.85, 1.1)],
                 beam((0.55, 0.75, 1.2), (0.45, 0.06, 3), 0.09, 0.09, BROWN))
-    pumpkins = [ellipsoid((0.32, 0.26, 0.32), ORANGE, 7, 4, smooth=False, at=(x, 1.1, z)) for x, z in ((-0.35, 0.85), (0.33, 0.7))]
-    return prop("horse_cart", half.mirrored(), block((1.6, 0.12, 2.6), BROWN, (0, 0.72, 0)), lump((0.72, 0.65, 0.9), STRAW, (0, 1.05, -0.45)), pumpkins)
+    pumpkins = [ellipsoid((0.32, 0.26, 0.32), ORANGE, 7, 4, smooth=False, at=(x, 1.1, z))
+                for x, z in ((-0.35, 0.85), (0.33, 0.7))]
+    return prop("horse_cart", half.mirrored(), block((1.6, 0.12, 2.6), BROWN, (0, 0.72, 0)),
+                lump((0.72, 0.65, 0.9), STRAW, (0, 1.05, -0.45)), pumpkins)
 
 
 def scarecrow():
-    arms = tube([(-0.75, 1.45, 0), (0.75, 1.5, 0)], 0.11, RED, 5) + tube([(0.75, 1.48, 0), (1.02, 1.42, 0)], [0.1, 0], YELLOW, 4).mirrored()
+    arms = tube([(-0.75, 1.45, 0), (0.75, 1.5, 0)], 0.11, RED, 5)
+    arms += tube([(0.75, 1.48, 0), (1.02, 1.42, 0)], [0.1, 0], YELLOW, 4).mirrored()
     hat = turned([(0, 2.02), (0.48, 2), (0.22, 2.08, RED), (0.2, 2.15, STRAW), (0, 2.42)], STRAW, 7)
-    return prop("scarecrow", rod((0, 0, 0), (0, 1, 0), 0.05, BROWN), turned([(0, 0.75), (0.33, 0.7), (0.26, 1.2, RED), (0.26, 1.55), (0, 1.68)], BLUE, 6),
-                arms, ellipsoid(0.24, SAND, 7, 4, at=(0, 1.86, 0)), hat, face_disc(0.04, BLACK, (0.09, 1.89, 0.235), 4).mirrored())
+    return prop("scarecrow", rod((0, 0, 0), (0, 1, 0), 0.05, BROWN),
+                turned([(0, 0.75), (0.33, 0.7), (0.26, 1.2, RED), (0.26, 1.55), (0, 1.68)], BLUE, 6),
+                arms, ellipsoid(0.24, SAND, 7, 4, at=(0, 1.86, 0)), hat,
+                face_disc(0.04, BLACK, (0.09, 1.89, 0.235), 4).mirrored())
 
 
 def sty():
     """A low roof for pigs or sheep, open to +z."""
-    return prop("sty", house(3.4, 2.4, 1.4, 2.3, rgb("#f2a9a0"), STRAW, BROWN, front=False), quad(3.3, 2.3, STRAW, rot=(-90, 0, 0), at=(0, 0.03, 0)))
+    return prop("sty", house(3.4, 2.4, 1.4, 2.3, rgb("#f2a9a0"), STRAW, BROWN, front=False),
+                quad(3.3, 2.3, STRAW, rot=(-90, 0, 0), at=(0, 0.03, 0)))
 
 
 if __name__ == "__main__":
-    export_all(barn, barn_doors, silo, windmill, cow_barn, egg_barn, coop, kennel, dog_bowl, outhouse, troughs, straw, trash_pile,
+    export_all(barn, barn_doors, silo, windmill, cow_barn, egg_barn, coop, kennel, dog_bowl, outhouse, troughs, straw,
+               trash_pile,
                feed_bag, well, tomatoes, cake_stall, picnic_table, picnic_rug, tractor, horse_cart, scarecrow, sty)

@@ -99,7 +99,8 @@ def yard_gateway():
     half = turned(bands, RED, at=(1.8, 0, 0)) + pickets(2.05, 3, [CREAM, rgb("#ff8577")])
     stars = [prism(star(0.4, 0.19), 0.1, YELLOW, at=(x, y, 0)) for x, y in ((-0.85, 4.85), (0, 5.1), (0.85, 4.85))]
     return prop("yard_gateway", half.mirrored(), sign("GAMES", 3.3, 1.1, PURPLE, YELLOW, both=True, at=(0, 3.95, 0)),
-                stars, beam((-1.8, 2.75, 0.4), (4.7, 2.75, 0.4), 0.1, 0.12, SLATE), post((4.7, 0, 0.4), 2.9, 0.14, SLATE))
+                stars, beam((-1.8, 2.75, 0.4), (4.7, 2.75, 0.4), 0.1, 0.12, SLATE),
+                post((4.7, 0, 0.4), 2.9, 0.14, SLATE))
 
 
 def yard_door():

@@ -1,6 +1,4 @@
 """Small things that stand all over the park, and the fittings of the cage."""
-from math import atan2
-
 from carpentry import *
 
 IRONWORK = rgb("#14605e")
@@ -27,7 +25,8 @@ def bench():
 
 
 def litter_bin():
-    profile = [(0.3, 0), (0.35, 0.45, CREAM), (0.365, 0.6, GREEN), (0.38, 0.85, FOREST), (0.43, 0.95), (0.3, 0.97, BLACK),
+    profile = [(0.3, 0), (0.35, 0.45, CREAM), (0.365, 0.6, GREEN), (0.38, 0.85, FOREST), (0.43, 0.95),
+               (0.3, 0.97, BLACK),
                (0, 0.8)]
     return prop("bin", turned(profile, GREEN))
 
@@ -49,7 +48,8 @@ def crate():
 
 
 def barrel():
-    profile = [(0.36, 0), (0.42, 0.2, SLATE), (0.44, 0.28, WOOD), (0.44, 0.72, SLATE), (0.42, 0.8, WOOD), (0.36, 1, TAN),
+    profile = [(0.36, 0), (0.42, 0.2, SLATE), (0.44, 0.28, WOOD), (0.44, 0.72, SLATE), (0.42, 0.8, WOOD),
+               (0.36, 1, TAN),
                (0, 0.97)]
     return prop("barrel", turned(profile, WOOD))
 
@@ -71,16 +71,17 @@ def shelter():
 
 
 def poop_ring():
-    stones = [lump((0.3, 0.17, 0.24), STONE, sides=5, rings=3).placed(polar(1.45, tau * i / 13, 0.05), (0, 360 * i / 13, 0))
-              for i in range(13)]
+    stones = [lump((0.3, 0.17, 0.24), STONE, (0, 0.05, 1.45), 5, 3).rotate((0, 360 * i / 13, 0)) for i in range(13)]
     return prop("poop_ring", disc(1.45, rgb("#a8794a"), 13, at=(0, 0.035, 0)), stones)
 
 
 def hen_house():
     """The old chicken's home."""
     hut = house(1.7, 1.3, 1.15, 1.85, rgb("#ffd977"), BARN_RED, board=0.28)
-    door = prism([(-0.36, 0), (0.36, 0), (0.36, 0.7), (0.2, 0.95), (-0.2, 0.95), (-0.36, 0.7)], 0.04, COCOA, at=(0, 0, 0.66))
-    return prop("hen_house", hut, door, face_disc(0.15, WHITE, (0, 1.35, 0.67), 8), face_disc(0.1, SKY, (0, 1.35, 0.69), 8))
+    door = prism([(-0.36, 0), (0.36, 0), (0.36, 0.7), (0.2, 0.95), (-0.2, 0.95), (-0.36, 0.7)], 0.04, COCOA,
+                 at=(0, 0, 0.66))
+    return prop("hen_house", hut, door, face_disc(0.15, WHITE, (0, 1.35, 0.67), 8),
+                face_disc(0.1, SKY, (0, 1.35, 0.69), 8))
 
 
 def pen_fence():
@@ -92,12 +93,13 @@ def bird_cage():
     """Its floor is 0.3 m up."""
     wire = tube([(0, 0.3, 0.55), (0, 1.15, 0.55), (0, 1.45, 0.35), (0, 1.58, 0)], 0.018, GOLD, 3, caps=False)
     base = turned([(0.7, 0), (0.62, 0.3), (0.52, 0.3, STRAW), (0, 0.3)], DEEP_TEAL, 10)
-    return prop("bird_cage", base, wire.around(10), torus(0.55, 0.025, GOLD, 10, 3, at=(0, 1.15, 0)), ball(0.1, RED, (0, 1.64, 0)))
+    return prop("bird_cage", base, wire.around(10), torus(0.55, 0.025, GOLD, 10, 3, at=(0, 1.15, 0)),
+                ball(0.1, RED, (0, 1.64, 0)))
 
 
 def beach_ball():
     def gore(centre):
-        return (RED, WHITE, BLUE, WHITE, YELLOW, WHITE)[int((atan2(centre.x, centre.z) % tau) / tau * 6)]
+        return (RED, WHITE, BLUE, WHITE, YELLOW, WHITE)[slice_of(centre, 6)]
 
     return prop("beach_ball", ellipsoid(0.55, WHITE, 12, 6).paint_faces(gore).placed((0, 0.53, 0), (35, 0, 20)))
 
@@ -106,7 +108,8 @@ def circus_drum():
     """1.1 m high."""
     drum = turned([(1, 0), (0.98, 0.14, WHITE), (0.86, 0.94, GOLD), (0.9, 1.1, RED), (0, 1.1)], GOLD, 10)
     tooth = polygon([polar(1, 0, 0.14), polar(1, tau / 10, 0.14), polar(0.84, tau / 20, 0.94)], BLUE)
-    return prop("circus_drum", drum, tooth.around(10), prism(star(0.55, 0.25), 0.02, YELLOW, rot=(90, 0, 0), at=(0, 1.11, 0)))
+    return prop("circus_drum", drum, tooth.around(10),
+                prism(star(0.55, 0.25), 0.02, YELLOW, rot=(90, 0, 0), at=(0, 1.11, 0)))
 
 
 if __name__ == "__main__":

@@ -4,14 +4,17 @@ from carpentry import *
 
 def main_gate():
     """Twelve metres of the south boundary, with a way through 5.6 m wide."""
-    tower = turned([(1.6, 0), (1.55, 0.7, PLASTER), (1.4, 0.72), (1.4, 4.9, WHITE), (1.6, 5.1)], PALE_STONE, rot=(0, 22.5, 0))
+    tower = turned([(1.6, 0), (1.55, 0.7, PLASTER), (1.4, 0.72), (1.4, 4.9, WHITE), (1.6, 5.1)], PALE_STONE,
+                   rot=(0, 22.5, 0))
     tower += canopy(2.05, 2.2, RED, 8, 0.45, rot=(0, 22.5, 0), at=(0, 5.2, 0)) + flag((0, 7.4, 0), YELLOW, 1.3)
     tower += (window(0.7, 0.9, (0, 1.7, 1.3), TEAL) + face_disc(0.35, TEAL, (0, 3.8, 1.31), 8)).around(2)
-    arch = [(-3.2, 3.7), (-1.8, 4.25), (0, 4.45), (1.8, 4.25), (3.2, 3.7), (3.2, 4.7), (1.8, 5.3), (0, 5.5), (-1.8, 5.3),
+    arch = [(-3.2, 3.7), (-1.8, 4.25), (0, 4.45), (1.8, 4.25), (3.2, 3.7), (3.2, 4.7), (1.8, 5.3), (0, 5.5),
+            (-1.8, 5.3),
             (-3.2, 4.7)]
     stiles = [block((0.22, 1, 0.9), RED, (x, 0, 0), bevel=0.05) for x in (-1, 1)]
     return prop("main_gate", tower.move((4.4, 0, 0)).mirrored(), prism(arch, 0.6, TEAL), stiles,
-                sign("ZOO", 3.6, 1.5, GOLD, CRIMSON, at=(0, 5.4, 0.36)).around(2), pennants((-3, 3.7, 0), (3, 3.7, 0), 0.3))
+                sign("ZOO", 3.6, 1.5, GOLD, CRIMSON, at=(0, 5.4, 0.36)).around(2),
+                pennants((-3, 3.7, 0), (3, 3.7, 0), 0.3))
 
 
 def side_gate():
@@ -31,16 +34,20 @@ def bus():
 
 def fountain():
     basin = turned([(2.75, 0), (2.7, 0.6, WHITE), (2.35, 0.6, PALE_STONE), (2.3, 0.3)], PALE_STONE, 12)
-    stem = turned([(0.7, 0.3), (0.35, 0.8), (0.3, 1.4), (1.25, 1.8, WHITE), (1.25, 1.92), (1.05, 1.92), (1, 1.8)], PALE_STONE)
+    stem = turned([(0.7, 0.3), (0.35, 0.8), (0.3, 1.4), (1.25, 1.8, WHITE), (1.25, 1.92), (1.05, 1.92), (1, 1.8)],
+                  PALE_STONE)
     body = [(0, 1.9, -0.25), (0, 2.3, 0.1), (0, 2.85, 0.12), (0, 3.3, -0.05), (0, 3.45, -0.12)]
     fish = tube(body, [0.1, 0.27, 0.42, 0.28, 0.14], GOLD, 7)
     fish += [ball(0.1, WHITE, (0.27, 3.15, 0.1)).mirrored(), ball(0.055, BLACK, (0.35, 3.17, 0.11)).mirrored(),
              polygon([(0.3, 2.9, 0.1), (0.85, 2.75, 0.1), (0.6, 2.4, 0.1)], ORANGE).two_sided().mirrored(),
              polygon([(0, 2.05, -0.1), (0.55, 2.2, -0.7), (0, 2, -0.5), (-0.55, 2.2, -0.7)], ORANGE).two_sided()]
-    jet = tube([(0, 3.4, 0), (0, 4, 0.45), (0, 3.3, 1.3), (0, 0.4, 1.85)], [0.04, 0.05, 0.06, 0.09], mix(WATER, WHITE, 0.55),
+    jet = tube([(0, 3.4, 0), (0, 4, 0.45), (0, 3.3, 1.3), (0, 0.4, 1.85)], [0.04, 0.05, 0.06, 0.09],
+               mix(WATER, WHITE, 0.55),
                3, 2, caps=False).around(5).move((0, 0, -0.1))
-    pools = [water([polar(r, tau * i / sides, y) for i in range(sides)]) for r, y, sides in ((2.35, 0.45, 12), (1.05, 1.86, 8))]
-    return prop("fountain", basin, stem, fish).node("Water", Mesh(pools, jet.material("Water").map_uv(lambda p: (p.x, p.y))))
+    pools = [water([polar(r, tau * i / sides, y) for i in range(sides)])
+             for r, y, sides in ((2.35, 0.45, 12), (1.05, 1.86, 8))]
+    jet.material("Water").map_uv(lambda p: (p.x, p.y))
+    return prop("fountain", basin, stem, fish).node("Water", jet + pools)
 
 
 def pond():
@@ -58,15 +65,26 @@ def pond():
     for i in range(9):
         foot = polar(4.3, i // 3 * 2.2 + i % 3 * 0.08, 0.25)
         tip = foot + Vector((rng.uniform(-0.2, 0.2), rng.uniform(1, 1.4), rng.uniform(-0.2, 0.2)))
-        plants += tube([foot, tip], [0.035, 0], LEAF, 3, caps=False) + rod(foot.lerp(tip, 0.68), foot.lerp(tip, 0.9), 0.055, BARK, 3)
-    return prop("pond", rim, bank, island, plants, occlusion=0).node("Water", water([polar(5.2, tau * i / 20, 0.28) for i in range(20)]))
+        plants += tube([foot, tip], [0.035, 0], LEAF, 3, caps=False)
+        plants += rod(foot.lerp(tip, 0.68), foot.lerp(tip, 0.9), 0.055, BARK, 3)
+    return prop("pond", rim, bank, island, plants,
+                occlusion=0).node("Water", water([polar(5.2, tau * i / 20, 0.28) for i in range(20)]))
 
 
 def toy_boat():
-    hull = loft([[(0, 0, 0.25), (0.12, 0, -0.25), (-0.12, 0, -0.25)], [(0, 0.18, 0.5), (0.22, 0.16, -0.35), (-0.22, 0.16, -0.35)]],
+    hull = loft([[(0, 0, 0.25), (0.12, 0, -0.25), (-0.12, 0, -0.25)],
+                 [(0, 0.18, 0.5), (0.22, 0.16, -0.35), (-0.22, 0.16, -0.35)]],
                 RED, smooth=False)
-    sails = polygon([(0, 0.25, 0), (0, 0.95, 0), (0.08, 0.25, -0.4)], WHITE) + polygon([(0, 0.22, 0.45), (0, 0.85, 0.04), (0.05, 0.25, 0.06)], YELLOW)
+    sails = polygon([(0, 0.25, 0), (0, 0.95, 0), (0.08, 0.25, -0.4)],
+                    WHITE) + polygon([(0, 0.22, 0.45), (0, 0.85, 0.04), (0.05, 0.25, 0.06)], YELLOW)
     return prop("toy_boat", hull, sails.two_sided(), rod((0, 0.1, 0.02), (0, 1, 0.02), 0.015, BROWN, 3), occlusion=0)
+
+
+def hot_air_balloon():
+    profile = [(0.8, 2.6), (2.9, 5.6), (3.7, 8.2), (3, 10.5), (1.5, 11.7), (0, 12)]
+    envelope = turned(profile, WHITE, 12).paint_faces(lambda c: (RED, CREAM, TEAL, CREAM)[slice_of(c, 12) % 4])
+    ropes = rod((0.6, 1, 0), (0.8, 2.7, 0), 0.05, BARK, 3).around(4)
+    return prop("hot_air_balloon", envelope, ropes, box((1.4, 1, 1.4), WOOD, at=(0, 0.5, 0)), occlusion=0)
 
 
 def shelf():
@@ -82,7 +100,8 @@ def souvenir_store():
     stock = shelving(3, PINK, (0.9, 1.5, 2.1))
     for i in range(12):
         at, colour = (-1.1 + i % 4 * 0.73, 0.9 + i // 4 * 0.6, 0.05), FESTIVE[i * 5 % 6]
-        stock += block((0.36, 0.3, 0.3), colour, at, 20 * i) if i % 2 else turned([(0.2, 0), (0, 0.45)], colour, 5, at=at)
+        parcel, hat = block((0.36, 0.3, 0.3), colour, at, 20 * i), turned([(0.2, 0), (0, 0.45)], colour, 5, at=at)
+        stock += parcel if i % 2 else hat
     counter = block((2.4, 0.9, 0.7), PINK, (2.5, 0, 0.6)) + block((2.6, 0.1, 0.9), WHITE, (2.5, 0.9, 0.6))
     side = window(1.6, 1.2, (0, 2, 0)).placed((4, 0, 0), (0, 90, 0))
     return prop("souvenir_store", walls, gable, floor, stock.move((2.2, 0, -2.1)), counter, side.mirrored(),
@@ -91,7 +110,8 @@ def souvenir_store():
 
 
 def toilet():
-    return prop("toilet", house(4.4, 3, 2.7, 3.9, PLASTER, ROOF_BLUE), door(BLUE, (-1.05, 0, 1.5)), door(PINK, (1.05, 0, 1.5)),
+    return prop("toilet", house(4.4, 3, 2.7, 3.9, PLASTER, ROOF_BLUE), door(BLUE, (-1.05, 0, 1.5)),
+                door(PINK, (1.05, 0, 1.5)),
                 sign("WC", 1.3, 0.7, BLUE, at=(0, 2.85, 1.55)))
 
 
@@ -101,7 +121,8 @@ def guard_hut():
     radio = Mesh(block((1.5, 0.08, 0.45), WOOD, (0, 1, 1.3)), block((0.55, 0.32, 0.25), CHARCOAL, (0.3, 1.08, 1.33)),
                  face_disc(0.1, SILVER, (0.18, 1.24, 1.465), 6), face_disc(0.05, RED, (0.44, 1.24, 1.465), 5))
     badge = prism(star(0.32, 0.16), 0.06, GOLD, at=(0, 2.65, 1.12))
-    return prop("guard_hut", house(2.2, 2.2, 2.5, 3.3, rgb("#6f9be0"), NAVY), window(1.3, 0.8, (0, 1.7, 1.1)), aerial, radio, badge,
+    return prop("guard_hut", house(2.2, 2.2, 2.5, 3.3, rgb("#6f9be0"), NAVY), window(1.3, 0.8, (0, 1.7, 1.1)), aerial,
+                radio, badge,
                 door(NAVY, (0, 0, 1.1), 0.9).rotate((0, 90, 0)))
 
 
@@ -111,7 +132,8 @@ def donut(radius, icing, sides=7, rings=4):
 
 def donut_stall():
     giant = donut(0.7, PINK, 12, 6)
-    giant += [quad(0.17, 0.05, (WHITE, YELLOW, SKY)[i % 3], rot=(-90, i * 70, 0), at=polar(0.62 + i % 2 * 0.16, i * tau / 11, 0.335))
+    giant += [quad(0.17, 0.05, (WHITE, YELLOW, SKY)[i % 3], rot=(-90, i * 70, 0),
+                   at=polar(0.62 + i % 2 * 0.16, i * tau / 11, 0.335))
               for i in range(11)]
     wares = [donut(0.13, (PINK, COCOA, WHITE)[i % 3], 6, 3).move((-1 + 0.5 * i, 1.02, 0.25)) for i in range(5)]
     return prop("donut_stall", stall(3, PINK), giant.placed((0, 3.95, -0.4), (80, 0, 0)), wares,
@@ -119,22 +141,27 @@ def donut_stall():
 
 
 def ice_cream_stall():
-    cone = turned([(0, 2.8), (0.42, 4)], TAN, 7) + [ellipsoid(r, c, 7, 4, at=(0, y, 0)) for r, c, y in ((0.5, BLUSH, 4.15), (0.4, CREAM, 4.7))]
+    cone = turned([(0, 2.8), (0.42, 4)], TAN, 7)
+    cone += [ellipsoid(r, c, 7, 4, at=(0, y, 0)) for r, c, y in ((0.5, BLUSH, 4.15), (0.4, CREAM, 4.7))]
     return prop("ice_cream_stall", stall(2.6, TEAL), (cone + ball(0.13, RED, (0, 5.15, 0))).move((0, 0, -0.3)),
-                [turned([(0.2, 0), (0.22, 0.18, c), (0, 0.3)], WHITE, 6, at=(x, 0.95, 0.1)) for x, c in ((-0.7, PINK), (0, BARK), (0.7, LIME))])
+                [turned([(0.2, 0), (0.22, 0.18, c), (0, 0.3)], WHITE, 6, at=(x, 0.95, 0.1))
+                 for x, c in ((-0.7, PINK), (0, BARK), (0.7, LIME))])
 
 
 def vending_machine():
-    cans = [quad(0.13, 0.22, FESTIVE[(i * 2 + i // 3) % 6], at=(-0.4 + i % 3 * 0.23, 0.95 + i // 3 * 0.33, 0.48)) for i in range(9)]
+    cans = [quad(0.13, 0.22, FESTIVE[(i * 2 + i // 3) % 6], at=(-0.4 + i % 3 * 0.23, 0.95 + i // 3 * 0.33, 0.48))
+            for i in range(9)]
     panels = [quad(w, h, c, at=(x, y, 0.465)) for w, h, c, x, y in (
-        (0.8, 1.1, rgb("#cdeefb"), -0.17, 1.28), (0.8, 0.22, BLACK, -0.17, 0.4), (0.2, 0.6, SILVER, 0.42, 1.3), (1.05, 0.12, WHITE, 0, 1.95))]
+        (0.8, 1.1, rgb("#cdeefb"), -0.17, 1.28), (0.8, 0.22, BLACK, -0.17, 0.4),
+        (0.2, 0.6, SILVER, 0.42, 1.3), (1.05, 0.12, WHITE, 0, 1.95))]
     return prop("vending_machine", block((1.3, 2.15, 0.9), RED, bevel=0.07), panels, cans)
 
 
 def billboard():
     """Its picture is 4.8 m by 2.7 m."""
     legs = post((1.9, 0, -0.2), 4.4, 0.24, BROWN).mirrored()
-    return prop("billboard", legs, block((5.2, 3.1, 0.18), WHITE, (0, 1.85, 0)), awning(5.4, 0.6, 0.25, ORANGE, 9, hang=0.18, at=(0, 5.3, -0.1))).node(
+    return prop("billboard", legs, block((5.2, 3.1, 0.18), WHITE, (0, 1.85, 0)),
+                awning(5.4, 0.6, 0.25, ORANGE, 9, hang=0.18, at=(0, 5.3, -0.1))).node(
         "Picture", quad(4.8, 2.7, rgb("#ffffff"), at=(0, 3.4, 0.11)).material("Picture"), (0, 3.4, 0.11))
 
 
@@ -152,20 +179,24 @@ def lookout():
 def aviary():
     """The parrot's gazebo; his perch is 1.5 m up."""
     base = turned([(2.3, 0), (2.2, 0.16, SAND), (0, 0.16)], PALE_STONE)
-    pillar = lathe([(0.17, 0.16), (0.09, 0.6), (0.09, 3.42)], DEEP_TEAL, 5, caps=False, at=(0, 0, 1.95)).around(4).rotate((0, 45, 0))
-    perch = Mesh(turned([(0.35, 0.16), (0.06, 0.35), (0.05, 1.45)], BROWN, 5), tube([(-0.55, 1.46, 0), (0.55, 1.46, 0)], 0.04, TAN, 5))
+    pillar = lathe([(0.17, 0.16), (0.09, 0.6), (0.09, 3.42)], DEEP_TEAL, 5, caps=False,
+                   at=(0, 0, 1.95)).around(4).rotate((0, 45, 0))
+    perch = Mesh(turned([(0.35, 0.16), (0.06, 0.35), (0.05, 1.45)], BROWN, 5),
+                 tube([(-0.55, 1.46, 0), (0.55, 1.46, 0)], 0.04, TAN, 5))
     return prop("aviary", base, pillar, perch, canopy(2.6, 1.4, GOLD, 12, 0.42, at=(0, 3.1, 0)))
 
 
 def topiary_giraffe():
     legs = [rod((x, 0, z), (x * 0.7, 1.9, z * 0.85), 0.2, GREEN, 5) for x in (-0.4, 0.4) for z in (-0.75, 0.75)]
-    head = lump((0.36, 0.36, 0.68), LEAF, (0, 5, 1.5)) + [rod((x, 5.2, 1.2), (x * 1.4, 5.65, 1.1), 0.06, FOREST, 3) for x in (-0.13, 0.13)]
-    spots = [blossom(0.2, YELLOW, at, 70) for at in ((0.62, 2.5, 0.3), (-0.62, 2.5, -0.3), (0.3, 3.6, 1), (-0.32, 4.1, 1.1), (0, 2.9, -0.4))]
+    head = lump((0.36, 0.36, 0.68), LEAF, (0, 5, 1.5))
+    head += [rod((x, 5.2, 1.2), (x * 1.4, 5.65, 1.1), 0.06, FOREST, 3) for x in (-0.13, 0.13)]
+    spots = [blossom(0.2, YELLOW, at, 70)
+             for at in ((0.62, 2.5, 0.3), (-0.62, 2.5, -0.3), (0.3, 3.6, 1), (-0.32, 4.1, 1.1), (0, 2.9, -0.4))]
     return prop("topiary_giraffe", legs, lump((0.7, 0.7, 1.25), LEAF, (0, 2.2, 0), 7), head, spots,
                 tube([(0, 2.3, 0.7), (0, 5, 1.25)], [0.42, 0.24], LEAF, 6, smooth=False, caps=False),
                 turned([(1.5, 0), (1.45, 0.2), (1.25, 0.2, SOIL), (0, 0.22)], PALE_STONE, 10))
 
 
 if __name__ == "__main__":
-    export_all(main_gate, side_gate, bus, fountain, pond, toy_boat, shelf, souvenir_store, toilet, guard_hut, donut_stall,
-               ice_cream_stall, vending_machine, billboard, lookout, aviary, topiary_giraffe)
+    export_all(main_gate, side_gate, bus, fountain, pond, toy_boat, hot_air_balloon, shelf, souvenir_store, toilet,
+               guard_hut, donut_stall, ice_cream_stall, vending_machine, billboard, lookout, aviary, topiary_giraffe)

@@ -93,7 +93,8 @@ def fill(region, colour, y):
 
     def inside(p):
         spans = ((points[a], points[b]) for a, b in edges)
-        return sum(a.x + (p.y - a.y) / (b.y - a.y) * (b.x - a.x) > p.x for a, b in spans if (a.y > p.y) != (b.y > p.y)) % 2
+        return sum(a.x + (p.y - a.y) / (b.y - a.y) * (b.x - a.x) > p.x
+                   for a, b in spans if (a.y > p.y) != (b.y > p.y)) % 2
 
     vertices, _, triangles, *_ = delaunay_2d_cdt(points, edges, [], 0, 1e-4)
     kept = [(c, b, a) for a, b, c in triangles if inside((vertices[a] + vertices[b] + vertices[c]) / 3)]
