@@ -9,6 +9,10 @@ constexpr float kFullDetailDistance = 12;
 constexpr float kHoldSecondsPerMetre = 0.003f;
 constexpr float kMaxHoldSeconds = 0.1f;
 
+constexpr float kGroundSpeedSharpness = 15;
+/// Anything faster is a jump from place to place.
+constexpr float kMaxGroundSpeed = 30;
+
 std::string Spell(NameHash state) {
     for (const auto& [name, where] : Mentions::Of(NameKind::AnimatorState)) {
         if (NameHash(name) == state) return fmt::format("'{}'", name);
@@ -46,6 +50,8 @@ void Animator::OnEnable() {
     if (activation && !activation->IsAlive()) Rewind();
     activation = WhileActive();
     secondsSinceSample = kInfinity;
+    lastPosition = Position();
+    groundSpeed = 0;
     Animation::Get().animators.push_back(this);
 }
 
@@ -125,10 +131,11 @@ void Animator::SetLayerWeight(int layer, float weight) {
 }
 
 void Animator::Update(float seconds, std::optional<Vec3> viewpoint) {
+    MeasureGroundSpeed(seconds * speed);
     TakeTransitions();
     Vec3 travel = kZero;
     for (LayerPlayer& layer : layers) {
-        travel += layer.Advance(seconds * speed, parameters) * layer.weight;
+        travel += layer.Advance(seconds * speed, parameters, groundSpeed) * layer.weight;
     }
     if (applyRootMotion && travel != kZero)
         GetObject().SetPosition(GetObject().PointToWorld(travel));
@@ -136,6 +143,14 @@ void Animator::Update(float seconds, std::optional<Vec3> viewpoint) {
     secondsSinceSample += seconds;
     if (IsSampleDue(viewpoint)) Sample();
     WritePose();
+}
+
+void Animator::MeasureGroundSpeed(float seconds) {
+    const float moved = Length(Flat(Position() - lastPosition));
+    lastPosition = Position();
+    const float scale = GetObject().WorldScale().z;
+    if (moved >= kMaxGroundSpeed * scale * seconds) return;
+    groundSpeed = Lerp(groundSpeed, moved / scale / seconds, BlendFactor(kGroundSpeedSharpness, seconds));
 }
 
 void Animator::TakeTransitions() {

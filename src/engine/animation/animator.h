@@ -65,6 +65,7 @@ private:
     LayerPlayer* FindPlayer(NameHash state, int layer, int& stateIndex);
 
     void Update(float seconds, std::optional<Vec3> viewpoint);
+    void MeasureGroundSpeed(float seconds);
     void TakeTransitions();
     bool IsSampleDue(std::optional<Vec3> viewpoint) const;
     void Sample();
@@ -79,6 +80,8 @@ private:
     std::vector<LayerPlayer> layers;
     std::optional<Lifetime> activation;  ///< The one in which it was last enabled.
     float secondsSinceSample = kInfinity;
+    Vec3 lastPosition = kZero;
+    float groundSpeed = 0;  ///< In the model's metres and the animator's seconds.
 
     // One for each bone of the graph; a skeleton may lack some.
     std::vector<Ref<Object>> bones;

@@ -49,6 +49,11 @@ public:
         for (const Data& name : ListIn(fields.Take("looping"))) {
             graph.clips[ClipNamed(name.AsText(), name)].loops = true;
         }
+        for (const Data& gait : MapIn(fields.Take("gaits"))) {
+            AnimationClip& clip = graph.clips[ClipNamed(gait.Key(), gait)];
+            clip.loops = true;
+            clip.groundSpeed = static_cast<float>(gait.AsNumber());
+        }
         for (const Data& name : ListIn(fields.Take("rootMotion"))) ExtractRootMotion(name);
         for (const Data& entry : MapIn(fields.Take("parameters"))) {
             Read(Field{entry}, graph.parameters.emplace_back(entry.Key()).type);

@@ -11,7 +11,8 @@
 ///
 ///     type: AnimatorGraph
 ///     clips: people/clips         # the model whose clips are played
-///     looping: [Idle, Walk, Run]  # the other clips hold their last pose
+///     looping: [Idle, Dance]      # the other clips hold their last pose
+///     gaits: { Walk: 2, Run: 5 }  # made for so many m/s; they loop, and keep step with the object
 ///     rootMotion: [Enter Cage]    # in these, the bone Root carries the object and not the pose
 ///     parameters: { Speed: Float, Fall: Bool, Surface: Int, Hit: Trigger }
 ///     layers:

@@ -37,6 +37,7 @@ struct AnimationClip {
 
     float duration = 0;
     bool loops = false;
+    float groundSpeed = 0;  ///< At which the feet of a gait do not slide.
     std::vector<Track> tracks;
     std::optional<Track> rootMotion;  ///< Taken out of `tracks`.
 };

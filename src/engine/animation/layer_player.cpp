@@ -4,6 +4,9 @@ namespace {
 
 /// Of a state that is empty, or a single pose.
 constexpr float kStillLength = 1;
+/// Outside these, sliding feet look better than the pace would.
+constexpr float kSlowestGait = 0.5f;
+constexpr float kFastestGait = 2.5f;
 
 }  // namespace
 
@@ -41,15 +44,13 @@ bool LayerPlayer::Applies(const AnimatorGraph::Transition& transition,
     return std::ranges::find(transition.from, current.state) != transition.from.end();
 }
 
-Vec3 LayerPlayer::Advance(float seconds, Parameters parameters) {
+Vec3 LayerPlayer::Advance(float seconds, Parameters parameters, float groundSpeed) {
     const double before = plays.back().time;
     size_t firstShown = 0;
     for (size_t i = 0; i < plays.size(); ++i) {
         Play& play = plays[i];
         const AnimatorGraph::State& state = layer->states[play.state];
-        const float speed =
-            state.speed * (state.speedBy == AnimatorGraph::kNone ? 1 : parameters[state.speedBy]);
-        play.time += seconds * speed / LengthOf(state, parameters);
+        play.time += seconds * SpeedOf(state, parameters, groundSpeed) / LengthOf(state, parameters);
         play.elapsed += seconds;
         if (play.Weight() == 1) firstShown = i;
     }
@@ -93,6 +94,14 @@ LayerPlayer::Mix LayerPlayer::MixOf(const AnimatorGraph::State& state,
     const AnimatorGraph::Motion& second = state.motions[std::min(below + 1, last)];
     return {graph->clips[first.clip], graph->clips[second.clip],
             InverseLerp(first.threshold, second.threshold, value)};
+}
+
+float LayerPlayer::SpeedOf(const AnimatorGraph::State& state, Parameters parameters, float groundSpeed) const {
+    const float speed = state.speed * (state.speedBy == AnimatorGraph::kNone ? 1 : parameters[state.speedBy]);
+    if (state.motions.empty()) return speed;
+    const Mix mix = MixOf(state, parameters);
+    const float madeFor = Lerp(mix.first.groundSpeed, mix.second.groundSpeed, mix.share);
+    return madeFor > 0 ? speed * std::clamp(groundSpeed / madeFor, kSlowestGait, kFastestGait) : speed;
 }
 
 float LayerPlayer::LengthOf(const AnimatorGraph::State& state, Parameters parameters) const {

@@ -20,8 +20,8 @@ public:
     void FadeTo(int state, float seconds);
     /// Answers the transition that it took, if one applied.
     const AnimatorGraph::Transition* TakeTransition(Parameters parameters);
-    /// Answers the current state's root motion.
-    Vec3 Advance(float seconds, Parameters parameters);
+    /// Answers the current state's root motion. Gaits keep step with `groundSpeed`.
+    Vec3 Advance(float seconds, Parameters parameters, float groundSpeed);
     /// Lays the states over `pose`; where they have no keys, it shows through.
     void Sample(std::span<BonePose> pose, Parameters parameters) const;
 
@@ -45,6 +45,7 @@ private:
 
     Mix MixOf(const AnimatorGraph::State& state, Parameters parameters) const;
     float LengthOf(const AnimatorGraph::State& state, Parameters parameters) const;
+    float SpeedOf(const AnimatorGraph::State& state, Parameters parameters, float groundSpeed) const;
     bool Applies(const AnimatorGraph::Transition& transition, Parameters parameters) const;
     void SamplePlay(const Play& play, std::span<BonePose> pose, Parameters parameters) const;
 
