@@ -30,6 +30,7 @@ void Runtime::Frame(double seconds) {
     Routine::ResumeAfterUpdate();
     Tween::UpdateAll();
 
+    navigation.Update();
     animation.PoseBones();
 
     scene.RunAfterFrame();

@@ -7,6 +7,7 @@
 #include "engine/audio/audio.h"
 #include "engine/base/event.h"
 #include "engine/base/per_run.h"
+#include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/display.h"
 #include "engine/platform/haptics.h"
@@ -68,6 +69,7 @@ private:
     Physics physics;
     Graphics graphics;
     UI ui;
+    Navigation navigation;
     Animation animation;
     Scene scene;
 };

@@ -233,6 +233,21 @@ TEST_F(AnimatorTest, RootMotionCarriesTheObjectAndNeverThePose) {
     }
 }
 
+TEST_F(AnimatorTest, TheHerosGraphSettlesOnOneStateForEachWayOfMoving) {
+    puppet = Spawn("{ model: hero/quilo, components: { Animator: { graph: animators/hero } } }");
+    Animator& animator = *puppet->Find<Animator>();
+    const std::tuple<const char*, float, const char*> steps[] = {
+        {"Fall", 1, "Fall"}, {"Climb", 1, "ClimbWallIdle"}, {"ForwardVelocity", -3, "ClimbWall"},
+        {"SurfaceType", 1, "ClimbTree"}, {"StrafeVelocity", 2, "ClimbTree"},
+        {"ForwardVelocity", 0, "ShimmyTree"}, {"Climb", 0, "Fall"}, {"Fall", 0, "Locomotion"}};
+    for (const auto& [parameter, value, state] : steps) {
+        animator.SetFloat(parameter, value);
+        Run(1);
+        EXPECT_EQ(animator.CurrentState(), NameHash(state)) << state;
+        EXPECT_FALSE(animator.IsFading()) << state;
+    }
+}
+
 TEST_F(AnimatorTest, AFaultyGraphIsRejectedWithItsLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"{ states: { Dance: {} } }", "unknown clip 'Dance'"},
