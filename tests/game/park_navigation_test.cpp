@@ -8,7 +8,8 @@ using ParkNavigationTest = GameTest;
 constexpr Vec3 kPlaza{2, 0, -15};
 
 NavAreaMask Over(std::string_view area) {
-    return {static_cast<uint16_t>(NavAreaMask::Of({}).bits | NavAreaMask::Of(NavArea::Named(area)).bits)};
+    return {static_cast<uint16_t>(NavAreaMask::Of({}).bits |
+                                  NavAreaMask::Of(NavArea::Named(area)).bits)};
 }
 
 TEST_F(ParkNavigationTest, TheWholeParkIsOneMeshWithoutItsLinks) {
@@ -20,7 +21,8 @@ TEST_F(ParkNavigationTest, TheWholeParkIsOneMeshWithoutItsLinks) {
             if (!ground) continue;
             ++samples;
             EXPECT_EQ(Navigation::FindPath(kPlaza, *ground, Over("CageDoorway")).status,
-                      PathStatus::Complete) << x << ", " << z;
+                      PathStatus::Complete)
+                << x << ", " << z;
         }
     }
     EXPECT_GT(samples, 1600);

@@ -26,6 +26,7 @@ void Animator::Describe(Fields& fields) {
     fields.Require("graph", graph);
     fields.Add("speed", speed);
     fields.Add("applyRootMotion", applyRootMotion);
+    fields.Add("alwaysSampled", alwaysSampled);
     // Here, so that it can be told what to play before its object has ever been active.
     Rewind();
 }
@@ -150,7 +151,8 @@ void Animator::MeasureGroundSpeed(float seconds) {
     lastPosition = Position();
     const float scale = GetObject().WorldScale().z;
     if (moved >= kMaxGroundSpeed * scale * seconds) return;
-    groundSpeed = Lerp(groundSpeed, moved / scale / seconds, BlendFactor(kGroundSpeedSharpness, seconds));
+    groundSpeed =
+        Lerp(groundSpeed, moved / scale / seconds, BlendFactor(kGroundSpeedSharpness, seconds));
 }
 
 void Animator::TakeTransitions() {

@@ -50,7 +50,8 @@ Vec3 LayerPlayer::Advance(float seconds, Parameters parameters, float groundSpee
     for (size_t i = 0; i < plays.size(); ++i) {
         Play& play = plays[i];
         const AnimatorGraph::State& state = layer->states[play.state];
-        play.time += seconds * SpeedOf(state, parameters, groundSpeed) / LengthOf(state, parameters);
+        play.time +=
+            seconds * SpeedOf(state, parameters, groundSpeed) / LengthOf(state, parameters);
         play.elapsed += seconds;
         if (play.Weight() == 1) firstShown = i;
     }
@@ -96,12 +97,15 @@ LayerPlayer::Mix LayerPlayer::MixOf(const AnimatorGraph::State& state,
             InverseLerp(first.threshold, second.threshold, value)};
 }
 
-float LayerPlayer::SpeedOf(const AnimatorGraph::State& state, Parameters parameters, float groundSpeed) const {
-    const float speed = state.speed * (state.speedBy == AnimatorGraph::kNone ? 1 : parameters[state.speedBy]);
+float LayerPlayer::SpeedOf(const AnimatorGraph::State& state, Parameters parameters,
+                           float groundSpeed) const {
+    const float speed =
+        state.speed * (state.speedBy == AnimatorGraph::kNone ? 1 : parameters[state.speedBy]);
     if (state.motions.empty()) return speed;
     const Mix mix = MixOf(state, parameters);
     const float madeFor = Lerp(mix.first.groundSpeed, mix.second.groundSpeed, mix.share);
-    return madeFor > 0 ? speed * std::clamp(groundSpeed / madeFor, kSlowestGait, kFastestGait) : speed;
+    return madeFor > 0 ? speed * std::clamp(groundSpeed / madeFor, kSlowestGait, kFastestGait)
+                       : speed;
 }
 
 float LayerPlayer::LengthOf(const AnimatorGraph::State& state, Parameters parameters) const {

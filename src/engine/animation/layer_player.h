@@ -45,7 +45,8 @@ private:
 
     Mix MixOf(const AnimatorGraph::State& state, Parameters parameters) const;
     float LengthOf(const AnimatorGraph::State& state, Parameters parameters) const;
-    float SpeedOf(const AnimatorGraph::State& state, Parameters parameters, float groundSpeed) const;
+    float SpeedOf(const AnimatorGraph::State& state, Parameters parameters,
+                  float groundSpeed) const;
     bool Applies(const AnimatorGraph::Transition& transition, Parameters parameters) const;
     void SamplePlay(const Play& play, std::span<BonePose> pose, Parameters parameters) const;
 

@@ -237,9 +237,14 @@ TEST_F(AnimatorTest, TheHerosGraphSettlesOnOneStateForEachWayOfMoving) {
     puppet = Spawn("{ model: hero/quilo, components: { Animator: { graph: animators/hero } } }");
     Animator& animator = *puppet->Find<Animator>();
     const std::tuple<const char*, float, const char*> steps[] = {
-        {"Fall", 1, "Fall"}, {"Climb", 1, "ClimbWallIdle"}, {"ForwardVelocity", -3, "ClimbWall"},
-        {"SurfaceType", 1, "ClimbTree"}, {"StrafeVelocity", 2, "ClimbTree"},
-        {"ForwardVelocity", 0, "ShimmyTree"}, {"Climb", 0, "Fall"}, {"Fall", 0, "Locomotion"}};
+        {"Fall", 1, "Fall"},
+        {"Climb", 1, "ClimbWallIdle"},
+        {"ForwardVelocity", -3, "ClimbWall"},
+        {"SurfaceType", 1, "ClimbTree"},
+        {"StrafeVelocity", 2, "ClimbTree"},
+        {"ForwardVelocity", 0, "ShimmyTree"},
+        {"Climb", 0, "Fall"},
+        {"Fall", 0, "Locomotion"}};
     for (const auto& [parameter, value, state] : steps) {
         animator.SetFloat(parameter, value);
         Run(1);

@@ -46,21 +46,24 @@ protected:
     bool Arrives(NavMeshAgent& agent, double seconds = 15) {
         return RunUntil([&] { return agent.HasArrived(); }, seconds);
     }
-    static bool IsWalkable(Vec3 point) { return Navigation::SamplePosition(point, 0.1f).has_value(); }
+    static bool IsWalkable(Vec3 point) {
+        return Navigation::SamplePosition(point, 0.1f).has_value();
+    }
 
     Ref<Object> yard = Spawn(kYard);
 };
 
 TEST_F(NavigationTest, OnlyReachableGroundClearOfStaticSolidsIsBaked) {
     const std::tuple<const char*, Vec3, bool> cases[] = {
-        {"open ground", {3, 0, -5}, true},       {"beside the wall", {3, 0, -0.6f}, true},
-        {"at the wall", {3, 0, -0.1f}, false},   {"in the shed", {-10, 0, -10}, false},
-        {"on the shed", {-10, 3, -10}, false},   {"in the post", {10, 0, -10}, false},
+        {"open ground", {3, 0, -5}, true},        {"beside the wall", {3, 0, -0.6f}, true},
+        {"at the wall", {3, 0, -0.1f}, false},    {"in the shed", {-10, 0, -10}, false},
+        {"on the shed", {-10, 3, -10}, false},    {"in the post", {10, 0, -10}, false},
         {"by the post", {11.2f, 0, -8.8f}, true}, {"on the platform", {0, 0.2f, -12}, true},
-        {"the pond", {-10, 0, 10}, false},       {"the seeded yard", {13, 0, 13}, true},
-        {"a trigger", {0, 0, 10}, true},         {"a loose box", {2, 0, 10}, true},
+        {"the pond", {-10, 0, 10}, false},        {"the seeded yard", {13, 0, 13}, true},
+        {"a trigger", {0, 0, 10}, true},          {"a loose box", {2, 0, 10}, true},
         {"another layer", {4, 0, 10}, true}};
-    for (const auto& [what, point, walkable] : cases) EXPECT_EQ(IsWalkable(point), walkable) << what;
+    for (const auto& [what, point, walkable] : cases)
+        EXPECT_EQ(IsWalkable(point), walkable) << what;
 
     EXPECT_THAT(*Navigation::SamplePosition({3, 1, -5}, 2), IsNear(Vec3(3, 0, -5), 1e-3));
     EXPECT_FALSE(Navigation::SamplePosition({3, 2.1f, -5}, 2));
@@ -264,7 +267,8 @@ TEST_F(NavigationTest, TwoCrowdsGetThroughOneDoorwayToOneSpotEachAndAlikeInEvery
             agents.emplace_back(SpawnAgent({4 + i * 0.5f, 0, 3 * side}));
             agents.back()->SetDestination({7, 0, -6 * side});
         }
-        ASSERT_TRUE(RunUntil([&] { return std::ranges::all_of(agents, &NavMeshAgent::HasArrived); }, 20));
+        ASSERT_TRUE(
+            RunUntil([&] { return std::ranges::all_of(agents, &NavMeshAgent::HasArrived); }, 20));
         for (NavMeshAgent* agent : agents) {
             EXPECT_THAT(agent->Position(), IsNear(agent->Destination(), 1.3));
             end.push_back(agent->Position());
