@@ -59,6 +59,7 @@ void Shot::Describe(Fields& fields) {
     fields.Add("scene", scene);
     fields.Add("stage", stage);
     fields.Add("yaw", yaw);
+    fields.Add("language", language);
     fields.Add("place", place);
     fields.Add("show", show);
     fields.Add("click", click);
@@ -107,6 +108,8 @@ std::unique_ptr<Texture> Photographer::Take(Shot shot) {
 
 void Photographer::Start(const Shot& shot) {
     game.Restart();
+    Translations::SetLanguage(shot.language.empty() ? Translations::Languages().front()
+                                                    : shot.language);
     Graphics::SetQuality(quality);
     Display::SetSize(shot.size);
     if (!shot.stage.empty()) return;

@@ -22,7 +22,7 @@ struct Shot {
     void Describe(Fields& fields);
     /// Whether it leaves the scene as it found it, for the next shot to use.
     bool OnlyLooks() const {
-        return stage.empty() && place.empty() && show.empty() && click.empty();
+        return stage.empty() && place.empty() && show.empty() && click.empty() && language.empty();
     }
 
     std::string scene = kGameScene;
@@ -31,6 +31,7 @@ struct Shot {
     std::vector<std::string> stage;
     float yaw = 20;  ///< How far those on the stage are turned from facing the camera.
 
+    std::string language;  ///< By its own name.
     std::vector<Prop> place;
     std::vector<std::string> show;   ///< Paths of objects to activate.
     std::vector<std::string> click;  ///< Paths of widgets to tap in turn, `seconds` apart.

@@ -2,18 +2,23 @@
 
 #include "engine/ui/translations.h"
 #include "game/core/audio_manager.h"
-#include "game/core/data_manager.h"
 #include "game/core/quest_events.h"
 #include "game/core/ui_manager.h"
+#include "game/quests/quest_manager.h"
 #include "game/screens/ui_setting.h"
 
 namespace {
 
-/// Until a quest is accepted from its giver, its reward is a secret.
-bool AwaitsStartClaim(const QuestInstance& quest, int index) {
-    const QuestStepSO* first = quest.questData->initialStep;
-    return index != 0 && first && quest.currentStep == first &&
-           first->conditionType2.Has(QuestConditionType2::StartQuest);
+/// None once the quest is done, nor while it still waits to be accepted from its giver.
+const QuestRewardSO* RewardInSight() {
+    const QuestManager* quests = QuestManager::InsIfAny();
+    const QuestInstance* quest = quests ? quests->CurrentQuest() : nullptr;
+    if (!quest || quest->IsCompleted()) return nullptr;
+    const QuestStepSO* first = quest->questData->initialStep;
+    const bool awaitsStartClaim = quests->GetCurrentQuestIndex() != 0 && first &&
+                                  quest->currentStep == first &&
+                                  first->conditionType2.Has(QuestConditionType2::StartQuest);
+    return awaitsStartClaim ? nullptr : quest->questData->reward.Get();
 }
 
 }  // namespace
@@ -50,8 +55,7 @@ void UIGamePlay::Open() {
     QuestEvents::OnQuestStarted.Subscribe(opened, this, &UIGamePlay::ShowQuest);
     QuestEvents::OnStepChanged.Subscribe(opened, this, &UIGamePlay::ShowQuest);
     QuestEvents::OnQuestCompleted.Subscribe(opened, this, &UIGamePlay::CelebrateQuest);
-    RefreshQuestTexts();
-    RefreshRewardIcon();
+    ShowQuest();
 }
 
 void UIGamePlay::CloseDirectly() {
@@ -59,34 +63,28 @@ void UIGamePlay::CloseDirectly() {
     opened.End();
 }
 
-int UIGamePlay::QuestIndex() {
-    return DataManager::Ins().LoadCurrentQuestIndex();
-}
-
-void UIGamePlay::ShowQuest(QuestInstance& quest) {
-    shownQuest = quest;
+void UIGamePlay::ShowQuest() {
     RefreshQuestTexts();
     RefreshRewardIcon();
 }
 
-void UIGamePlay::CelebrateQuest(QuestInstance& quest) {
-    shownQuest = quest;
+void UIGamePlay::CelebrateQuest() {
     RefreshRewardIcon();
     claimParticle->Play();
     AudioManager::Ins().PlaySFX("NoticeCompleteMission"_sound);
 }
 
 void UIGamePlay::RefreshQuestTexts() {
-    if (!shownQuest || !shownQuest->currentStep) return;
-    guideText->SetTerm(shownQuest->currentStep->description);
+    const QuestManager* quests = QuestManager::InsIfAny();
+    const QuestInstance* quest = quests ? quests->CurrentQuest() : nullptr;
+    if (!quest || !quest->currentStep) return;
+    guideText->SetTerm(quest->currentStep->description);
     const std::string& label = Translations::Of("Mission"_term);
-    missionIndexText->SetText(
-        fmt::format("{} {}", label.empty() ? "MISSION" : label, QuestIndex() + 1));
+    missionIndexText->SetText(fmt::format("{} {}", label.empty() ? "MISSION" : label,
+                                          quests->GetCurrentQuestIndex() + 1));
 }
 
 void UIGamePlay::RefreshRewardIcon() {
-    const bool isKnown = shownQuest && !shownQuest->IsCompleted() &&
-                         shownQuest->questData->reward &&
-                         !AwaitsStartClaim(*shownQuest, QuestIndex());
-    rewardIcon->SetSprite(isKnown ? shownQuest->questData->reward->icon : unknownRewardIcon);
+    const QuestRewardSO* reward = RewardInSight();
+    rewardIcon->SetSprite(reward ? reward->icon : unknownRewardIcon);
 }

@@ -3,7 +3,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/confetti.h"
 #include "engine/ui/text.h"
-#include "game/core/quest_instance.h"
 #include "game/core/ui_canvas.h"
 #include "game/screens/touch_controls.h"
 #include "game/screens/ui_tap_interact.h"
@@ -33,11 +32,10 @@ public:
 
 private:
     void OnCreate() override;
-    void ShowQuest(QuestInstance& quest);
-    void CelebrateQuest(QuestInstance& quest);
+    void ShowQuest();
+    void CelebrateQuest();
     void RefreshQuestTexts();
     void RefreshRewardIcon();
-    static int QuestIndex();
 
     Ref<FloatingOnScreenStick> joystick;
     Ref<::LookPad> lookPad;
@@ -51,6 +49,5 @@ private:
     Ref<Image> rewardIcon;
     Asset<Sprite> unknownRewardIcon;
 
-    Ref<QuestInstance> shownQuest;
     Scope opened;
 };

@@ -1,4 +1,5 @@
 #include "game/core/quest_events.h"
+#include "game/quests/quest_manager.h"
 #include "game/screens/screen_test.h"
 #include "game/screens/ui_game_play.h"
 #include "game/screens/ui_setting.h"
@@ -137,26 +138,41 @@ TEST_F(Hud, ABubbleShownAgainWhileItShrinksStays) {
     EXPECT_FALSE(bubble.GetObject().IsActive());
 }
 
-TEST_F(Hud, ShowsTheStepAndTheRewardUntilTheQuestIsDone) {
-    QuestStepSO step;
-    step.description = "Music";
-    QuestRewardSO reward;
-    reward.icon = Assets::Load<Sprite>("ui/star");
-    QuestSO data;
-    data.initialStep = &step;
-    data.reward = &reward;
-    QuestInstance quest(data);
+TEST_F(Hud, ShowsTheStepAndTheRewardFromAcceptingAQuestUntilItIsDone) {
+    WriteAsset("data/errand.yaml", R"(
+type: QuestSO
+questId: errand
+initialStep: ./accept
+reward: ./prize
+cooldownTime: 60
+parts:
+  accept: { description: Sound, conditionType2: StartQuest, targetId: Giver, nextStep: ./go }
+  go: { description: Music, conditionType2: PlayerReach, targetId: Gate, isFinalStep: true }
+  prize: { rewardId: prize, icon: ui/star }
+)");
+    WriteAsset("data/second.yaml",
+               "{ type: QuestSO, questId: second, initialStep: errand/accept, reward: "
+               "errand/prize, cooldownTime: 60 }");
+    Spawn("components: { QuestManager: { questSequence: [errand, second] } }");
+    Step();
+    const auto rewardShows = [&] {
+        return Get<Image>("~Reward").GetSprite() == Assets::Load<Sprite>("ui/star");
+    };
 
-    QuestEvents::OnQuestStarted(quest);
-    EXPECT_EQ(Get<Text>("~Mission").GetText(), "MISSION 1");
-    EXPECT_EQ(Get<Image>("~Reward").GetSprite(), reward.icon);
+    QuestManager::Ins().GoToQuestByIndex(0);
+    EXPECT_TRUE(rewardShows()) << "the very first reward is no secret";
+    QuestManager::Ins().GoToQuestByIndex(1);
+    EXPECT_EQ(Get<Text>("~Mission").GetText(), "MISSION 2");
+    EXPECT_FALSE(rewardShows());
+
+    QuestEvents::OnStepByType2Completed(QuestConditionType2::StartQuest, "Giver");
+    EXPECT_TRUE(rewardShows());
     Translations::SetLanguage("Tiếng Việt");
     EXPECT_EQ(Get<Text>("~Guide").GetText(), "Nhạc");
 
-    quest.MarkCompleted();
-    QuestEvents::OnQuestCompleted(quest);
-    EXPECT_EQ(Get<Image>("~Reward").GetSprite(), Assets::Load<Sprite>("ui/question"));
-    EXPECT_TRUE(Get<Confetti>().IsPlaying());
+    QuestEvents::OnStepByType2Completed(QuestConditionType2::PlayerReach, "Gate");
+    EXPECT_FALSE(rewardShows());
+    EXPECT_TRUE(Get<Confetti>("~Badge/Confetti").IsPlaying());
     EXPECT_TRUE(IsSounding("NoticeCompleteMission"));
 }
 
