@@ -18,7 +18,7 @@ void Button::SetInteractable(bool on) {
 }
 
 Color Button::Tint() const {
-    constexpr Color kDimmed{0.7f, 0.7f, 0.7f, 0.6f};
+    constexpr Color kDimmed{0.58f, 0.58f, 0.62f};
     return interactable ? kWhite : kDimmed;
 }
 

@@ -112,10 +112,13 @@ void Text::Paint(Brush& brush) {
                            Vec2(0, (1 - fraction.y) * widths.size() * TextLayout::kLineHeight * em);
 
     const auto paintPass = [&](float thickness, float drop, bool isOutline) {
-        for (const auto& character : std::span(layout.Characters()).first(VisibleCount())) {
+        for (size_t i = 0; i < layout.Characters().size(); ++i) {
+            const TextLayout::Character& character = layout.Characters()[i];
             if (character.code <= ' ') continue;
             const Glyph& glyph =
                 UI::Get().GetFont().Render(character.code, em * brush.PixelsPerUnit(), thickness);
+            // Those still to be typed are rendered too, so that the atlas changes only once.
+            if (i >= revealed) continue;
             const Vec2 pen =
                 topCenter + em * Vec2(character.x - widths[character.line] * fraction.x,
                                       -character.line * TextLayout::kLineHeight - kBaseline - drop);

@@ -174,6 +174,7 @@ parts:
     EXPECT_FALSE(rewardShows());
     EXPECT_TRUE(Get<Confetti>("~Badge/Confetti").IsPlaying());
     EXPECT_TRUE(IsSounding("NoticeCompleteMission"));
+    ClaimFaults("has no socket");
 }
 
 }  // namespace
