@@ -14,6 +14,7 @@ Collider::~Collider() = default;
 
 void Collider::Describe(Fields& fields) {
     fields.Add("center", center);
+    fields.Add("rotation", rotation);
     fields.Add("isTrigger", isTrigger);
     material.Describe(fields);
 }
@@ -43,7 +44,7 @@ Solid Collider::WorldSolid() const {
     Solid solid = Scaled(glm::abs(holder.WorldScale()));
     solid.halfSize = glm::max(solid.halfSize, kLeastHalfSize);
     solid.center = holder.PointToWorld(center);
-    solid.rotation = holder.Rotation() * solid.rotation;
+    solid.rotation = holder.Rotation() * rotation * solid.rotation;
     return solid;
 }
 

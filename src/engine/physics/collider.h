@@ -70,6 +70,7 @@ private:
     virtual Solid Scaled(Vec3 scale) const = 0;
 
     Vec3 center = kZero;
+    Quat rotation = kNoRotation;  ///< About the centre; applied after the object's scale.
     bool isTrigger = false;
     bool passable = false;
     PhysicsMaterial material;

@@ -1,5 +1,7 @@
 #include "engine/physics/ragdoll.h"
 
+#include "engine/animation/animator.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
 
@@ -39,11 +41,13 @@ void Ragdoll::StopMuscles() {
 void Ragdoll::Teleport(Vec3 position, Quat rotation) {
     Reset();
     character->SetPose(position, rotation);
+    if (NavMeshAgent* agent = character->Find<NavMeshAgent>()) agent->Warp(position);
     ReadPins();
     FollowBones();
 }
 
 void Ragdoll::OnCreate() {
+    animator = character->Find<Animator>();
     muscles = GetObject().FindAllInChildren<Muscle>();
     for (Muscle* muscle : muscles) {
         muscle->ragdoll = this;
@@ -80,6 +84,8 @@ void Ragdoll::OnAfterFrame() {
     constexpr float kFadingLooseness = 0.25f;
 
     if (state == RagdollState::Unpinned) FollowHips();
+    // A held pose would hand back what was written here as if it were the animation's.
+    if (animator) animator->SetAlwaysSampled(simulated || fallenShare > 0);
     ReadPins();
     if (simulated) {
         for (Muscle* muscle : muscles) muscle->fallenRotation = muscle->Rotation();
@@ -179,6 +185,7 @@ void Ragdoll::BeginGetUp() {
     const Vec3 lengthwise = onBelly ? hips.Up() : -hips.Up();
     FollowHips();
     character->SetRotation(LookRotation(Flat(lengthwise + hips.Forward() * 0.5f)));
+    if (animator) animator->Play(NameHash(onBelly ? getUpFront : getUpBack));
 
     SetSimulated(false);
     looseness = 0;
