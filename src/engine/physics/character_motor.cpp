@@ -205,7 +205,8 @@ GroundStatus CharacterMotor::SettleOnGround(float reach) {
 }
 
 void CharacterMotor::Move(float seconds) {
-    Vec3 remaining = velocity * seconds;
+    const Vec3 intended = velocity * seconds;
+    Vec3 remaining = intended;
     std::optional<Vec3> lastWall;
     for (int slide = 0; slide < kMaxSlides && Normalized(remaining) != kZero; ++slide) {
         const Vec3 direction = Normalized(remaining);
@@ -229,6 +230,8 @@ void CharacterMotor::Move(float seconds) {
         Push(*hit, seconds);
         velocity = Deflect(velocity, met, lastWall);
         remaining = Deflect(remaining, met, lastWall);
+        // The two walls of a wide corner would hand it to and fro.
+        if (IsWalking() && Dot(remaining, intended) < 0) velocity = remaining = kZero;
         if (!met.isStable) lastWall = met.normal;
     }
     // Now, and not in the next step, or it would be drawn hovering on the way down every slope.
