@@ -61,7 +61,8 @@ protected:
             Step();
             Collider* inside[1];
             ASSERT_TRUE(
-                motor->Overlap(inside, motor->TransientPosition(), kNoRotation, LayerMask::All()).empty())
+                motor->Overlap(inside, motor->TransientPosition(), kNoRotation, LayerMask::All())
+                    .empty())
                 << "in " << inside[0]->GetObject().Path();
         }
     }
@@ -200,7 +201,8 @@ TEST_P(CharacterMotorTest, LandsOnAThinFloorFromAnyHeightAndStandsWedgedInACrevi
     Walk(kZero, 4);
     EXPECT_NEAR(Feet().y, 3.02f, 0.002f);
 
-    for (const float side : {-1, 1}) Block({10 + side * 0.6f, 3, 0}, {0.1f, 4, 4}, {0, 0, -side * 15});
+    for (const float side : {-1, 1})
+        Block({10 + side * 0.6f, 3, 0}, {0.1f, 4, 4}, {0, 0, -side * 15});
     StandAt({10, 6, 0});
     Walk(kZero, 1);
     EXPECT_GT(Feet().y, 2);
@@ -251,8 +253,8 @@ TEST_P(CharacterMotorTest, IsNotSqueezedThroughAWallBySomeoneWalkingIntoIt) {
 TEST_P(CharacterMotorTest, RoamsAHeapOfClutterWithoutEnteringAnyOfIt) {
     const auto any = [](float most) { return Random::Range(-most, most); };
     for (int i = 0; i < 120; ++i) {
-        const char* shapes[] = {"BoxCollider: {size: [1.5, 0.6, 1]}", "SphereCollider: ",
-                                "CylinderCollider: {radius: 0.2}"};
+        const char* shapes[] = {"BoxCollider: {size: [1.5, 0.6, 1]}",
+                                "SphereCollider: ", "CylinderCollider: {radius: 0.2}"};
         Make("Clutter", {any(9), any(0.6f), any(9)}, shapes[i % 3], "Default",
              {any(60), any(180), any(60)});
     }

@@ -10,9 +10,10 @@ namespace {
 class RagdollTest : public PhysicsFixture {
 protected:
     Ragdoll& Person(Vec3 at, float yaw = 0, float balance = 5) {
-        Object& root = Spawn(fmt::format(
-            "{{extends: people/ragdoll, children: {{Ragdoll: {{components: {{Ragdoll: {{balance: {}}}}}}}}}}}",
-            balance));
+        Object& root =
+            Spawn(fmt::format("{{extends: people/ragdoll, children: {{Ragdoll: {{components: "
+                              "{{Ragdoll: {{balance: {}}}}}}}}}}}",
+                              balance));
         Ragdoll& ragdoll = *root.FindInChildren<Ragdoll>();
         ragdoll.Teleport(at, FromEuler({0, yaw, 0}));
         return ragdoll;
@@ -64,7 +65,8 @@ TEST_F(RagdollTest, EveryFallEndsAboveGroundWholeAndOnItsFeet) {
         Time::SetScale(round % 4 == 3 ? 3 : 1);
         Time::SetPhysicsStep(Time::kDefaultPhysicsStep * Time::Scale());
         for (int i = 0; i < kCrowd; ++i) {
-            crowd[i]->Teleport({i / 2 * 6 - 12 + any(2), 0, i % 2 * 2 - 1}, FromEuler({0, any(180), 0}));
+            crowd[i]->Teleport({i / 2 * 6 - 12 + any(2), 0, i % 2 * 2 - 1},
+                               FromEuler({0, any(180), 0}));
             Character(*crowd[i]).Find<Animator>()->Play(poses[(round + i) % std::size(poses)]);
         }
         Run(Random::Range(0.1f, 0.8f));
@@ -108,8 +110,10 @@ TEST_F(RagdollTest, EachWeaponThrowsAPersonAFittingDistance) {
         Run(0.2);
         ragdoll.SetCanGetUp(false);
         Strike(ragdoll, kForward * -force, muscles);
-        EXPECT_TRUE(RunUntil([&] { return Limb(ragdoll, "Hips").Body().IsSleeping(); }, 8)) << weapon;
-        EXPECT_THAT(-Character(ragdoll).Position().z, testing::AllOf(testing::Gt(least), testing::Lt(most)))
+        EXPECT_TRUE(RunUntil([&] { return Limb(ragdoll, "Hips").Body().IsSleeping(); }, 8))
+            << weapon;
+        EXPECT_THAT(-Character(ragdoll).Position().z,
+                    testing::AllOf(testing::Gt(least), testing::Lt(most)))
             << weapon;
         EXPECT_LT(Bone(ragdoll, "Head").Position().y, 0.5f) << weapon;
     }
@@ -151,9 +155,11 @@ TEST_F(RagdollTest, OneWithBalanceOnlyStaggersAndKeepsUpWithItsRun) {
     float swayed = 0;
     for (int frame = 0; frame < 90; ++frame, Step()) {
         character.SetPosition(kForward * (frame * 5 / 60.0f));
-        if (frame == 20) Limb(ragdoll, "Head").Hit(10, kRight * 1200.0f, Bone(ragdoll, "Head").Position());
+        if (frame == 20)
+            Limb(ragdoll, "Head").Hit(10, kRight * 1200.0f, Bone(ragdoll, "Head").Position());
         ASSERT_TRUE(ragdoll.IsNormal());
-        ASSERT_THAT(Bone(ragdoll, "Hips").Position(), IsNear(character.Position() + kUp * 0.9f, 0.4f));
+        ASSERT_THAT(Bone(ragdoll, "Hips").Position(),
+                    IsNear(character.Position() + kUp * 0.9f, 0.4f));
         swayed = std::max(swayed, Bone(ragdoll, "Head").Position().x);
     }
     EXPECT_GT(swayed, 0.08f);
