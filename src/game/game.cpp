@@ -1,12 +1,16 @@
 #include "game/game.h"
 
 #include "game/core/register_core.h"
+#include "game/items/register_items.h"
 #include "game/npc/register_npc.h"
+#include "game/player/register_player.h"
 #include "game/quests/register_quests.h"
 #include "game/screens/register_screens.h"
 
 void RegisterGame() {
     RegisterCore();
+    RegisterItems();
+    RegisterPlayer();
     RegisterNPC();
     RegisterScreens();
     RegisterQuests();
