@@ -182,6 +182,10 @@ def mouse():
     return picture.fill(line([(-28, 4), (28, 4)], 5) | line([(0, 4), (0, 42)], 5), INK)
 
 
+def mouse_wheel():
+    return plain(box(56, 84, 28)).solid(box(16, 34, 8).at(0, 16), ORANGE, lip=0)
+
+
 def hand():
     """The fingertip is 10% in from the top, and 40% from the left."""
     picture = icon(256)
@@ -207,5 +211,5 @@ def banana():
 if __name__ == "__main__":
     save_all({"next": next_, **by_name(
         jump, arrow, attack, pick_up, give, objectives, throw, use, settings, quest, ad, pee, poop, star, star_empty,
-        sparkle, tick, close, lock, clock, question, previous, play, sound, music, vibration, language, mouse, hand,
-        banana)})
+        sparkle, tick, close, lock, clock, question, previous, play, sound, music, vibration, language, mouse,
+        mouse_wheel, hand, banana)})

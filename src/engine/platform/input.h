@@ -23,7 +23,6 @@ enum class Key {
     E,
     F,
     Q,
-    Tab,
     Escape,  ///< Also the phone's back button.
     Enter,
     Backspace,

@@ -25,7 +25,6 @@ std::optional<Key> KeyAt(SDL_Scancode code) {
         {SDL_SCANCODE_E, Key::E},
         {SDL_SCANCODE_F, Key::F},
         {SDL_SCANCODE_Q, Key::Q},
-        {SDL_SCANCODE_TAB, Key::Tab},
         {SDL_SCANCODE_ESCAPE, Key::Escape},
         {SDL_SCANCODE_AC_BACK, Key::Escape},
         {SDL_SCANCODE_RETURN, Key::Enter},

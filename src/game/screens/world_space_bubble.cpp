@@ -14,7 +14,7 @@ void WorldSpaceBubble::OnEnable() {
 }
 
 void WorldSpaceBubble::OnDisable() {
-    WorldCameraFollowManager::Ins().Unregister(&GetObject());
+    if (auto* manager = WorldCameraFollowManager::InsIfAny()) manager->Unregister(&GetObject());
 }
 
 void WorldSpaceBubble::OnAfterFrame() {
