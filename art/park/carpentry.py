@@ -67,7 +67,7 @@ def ball(radius, colour, at):
 def lump(radii, colour, at=(0, 0, 0), sides=6, rings=4):
     """A rough ball, dark below and sunny above; what lies under the ground is left out."""
     mesh = ellipsoid(1, colour, sides, rings, smooth=False).jitter(0.1).rotate((0, rng.uniform(0, 360), 0))
-    return mesh.scale(radii).gradient(0.62, 1.2).move(at).cut(lambda c: c.y < 0)
+    return mesh.scale(radii).gradient(0.68, 1.25).move(at).cut(lambda c: c.y < 0)
 
 
 def face_disc(radius, colour, at, sides=12):

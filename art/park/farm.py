@@ -71,7 +71,7 @@ def cow_barn():
 
 def egg_barn():
     egg = ellipsoid((0.36, 0.48, 0.12), WHITE, 8, 5, at=(0, 3.2, 2.02))
-    return prop("egg_barn", house(4.6, 4, 2.7, 4.3, rgb("#ffcf5e"), TERRACOTTA),
+    return prop("egg_barn", house(4.6, 4, 2.7, 4.3, rgb("#ffe39a"), TERRACOTTA),
                 braced_leaf(1.5, 2.2, TERRACOTTA).move((0, 0, 2.04)), egg,
                 window(0.9, 0.9, (0, 1.6, 2.3)).rotate((0, 90, 0)).mirrored())
 

@@ -9,9 +9,9 @@ SIDE = 22 * tan(pi / 8)  # of an octagon 22 m across
 BAY = 1.65  # half the middle bay
 
 
-def column(x, radius):
-    profile = [(radius * 1.7, 0), (radius * 1.5, 0.55), (radius, 0.7), (radius, 4.1)]
-    return lathe(profile, IRON, 6, caps=False, crease=90, at=(x, 0, 0))
+def column(x, radius, height=3.95):
+    profile = [(radius * 1.7, 0), (radius * 1.5, 0.55), (radius, 0.7), (radius, height)]
+    return lathe(profile, IRON, 5, caps=False, crease=90, at=(x, 0, 0))
 
 
 def bars(left, right, count=6):
@@ -26,7 +26,7 @@ def plinth(left, right):
 def cage_frame():
     """A side of the cage but for its middle bay; the outside is +z."""
     end = SIDE / 2
-    return Mesh(column(-end, 0.2), column(-BAY, 0.13), column(BAY, 0.13), bars(-end, -BAY), bars(BAY, end),
+    return Mesh(column(-end, 0.2, 4.2), column(-BAY, 0.13), column(BAY, 0.13), bars(-end, -BAY), bars(BAY, end),
                 [rail((-end, y, 0), (end, y, 0), 0.1, 0.12, IRON) for y in (3.1, 3.5)],
                 awning(SIDE - 0.2, 1.1, 0.6, GOLD, 8, flare=0.91, hang=0.42, at=(0, 4.2, -0.24)),
                 ball(0.26, RED, (-end, 4.35, 0)), flag((-end, 4.5, 0), TEAL))
@@ -37,6 +37,7 @@ def cage_sides():
     bent = Mesh(tube([(x, 0.25, 0), (x + bow, 1.0, 0), (x + bow, 2.1, 0), (x, 3.1, 0)], 0.042, BAR, 3, 2, caps=False)
                 for x, bow in ((0.24, 0.42), (0.71, 0.2), (1.18, 0.04))).mirrored()
     name_board = sign("QUILO", 3, 0.95, DEEP_TEAL, YELLOW, both=True, at=(0, 4.62, 0))
+    name_board += rod((1, 3.5, 0), (1, 4.2, 0), 0.05, IRON).mirrored()
     return [prop("cage_side", cage_frame(), plinth(-end, end), bars(-BAY, BAY), occlusion=0),
             prop("cage_side_bent", cage_frame(), plinth(-end, end), bent, occlusion=0),
             prop("cage_side_doorway", cage_frame(), plinth(BAY, end).mirrored(), name_board, occlusion=0)]
@@ -95,8 +96,8 @@ def farm_gate():
 
 
 def yard_gateway():
-    bands = [(0.27, 0.55 * i, (RED, WHITE)[i % 2]) for i in range(8)] + [(0.27, 4.3, GOLD), (0.42, 4.4), (0, 5.1)]
-    half = turned(bands, RED, at=(1.8, 0, 0)) + pickets(2.05, 3, [CREAM, rgb("#ff8577")])
+    bands = [(0.27, 0.72 * i, (RED, WHITE)[i % 2]) for i in range(6)] + [(0.27, 4.3, GOLD), (0.42, 4.4), (0, 5.1)]
+    half = turned(bands, RED, 6, at=(1.8, 0, 0)) + pickets(2.05, 3, [CREAM, rgb("#ff8577")])
     stars = [prism(star(0.4, 0.19), 0.1, YELLOW, at=(x, y, 0)) for x, y in ((-0.85, 4.85), (0, 5.1), (0.85, 4.85))]
     return prop("yard_gateway", half.mirrored(), sign("GAMES", 3.3, 1.1, PURPLE, YELLOW, both=True, at=(0, 3.95, 0)),
                 stars, beam((-1.8, 2.75, 0.4), (4.7, 2.75, 0.4), 0.1, 0.12, SLATE),

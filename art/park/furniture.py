@@ -13,7 +13,7 @@ def lamp():
 
 def bunting():
     """Ten metres of it, hung from the height of a lamp."""
-    return prop("bunting", pennants((-5, 3.9, 0), (5, 3.9, 0)), occlusion=0)
+    return prop("bunting", pennants((-5, 3.9, 0), (5, 3.9, 0), 0.4), occlusion=0)
 
 
 def bench():
@@ -55,9 +55,9 @@ def barrel():
 
 
 def parasol_table():
-    table = turned([(0.3, 0), (0.05, 0.1), (0.05, 0.72), (0.65, 0.74), (0.65, 0.8), (0, 0.8)], WHITE)
+    table = turned([(0.3, 0), (0.05, 0.1), (0.05, 0.72), (0.65, 0.8), (0, 0.8)], WHITE)
     stool = turned([(0.12, 0), (0.06, 0.38, TEAL), (0.25, 0.42), (0.22, 0.5), (0, 0.5)], WHITE, 5, at=(0, 0, 1.05))
-    return prop("parasol_table", table, stool.around(3), rod((0, 0.8, 0), (0, 3.2, 0), 0.035, WHITE),
+    return prop("parasol_table", table, stool.around(2), rod((0, 0.8, 0), (0, 3.2, 0), 0.035, WHITE),
                 canopy(1.6, 0.7, PINK, 8, 0.2, at=(0, 2.7, 0)))
 
 

@@ -16,7 +16,7 @@ def broadleaf(name, colour, fruit=None):
     leaves = crown((2.3, 1.9, 2.3), colour, (0, 5.3, 0))
     leaves += [lump((1.5, 1.2, 1.5), colour, at) for at in ((1.8, 4.4, 0.5), (-1.6, 4.6, -0.8))]
     if fruit:
-        leaves += [ellipsoid(0.2, fruit, 4, 2, at=polar(2.25, i * 0.9, 4.7 + i % 3 * 0.55)) for i in range(7)]
+        leaves += [ellipsoid(0.2, fruit, 4, 2, at=polar(2.18, i * 0.9, 4.85 + i % 3 * 0.4)) for i in range(7)]
     return prop(name, trunk, boughs, leaves, occlusion=0.2)
 
 
@@ -50,7 +50,7 @@ def treeline():
             colour = rng.choice((LEAF, GREEN, rgb("#8ccb3a"), LEAF))
             tree = turned([(0.4, 0), (0.25, 3.5)], BROWN, 3) + lump((2.9, 2.6, 2.9), colour, (0, 4.9, 0), 7)
             tree.scale(rng.uniform(0.8, 1.2))
-        mesh += tree.move(at)
+        mesh += tree.cut(lambda c: c.z > 0.85 * c.xz.length and c.y < 6).move(at)
     return prop("treeline", mesh, occlusion=0)
 
 
@@ -75,8 +75,8 @@ def shrub(colour):
 
 
 def bushes():
-    blooms = [blossom(0.17, (PINK, WHITE)[i % 2], polar(0.72 - 0.12 * (i % 3), i * 1.3, 0.88 + 0.1 * (i % 3)))
-              for i in range(5)]
+    blooms = [blossom(0.22, (PINK, WHITE)[i % 2], polar(0.72 - 0.12 * (i % 3), i * 1.6, 0.88 + 0.1 * (i % 3)))
+              for i in range(4)]
     return [prop("bush", shrub(GREEN), occlusion=0), prop("rose_bush", shrub(rgb("#3f9f4a")), blooms, occlusion=0)]
 
 
@@ -93,13 +93,13 @@ def tuft(at, blades=5):
     for i in range(blades):
         height = rng.uniform(0.2, 0.38)
         blade = polygon([(-0.035, 0, 0.03), (0.035, 0, 0.03), (0, height, height * 0.45)], GRASS)
-        mesh += blade.gradient(LEAF, rgb("#c2e85a")).two_sided().rotate((0, 360 * i / blades + rng.uniform(0, 40), 0))
+        mesh += blade.gradient(GRASS, rgb("#c2e85a")).two_sided().rotate((0, 360 * i / blades + rng.uniform(0, 40), 0))
     return mesh.move(at)
 
 
-def flower(at, colour, height=0.4, radius=0.13):
+def flower(at, colour, height=0.38, radius=0.145):
     top = Vector((rng.uniform(-0.05, 0.05), height * rng.uniform(0.75, 1.15), 0))
-    return Mesh(tube([(0, 0, 0), top], [0.02, 0], FOREST, 3, caps=False), blossom(radius, colour, top)).move(at)
+    return Mesh(tube([(0, 0, 0), top], [0.02, 0], FOREST, 3, caps=False), blossom(radius, colour, top, 30)).move(at)
 
 
 def meadow():
@@ -114,7 +114,7 @@ def meadow():
 def flower_bed():
     kerb = turned([(1.5, 0), (1.45, 0.2), (1.25, 0.2, SOIL), (0, 0.24)], PALE_STONE, 10)
     leaves = lump((1.15, 0.3, 1.15), GREEN, (0, 0.2, 0), 7, 3)
-    flowers = [flower(polar(0.32 * (i + 0.5) ** 0.5, i * 2.4, 0.25), PETALS[i % 6], 0.5, 0.2) for i in range(12)]
+    flowers = [flower(polar(0.35 * (i + 0.5) ** 0.5, i * 2.4, 0.25), PETALS[i % 6], 0.5, 0.24) for i in range(10)]
     return prop("flower_bed", kerb, leaves, flowers, occlusion=0)
 
 

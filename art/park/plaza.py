@@ -2,6 +2,12 @@
 from carpentry import *
 
 
+def turnstile(x):
+    """Its arms reach across the way on either side, to show why the hero cannot pass."""
+    arms = [tube([(-0.88, y, 0), (0.88, y, 0)], 0.04, SILVER, 4) for y in (0.5, 0.9)]
+    return Mesh(block((0.22, 1.1, 0.9), RED, bevel=0.05), arms).move((x, 0, 0))
+
+
 def main_gate():
     """Twelve metres of the south boundary, with a way through 5.6 m wide."""
     tower = turned([(1.6, 0), (1.55, 0.7, PLASTER), (1.4, 0.72), (1.4, 4.9, WHITE), (1.6, 5.1)], PALE_STONE,
@@ -11,7 +17,7 @@ def main_gate():
     arch = [(-3.2, 3.7), (-1.8, 4.25), (0, 4.45), (1.8, 4.25), (3.2, 3.7), (3.2, 4.7), (1.8, 5.3), (0, 5.5),
             (-1.8, 5.3),
             (-3.2, 4.7)]
-    stiles = [block((0.22, 1, 0.9), RED, (x, 0, 0), bevel=0.05) for x in (-1, 1)]
+    stiles = [turnstile(x) for x in (-1.85, 0, 1.85)]
     return prop("main_gate", tower.move((4.4, 0, 0)).mirrored(), prism(arch, 0.6, TEAL), stiles,
                 sign("ZOO", 3.6, 1.5, GOLD, CRIMSON, at=(0, 5.4, 0.36)).around(2),
                 pennants((-3, 3.7, 0), (3, 3.7, 0), 0.3))
@@ -20,7 +26,7 @@ def main_gate():
 def side_gate():
     pier = block((0.9, 3.2, 1.7), PLASTER, (2.1, 0, 0)) + block((1.1, 0.2, 1.9), TERRACOTTA, (2.1, 3.2, 0))
     return prop("side_gate", (pier + ball(0.36, TEAL, (2.1, 3.7, 0))).mirrored(),
-                sign("EXIT", 3.3, 0.8, FOREST, at=(0, 3.2, 0.4)), block((0.22, 1, 0.9), RED, bevel=0.05))
+                sign("EXIT", 3.3, 0.8, FOREST, at=(0, 3.2, 0.4)), turnstile(0))
 
 
 def bus():
@@ -103,7 +109,7 @@ def souvenir_store():
         parcel, hat = block((0.36, 0.3, 0.3), colour, at, 20 * i), turned([(0.2, 0), (0, 0.45)], colour, 5, at=at)
         stock += parcel if i % 2 else hat
     counter = block((2.4, 0.9, 0.7), PINK, (2.5, 0, 0.6)) + block((2.6, 0.1, 0.9), WHITE, (2.5, 0.9, 0.6))
-    side = window(1.6, 1.2, (0, 2, 0)).placed((4, 0, 0), (0, 90, 0))
+    side = window(1.6, 1.2, (0, 2, 0)).placed((4.06, 0, 0), (0, 90, 0))
     return prop("souvenir_store", walls, gable, floor, stock.move((2.2, 0, -2.1)), counter, side.mirrored(),
                 awning(8.2, 1.3, 0.5, PINK, 11, at=(0, 3.7, 2.5)), sign("GIFTS", 3, 0.95, PINK, at=(0, 4.35, 2.6)),
                 pennants((-3.9, 3.2, -2.3), (0.4, 3.2, -2.3), 0.3))
@@ -131,11 +137,11 @@ def donut(radius, icing, sides=7, rings=4):
 
 
 def donut_stall():
-    giant = donut(0.7, PINK, 12, 6)
+    giant = donut(0.7, PINK, 10, 8)
     giant += [quad(0.17, 0.05, (WHITE, YELLOW, SKY)[i % 3], rot=(-90, i * 70, 0),
-                   at=polar(0.62 + i % 2 * 0.16, i * tau / 11, 0.335))
+                   at=polar(0.63 + i % 2 * 0.08, i * tau / 11, 0.37))
               for i in range(11)]
-    wares = [donut(0.13, (PINK, COCOA, WHITE)[i % 3], 6, 3).move((-1 + 0.5 * i, 1.02, 0.25)) for i in range(5)]
+    wares = [donut(0.13, (PINK, COCOA, WHITE)[i % 3], 6, 3).move((-0.9 + 0.6 * i, 1.02, 0.25)) for i in range(4)]
     return prop("donut_stall", stall(3, PINK), giant.placed((0, 3.95, -0.4), (80, 0, 0)), wares,
                 sign("DONUTS", 2, 0.5, COCOA, at=(0, 0.5, 0.52)))
 
@@ -187,13 +193,14 @@ def aviary():
 
 
 def topiary_giraffe():
-    legs = [rod((x, 0, z), (x * 0.7, 1.9, z * 0.85), 0.2, GREEN, 5) for x in (-0.4, 0.4) for z in (-0.75, 0.75)]
-    head = lump((0.36, 0.36, 0.68), LEAF, (0, 5, 1.5))
+    privet = rgb("#d6d940")
+    legs = [rod((x, 0, z), (x * 0.7, 1.9, z * 0.85), 0.2, privet, 5) for x in (-0.4, 0.4) for z in (-0.75, 0.75)]
+    head = lump((0.36, 0.36, 0.68), privet, (0, 5, 1.5))
     head += [rod((x, 5.2, 1.2), (x * 1.4, 5.65, 1.1), 0.06, FOREST, 3) for x in (-0.13, 0.13)]
-    spots = [blossom(0.2, YELLOW, at, 70)
+    spots = [blossom(0.24, ORANGE, at, 70)
              for at in ((0.62, 2.5, 0.3), (-0.62, 2.5, -0.3), (0.3, 3.6, 1), (-0.32, 4.1, 1.1), (0, 2.9, -0.4))]
-    return prop("topiary_giraffe", legs, lump((0.7, 0.7, 1.25), LEAF, (0, 2.2, 0), 7), head, spots,
-                tube([(0, 2.3, 0.7), (0, 5, 1.25)], [0.42, 0.24], LEAF, 6, smooth=False, caps=False),
+    return prop("topiary_giraffe", legs, lump((0.7, 0.7, 1.25), privet, (0, 2.2, 0), 7), head, spots,
+                tube([(0, 2.3, 0.7), (0, 5, 1.25)], [0.42, 0.24], privet, 6, smooth=False, caps=False),
                 turned([(1.5, 0), (1.45, 0.2), (1.25, 0.2, SOIL), (0, 0.22)], PALE_STONE, 10))
 
 

@@ -87,7 +87,7 @@ def fill(region, colour, y):
     points, edges = [], []
     for loop in (loop for loop in _outlines(region) if len(loop) > 8):
         half = len(loop) // 2
-        corners = _simplified(loop[:half + 1], 0.07) + _simplified(loop[half:] + loop[:1], 0.07)
+        corners = _simplified(loop[:half + 1], 0.085) + _simplified(loop[half:] + loop[:1], 0.085)
         edges += [(len(points) + i, len(points) + (i + 1) % len(corners)) for i in range(len(corners))]
         points += [p.xy for p in corners]
 

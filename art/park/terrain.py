@@ -3,7 +3,7 @@ import regions
 from carpentry import *
 from mathutils import noise
 
-SAND_PATH = rgb("#f8dba2")
+SAND_PATH = rgb("#fcdfa4")
 VERGE = rgb("#dcb06e")
 EARTH = rgb("#e6bf7e")
 MUD = rgb("#a06c44")

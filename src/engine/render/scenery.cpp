@@ -6,6 +6,22 @@ namespace {
 constexpr float kCellSize = 8;
 /// What is lower than this is ground, which hides nothing and so is drawn last.
 constexpr float kGroundHeight = 0.15f;
+/// At this distance a prop must look twice as big to be drawn, since the far ones are hazy and
+/// mostly hidden.
+constexpr float kHazeDistance = 60;
+
+/// The bounding radius, or less for something as sparse as a clump of grass.
+float ApparentRadius(const Renderer& renderer, std::span<const Vertex> posed) {
+    const std::vector<uint32_t>& indices = renderer.GetMesh()->indices;
+    float area = 0;
+    for (size_t i = 0; i < indices.size(); i += 3) {
+        const Vec3 a = posed[indices[i]].position;
+        const Vec3 b = posed[indices[i + 1]].position;
+        const Vec3 c = posed[indices[i + 2]].position;
+        area += Length(Cross(b - a, c - a)) / 2;
+    }
+    return std::min(renderer.BoundingSphere().radius, std::sqrt(area) / 2);
+}
 }  // namespace
 
 std::vector<Vertex> Scenery::Build(std::span<Renderer* const> renderers) {
@@ -36,7 +52,7 @@ std::vector<Vertex> Scenery::Build(std::span<Renderer* const> renderers) {
 
 void Scenery::AddPieces(const Renderer& renderer, const Mesh::Part& part, uint32_t base,
                         std::span<const Vertex> vertices) {
-    const float radius = renderer.BoundingSphere().radius;
+    const float radius = ApparentRadius(renderer, vertices.subspan(base));
     const bool mirrored = renderer.IsMirrored();
     const uint32_t* indices = &renderer.GetMesh()->indices[part.first];
 
@@ -82,7 +98,8 @@ std::span<const Batch> Scenery::Select(const View& view) {
     std::vector<std::pair<float, const Piece*>> visible;
     for (const Piece& piece : pieces) {
         const float distance = Distance(piece.bounds.ClosestPoint(view.eye), view.eye);
-        if (view.Pixels(piece.radius, distance) < view.smallestPixels ||
+        const float smallest = view.smallestPixels * (1 + distance / kHazeDistance);
+        if (view.Pixels(piece.radius, distance) < smallest ||
             !view.camera.cullingMask.Has(piece.layer) || !view.frustum.Touches(piece.bounds)) {
             continue;
         }

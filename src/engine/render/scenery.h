@@ -26,7 +26,7 @@ private:
     /// As much of one part of a mesh as lies in one cell of a grid.
     struct Piece {
         Bounds bounds;
-        float radius = 0;  ///< Of the whole renderer.
+        float radius = 0;  ///< How big the whole renderer looks.
         uint32_t first = 0;
         uint32_t count = 0;
         Shading shading = Shading::Matte;
