@@ -1,6 +1,7 @@
 #include "engine/physics/ragdoll.h"
 
 #include "engine/animation/animator.h"
+#include "engine/base/random.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
@@ -31,7 +32,11 @@ void Ragdoll::Describe(Fields& fields) {
 
 void Ragdoll::SetAlive(bool isAlive) {
     alive = isAlive;
-    if (!alive && IsActiveAndEnabled()) LoseBalance();
+    if (alive || !IsActiveAndEnabled() || state == RagdollState::Unpinned) return;
+    // With no push at all it would fold up where it stands, and stay sitting.
+    constexpr float kTopplingForce = 1;
+    LoseBalance();
+    pendingThrow -= character->Forward() * kTopplingForce;
 }
 
 void Ragdoll::StopMuscles() {
@@ -122,6 +127,8 @@ void Ragdoll::TakeHit(Muscle& muscle, float unpin, Vec3 force, Vec3 point) {
 void Ragdoll::Throw() {
     /// Radians a second for each metre a second: the head leads and the feet fly up.
     constexpr float kTumble = 0.55f;
+    // Likewise, of each limb about its own joint. Without it the body would fly like a plank.
+    constexpr float kFlail = 3;
 
     const Vec3 force = std::exchange(pendingThrow, kZero);
     const float speed = std::min(throwScale * std::sqrt(Length(force)), maxThrowSpeed) * looseness;
@@ -137,9 +144,12 @@ void Ragdoll::Throw() {
     const Vec3 pivot = Hips().body->CenterOfMass();
     for (const Muscle* muscle : muscles) {
         RigidBody& body = *muscle->body;
-        body.SetVelocity(body.Velocity() + after - before +
-                         Cross(spin, body.CenterOfMass() - pivot));
-        body.SetAngularVelocity(body.AngularVelocity() + spin);
+        const Vec3 center = body.CenterOfMass();
+        const float lightness = Clamp01(1 - body.Mass() / Hips().body->Mass());
+        const Vec3 flail = Random::InsideUnitSphere() * (kFlail * speed * lightness);
+        body.SetVelocity(body.Velocity() + after - before + Cross(spin, center - pivot) +
+                         Cross(flail, center - body.Position()));
+        body.SetAngularVelocity(body.AngularVelocity() + spin + flail);
     }
 }
 

@@ -226,6 +226,35 @@ TEST_F(RigidBodyTest, ALimbHangsAtTheLimitOnTheSideThatItFallsTo) {
     }
 }
 
+TEST_F(RigidBodyTest, BonesUnderOneAnotherFallAsOneAndAreDrawnInTheirSockets) {
+    frameSeconds = 1.0 / 144;
+    Object& animal = Spawn(R"(
+        position: [0, 0.6, 0]
+        scale: 1.5
+        layer: Animal
+        components: { RigidBody: { isKinematic: true }, BoxCollider: { size: [0.3, 0.3, 0.6] } }
+        children:
+          Leg:
+            position: [0.1, -0.1, 0.2]
+            layer: Animal
+            components:
+              RigidBody: { isKinematic: true, mass: 0.3 }
+              CapsuleCollider: { radius: 0.04, height: 0.3, center: [0, -0.15, 0] }
+              CharacterJoint: { connectedBody: .. }
+    )");
+    Object& leg = *animal.FindObject("Leg");
+    Run(0.1);
+    leg.Find<RigidBody>()->SetKinematic(false);
+    animal.Find<RigidBody>()->SetKinematic(false);
+    leg.Find<RigidBody>()->AddImpulseAt({3, 3, 0}, leg.Position());
+    for (int frame = 0; frame < 144 * 5; ++frame, Step()) {
+        ASSERT_THAT(leg.LocalPosition(), IsNear(Vec3(0.1f, -0.1f, 0.2f), 0.05f));
+    }
+    EXPECT_GT(animal.Position().x, 1);
+    EXPECT_EQ(Physics::AwakeBodyCount(), 0);
+    EXPECT_THAT(leg.LocalPosition(), IsNear(Vec3(0.1f, -0.1f, 0.2f), 0.005f));
+}
+
 TEST_F(RigidBodyTest, TheSameStartGivesTheSameHeap) {
     const auto heap = [&] {
         StartAfresh();
