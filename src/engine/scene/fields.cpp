@@ -100,6 +100,10 @@ void Fields::Mention(const Data& names, NameKind kind) {
     for (const Data& name : names.IsList() ? names.AsList() : names.AsMap()) Mention(name, kind);
 }
 
+std::span<Component* const> Fields::Neighbours() const {
+    return layers.back().holder->Components();
+}
+
 void Fields::FailMissing(std::string_view name) const {
     layers.back().data.Fail(fmt::format("the field '{}' is required", name));
 }

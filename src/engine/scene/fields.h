@@ -67,6 +67,17 @@ public:
         Read(*field, value);
     }
 
+    /// For a required component, which is the first on the same object unless the file names one.
+    template <class T>
+    void AddOrFind(std::string_view name, Ref<T>& value) {
+        Add(name, value);
+        if (value) return;
+        for (Component* neighbour : Neighbours()) {
+            if ((value = dynamic_cast<T*>(neighbour))) return;
+        }
+        FailMissing(name);
+    }
+
     /// The last value written for `name`, for members that read it their own way.
     std::optional<Field> Take(std::string_view name);
     /// Fails on the first key that was not asked for.
@@ -74,6 +85,7 @@ public:
 
 private:
     static void Mention(const Data& names, NameKind kind);
+    std::span<Component* const> Neighbours() const;
     [[noreturn]] void FailMissing(std::string_view name) const;
 
     std::span<const Field> layers;

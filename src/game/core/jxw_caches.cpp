@@ -6,6 +6,8 @@
 #include "engine/physics/ragdoll.h"
 #include "engine/physics/rigid_body.h"
 #include "game/core/combat_contracts.h"
+#include "game/npc/npc_body_part.h"
+#include "game/npc/npc_brain.h"
 
 namespace JXWCaches {
 namespace {
@@ -25,6 +27,10 @@ private:
 };
 
 Cache<Collider, IHittable> _hittables;
+Cache<Collider, NPCBrain> _npcBrains;
+Cache<Object, NPCBody> _npcBodiesByGO;
+Cache<Collider, NPCBody> _npcBodiesByCol;
+Cache<Collider, NPCBodyPart> _bodyParts;
 Cache<RigidBody, Muscle> _broadcasters;
 
 }  // namespace
@@ -35,6 +41,25 @@ IHittable* GetIHittable(Collider& col) {
 
 Muscle* GetBroadcaster(RigidBody& rb) {
     return _broadcasters.Get(rb, [&] { return rb.Find<Muscle>(); });
+}
+
+NPCBrain* GetNPCBrain(Collider& collider) {
+    return _npcBrains.Get(collider, [&] {
+        const NPCRoot* root = collider.FindInParents<NPCRoot>();
+        return root ? root->Body().Brain() : nullptr;
+    });
+}
+
+NPCBody* GetNPCBody(Object& go) {
+    return _npcBodiesByGO.Get(go, [&] { return go.FindInChildren<NPCBody>(Inactive::Include); });
+}
+
+NPCBody* GetNPCBody(Collider& col) {
+    return _npcBodiesByCol.Get(col, [&] { return col.Find<NPCBody>(); });
+}
+
+NPCBodyPart* GetNPCBodyPart(Collider& col) {
+    return _bodyParts.Get(col, [&] { return col.Find<NPCBodyPart>(); });
 }
 
 }  // namespace JXWCaches

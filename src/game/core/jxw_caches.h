@@ -3,6 +3,9 @@
 #include "engine/scene/component.h"
 
 class IHittable;
+class NPCBody;
+class NPCBodyPart;
+class NPCBrain;
 class Muscle;
 class RigidBody;
 
@@ -13,5 +16,12 @@ namespace JXWCaches {
 IHittable* GetIHittable(Collider& col);
 /// The ragdoll muscle on the body's own object.
 Muscle* GetBroadcaster(RigidBody& rb);
+/// Of the person that the collider is a part of.
+NPCBrain* GetNPCBrain(Collider& collider);
+/// On or under the object, active or not.
+NPCBody* GetNPCBody(Object& go);
+/// On the collider's own object, as is the next.
+NPCBody* GetNPCBody(Collider& col);
+NPCBodyPart* GetNPCBodyPart(Collider& col);
 
 }  // namespace JXWCaches

@@ -37,9 +37,6 @@ struct ActivityEntry {
 
 class NPCBrainConfig : public DataAsset, public INPCConfig {
 public:
-    static constexpr float kUpperBodyBraveChance = 0.5f;
-    static constexpr float kLowerBodyBraveChance = 0.7f;
-
     void Describe(Fields& fields) override;
 
     ::ReactionLevel ReactionLevel() const override { return reactionLevel; }
@@ -58,8 +55,8 @@ public:
     float hitReactDuration = 1;
     ::ReactionLevel reactionLevel = ReactionLevel::Full;
     /// The chances of carrying on after a pain.
-    float upperBodyBraveChance = kUpperBodyBraveChance;
-    float lowerBodyBraveChance = kLowerBodyBraveChance;
+    float upperBodyBraveChance = 0.5f;
+    float lowerBodyBraveChance = 0.7f;
     /// The chance of leaving after a fight, and the seconds until the member is back.
     float despawnChance = 0;
     float despawnRespawnDelay = 10;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <map>
+#include <span>
+
+#include "game/core/singleton.h"
+
+/// The named places where the staff and the guard work, patrol and leave.
+class NPCPointManager final : public Singleton<NPCPointManager> {
+public:
+    void Describe(Fields& fields) override;
+
+    /// Null for an unknown key.
+    Object* Get(std::string_view key) const;
+    /// Empty for an unknown key.
+    std::span<const Ref<Object>> GetList(std::string_view key) const;
+
+private:
+    std::map<std::string, Ref<Object>, std::less<>> singlePoints;
+    std::map<std::string, std::vector<Ref<Object>>, std::less<>> pointLists;
+};
