@@ -57,7 +57,9 @@ def treeline():
 def climbing_tree():
     """Its trunk ends in a level fork, with room under the leaves for the hero and the camera."""
     trunk = turned([(1.15, 0), (0.8, 0.45), (0.75, 2.0), (0.8, 3.4, TAN), (0, 3.4)], BROWN, 9)
-    mesh = trunk + [rod(polar(0.77, 1.2, y), polar(0.77, 1.95, y + 0.05), 0.09, TAN) for y in (0.8, 1.4, 2.0, 2.6)]
+    rungs = Mesh(box((0.55, 0.12, 0.14), TAN, rot=(0, 0, 5 - i % 2 * 10), at=(0, 0.75 + 0.55 * i, 0.76))
+                 for i in range(5))
+    mesh = trunk + rungs.rotate((0, 100, 0))
     for turn in (3.4, 4.7, 6.0):
         mesh += tube([polar(0.5, turn, 2.7), polar(1.4, turn, 4.2), polar(1.7, turn, 6.4)], [0.36, 0.26, 0.16], BROWN,
                      5, smooth=False, caps=False)
