@@ -3,7 +3,10 @@
 #include <fstream>
 
 #include "engine/platform/files.h"
+#include "game/core/data_manager.h"
+#include "game/core/tutorial_flags.h"
 #include "game/game.h"
+#include "game/quests/quest_manager.h"
 
 namespace fs = std::filesystem;
 
@@ -44,10 +47,33 @@ void Harness::Restart() {
     RegisterGame();
 }
 
-void Harness::Launch() {
+void Harness::LoadPark() {
     Scene::Load(kFirstScene);
     Step();
     Scene::Load(kGameScene);
+}
+
+void Harness::Launch() {
+    LoadPark();
+    Step();
+}
+
+void Harness::LaunchAtQuest(int questIndex) {
+    constexpr int kFirstQuestWithoutHints = 3;
+    Restart();
+    Storage::Saves().SetTogether(
+        {{DataManager::DATA_VERSION, DataManager::CURRENT_DATA_VERSION},
+         {DataManager::CURRENT_QUEST_INDEX, questIndex},
+         {TutorialFlags::KEY_QUEST1_DONE, true},
+         {TutorialFlags::KEY_QUEST2_DONE, questIndex >= kFirstQuestWithoutHints}});
+    LoadPark();
+
+    // The park names the quests, and reads the claims only in its first frame.
+    DataManager::QuestIds claimed;
+    const std::span<const Asset<QuestSO>> quests = Get<QuestManager>().QuestSequence();
+    for (int i = 0; i < questIndex && i < std::ssize(quests); ++i)
+        claimed.insert(quests[i]->questId);
+    DataManager::Ins().SaveClaimedQuests(claimed);
     Step();
 }
 

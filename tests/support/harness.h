@@ -21,6 +21,9 @@ public:
     /// Goes through the loading scene into the park, without waiting for the bar.
     void Launch();
     void Relaunch();
+    /// Launches afresh from the save of a player who has reached that quest and claimed every
+    /// reward on the way. At 0, the tutorial has just let the first quest start.
+    void LaunchAtQuest(int questIndex);
 
     void Step(int frames = 1);
     /// In real time.
@@ -78,6 +81,8 @@ private:
         return *found;
     }
 
+    /// Up to the park's first frame.
+    void LoadPark();
     void PostFinger(PointerEvent::Type type, Vec2 point, int finger);
     void Record(Log::Level level, std::string_view line);
 

@@ -3,6 +3,7 @@
 #include "engine/physics/rigid_body.h"
 #include "game/core/look_helpers.h"
 #include "game/core/quest_events.h"
+#include "game/quests/proximity_guidance_system.h"
 
 namespace {
 
@@ -58,10 +59,12 @@ void ItemBase::OnCreate() {
 
 void ItemBase::OnEnable() {
     ++(*_activeItemCount)[ItemID];
+    ProximityGuidanceSystem::Ins().Register(this);
 }
 
 void ItemBase::OnDisable() {
     if (GetActiveCount(ItemID) > 0) --(*_activeItemCount)[ItemID];
+    ProximityGuidanceSystem::Ins().Unregister(this);
     SetOutline(false, false);
     _interactable = true;
     _wasPickedUp = false;
@@ -93,6 +96,7 @@ void ItemBase::HandleInteract() {
 
 void ItemBase::OnDrop() {
     if (pickupHandler) pickupHandler->OnDrop();
+    if (IsGuidedTo()) SetOutline(true, true);
 }
 
 void ItemBase::OnThrow(Vec3 force) {
@@ -113,6 +117,11 @@ void ItemBase::Highlight(bool state, bool isGuiding) {
     if (state && isGuiding && !_interactable) return;
     SetOutline(state, isGuiding);
     _highlightReceivers.Tell(&IHighlightReceiver::OnHighlight, state, isGuiding);
+    if (!state && !isGuiding && IsGuidedTo()) SetOutline(true, true);
+}
+
+bool ItemBase::IsGuidedTo() const {
+    return IsActiveAndEnabled() && ProximityGuidanceSystem::Ins().LockedHighlightItem() == this;
 }
 
 bool ItemBase::CanRespawn() const {

@@ -78,6 +78,7 @@ protected:
     void SetOutline(bool state, bool isGuiding);
 
 private:
+    bool IsGuidedTo() const;
     void ReportInteraction() const;
 
     Vec3 arrowOffset = kZero;

@@ -3,6 +3,7 @@
 #include "engine/scene/template.h"
 #include "game/core/quest_events.h"
 #include "game/core/quest_instance.h"
+#include "game/items/item_base.h"
 #include "game/quests/arrow.h"
 
 void ProximityGuidanceSystem::Describe(Fields& fields) {
@@ -40,6 +41,14 @@ void ProximityGuidanceSystem::Unregister(IArrowTarget* target) {
     if (_lastHighlighted != target) return;
     _lastHighlighted = nullptr;
     target->Highlight(false, false);
+}
+
+void ProximityGuidanceSystem::RegisterEquipped(ItemBase* item) {
+    if (item) item->SetEquipped(true);
+}
+
+void ProximityGuidanceSystem::UnregisterEquipped(ItemBase* item) {
+    if (item) item->SetEquipped(false);
 }
 
 void ProximityGuidanceSystem::HandleStep(QuestInstance& quest) {

@@ -4,6 +4,7 @@
 #include "game/core/singleton.h"
 
 class Arrow;
+class ItemBase;
 class QuestInstance;
 class Template;
 
@@ -18,6 +19,9 @@ public:
     void Register(IArrowTarget* target);
     /// The arrow stays on it until the next search.
     void Unregister(IArrowTarget* target);
+    /// Marks it as held or worn by somebody, and so as a target for a theft.
+    void RegisterEquipped(ItemBase* item);
+    void UnregisterEquipped(ItemBase* item);
 
     /// The outlined target. An item keeps its guiding outline for as long as it is this one.
     IArrowTarget* LockedHighlightItem() const { return _lockedHighlight; }

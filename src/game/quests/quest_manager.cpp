@@ -3,6 +3,7 @@
 #include "game/core/data_manager.h"
 #include "game/core/quest_events.h"
 #include "game/core/tutorial_flags.h"
+#include "game/items/item_base.h"
 #include "game/quests/proximity_guidance_system.h"
 #include "game/quests/quest_object_spawner.h"
 #include "game/quests/quest_socket_manager.h"
@@ -19,7 +20,8 @@ bool MeetsCondition(QuestStepSO& step, QuestConditionType flag) {
 }
 
 bool MeetsTarget(const QuestStepSO& step, std::string_view targetId) {
-    return step.targetId == QuestStepSO::kAnything || step.targetId == targetId;
+    return step.targetId == QuestStepSO::kAnything || step.targetId == targetId ||
+           ItemBase::TagsMatch(targetId, step.targetId);
 }
 
 }  // namespace
