@@ -6,6 +6,8 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/text_layout.h"
 #include "game/core/audio_database.h"
+#include "game/game.h"
+#include "game/npc/npc_point_manager.h"
 #include "playtest/playtest.h"
 
 namespace {
@@ -60,6 +62,16 @@ private:
         Scene::Load(name);
         game.Step();
         for (const Object* root : Scene::Roots()) Inspect(*root);
+        if (name == kGameScene) CheckPointKeys();
+    }
+
+    static void CheckPointKeys() {
+        const NPCPointManager& points = NPCPointManager::Ins();
+        for (const auto& [key, where] : Mentions::Of(NameKind::PointKey)) {
+            if (!key.empty() && !points.Get(key) && points.GetList(key).empty()) {
+                Log::Error("{}: there is no point '{}'", where, key);
+            }
+        }
     }
 
     void CheckAnimatorStates() const {

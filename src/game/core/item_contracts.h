@@ -49,6 +49,22 @@ public:
     virtual void OnItemThrown(Vec3 force) = 0;
 };
 
+/// The part of an item that scales it in the hand, and must leave it alone while a slot has it.
+class IEquipLockable {
+public:
+    virtual ~IEquipLockable() = default;
+    virtual void LockForEquip() = 0;
+    virtual void UnlockFromEquip() = 0;
+};
+
+/// Told by the head, face, mouth, hip and wrist slots.
+class IWearable {
+public:
+    virtual ~IWearable() = default;
+    virtual void OnEquippedToNPC() = 0;
+    virtual void OnUnequippedFromNPC() = 0;
+};
+
 /// Told of every contact that an item begins, with its thrown flags at that moment.
 class ICollisionReceiver {
 public:

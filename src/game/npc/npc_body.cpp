@@ -1,11 +1,18 @@
 #include "game/npc/npc_body.h"
 
 #include "engine/animation/look_at.h"
+#include "engine/base/random.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/ragdoll.h"
 #include "engine/render/particle_system.h"
+#include "engine/scene/pool.h"
+#include "game/core/quest_data.h"
 #include "game/core/reference_handler.h"
+#include "game/items/item_base.h"
+#include "game/items/item_rollback_zone.h"
 #include "game/npc/npc_brain.h"
+#include "game/quests/proximity_guidance_system.h"
+#include "game/quests/quest_manager.h"
 
 void NPCBody::Describe(Fields& fields) {
     fields.AddOrFind("follower", follower);
@@ -19,9 +26,15 @@ void NPCBody::Describe(Fields& fields) {
 
 void NPCBody::OnCreate() {
     brain = Find<NPCBrain>();
+    puppetMaster->lostBalance.Subscribe(this, &NPCBody::RefreshLookAt);
+    puppetMaster->regainedBalance.Subscribe(this, &NPCBody::RefreshLookAt);
     for (EquipmentSlot* slot : GetObject().FindAllInChildren<EquipmentSlot>()) {
         slots[static_cast<size_t>(slot->SlotType())] = slot;
     }
+}
+
+void NPCBody::OnEnable() {
+    RefreshLookAt();
 }
 
 void NPCBody::OnFirstFrame() {
@@ -80,7 +93,11 @@ void NPCBody::OnPlayerInteractionStart() {
 }
 
 void NPCBody::OnPlayerInteractionEnd() {
-    _isInteractingByPlayer = false;
+    const bool wasHeld = std::exchange(_isInteractingByPlayer, false);
+    // A knockout ends in a get-up of its own; anyone else would stay as limp as the grab left them.
+    if (!wasHeld || (brain && brain->IsKnockedOut())) return;
+    puppetMaster->SetCanGetUp(true);
+    puppetMaster->SetAlive(true);
 }
 
 void NPCBody::StopMovement() {
@@ -121,7 +138,12 @@ void NPCBody::ExitDock() {
 }
 
 void NPCBody::SetLookAt(bool value) {
-    lookAt->SetEnabled(value);
+    wantsToLook = value;
+    RefreshLookAt();
+}
+
+void NPCBody::RefreshLookAt() {
+    lookAt->SetEnabled(wantsToLook && puppetMaster->IsNormal());
 }
 
 void NPCBody::SetLookAtTarget(Object* target) {
@@ -144,4 +166,54 @@ bool NPCBody::HasItemInSlot(EquipmentSlotType slotType) const {
 ItemBase* NPCBody::GetEquippedItem(EquipmentSlotType slotType) const {
     const EquipmentSlot* slot = GetEquipmentSlot(slotType);
     return slot ? slot->EquippedItem() : nullptr;
+}
+
+void NPCBody::SetCurrentItem(ItemBase* item) {
+    _currentItem = item;
+}
+
+void NPCBody::GiveItem(ItemBase* item) {
+    _currentItem = item;
+    if (!item) return;
+    if (EquipmentSlot* hand = Slot(EquipmentSlotType::Hand)) hand->TryEquip(*item);
+    ProximityGuidanceSystem::Ins().RegisterEquipped(item);
+}
+
+ItemBase* NPCBody::TakeItem() {
+    ItemBase* item = std::exchange(_currentItem, nullptr);
+    if (EquipmentSlot* hand = Slot(EquipmentSlotType::Hand)) hand->ForceUnregister();
+    if (item) ProximityGuidanceSystem::Ins().UnregisterEquipped(item);
+    return item;
+}
+
+void NPCBody::SpawnAndEquipRandom(std::span<const Asset<Template>> pool, EquipmentSlot* slot) {
+    if (pool.empty() || !slot || slot->IsOccupied()) return;
+    Object& object = Pool::Rent(*Random::Pick(pool));
+    if (RigidBody* body = object.Find<RigidBody>()) body->SetKinematic(true);
+    object.SetPose(Position(), Rotation());
+    object.SetActive(true);
+    if (ItemBase* item = object.Find<ItemBase>()) slot->ForceEquip(*item);
+}
+
+void NPCBody::ReturnEquipmentToPool(EquipmentSlot* slot) {
+    ItemBase* item = slot ? slot->TryUnequip() : nullptr;
+    if (!item) return;
+    if (!Pool::Return(item->GetObject())) {
+        ItemRollbackZone* zone = ReferenceHandler::Ins().itemRollbackZone;
+        if (zone) zone->RollbackItemImmediate(item);
+    }
+
+    QuestManager* quests = QuestManager::InsIfAny();
+    const QuestStepSO* step = quests ? quests->CurrentStep() : nullptr;
+    if (step && step->targetId == item->ItemID && ItemBase::GetActiveCount(item->ItemID) == 0) {
+        quests->RespawnQuestItem();
+    }
+}
+
+void NPCBody::ReturnAllEquipmentToPool() {
+    using enum EquipmentSlotType;
+    for (const EquipmentSlotType type :
+         {LeftHook, RightHook, Hand, Head, Face, Hip, LeftWrist, RightWrist, Mouth}) {
+        ReturnEquipmentToPool(Slot(type));
+    }
 }

@@ -85,6 +85,7 @@ public:
     void PlayLocomotion(float fade) { animatorController->PlayLocomotion(fade); }
     /// The animator's parameter, not the agent's speed.
     void SetSpeed(float speed) { animatorController->SetFloatSpeed(speed); }
+    /// The head follows nothing while the ragdoll is loose, whatever is asked here.
     void SetLookAt(bool value);
     void SetLookAtTarget(Object* target);
     void SetEmotion(::Emotion emotion, float intensity, bool forceOverride = false,
@@ -111,8 +112,10 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
     void OnFirstFrame() override;
 
+    void RefreshLookAt();
     EquipmentSlot* Slot(EquipmentSlotType type) const { return slots[static_cast<size_t>(type)]; }
 
     Ref<NavMeshPuppetWithObstacle> follower;
@@ -130,6 +133,7 @@ private:
     bool _isInteractingByPlayer = false;
     std::vector<Ref<Collider>> _ragdollCache;
     ::Gender _gender = Gender::Male;
+    bool wantsToLook = true;
     bool isDocked = false;
     Vec3 dockReturnPos = kZero;
 };

@@ -15,6 +15,9 @@ public:
     BodyPartType PartType() const { return bodyPartType; }
 
 private:
+    void OnCollisionEnter(const Collision& collision) override;
+
     Ref<NPCBody> npcBody;
     BodyPartType bodyPartType = BodyPartType::Upper;
+    int64_t lastContactFrame = -1;
 };

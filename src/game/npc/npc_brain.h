@@ -41,6 +41,8 @@ public:
     virtual void OnStandupComplete() {}
     /// Knocked out or on fire.
     bool IsInterrupted() const { return fsm.IsLayerActive(StateLayer::Interrupt); }
+    /// A brain that can burn must tell the two apart.
+    virtual bool IsKnockedOut() const { return IsInterrupted(); }
 
     // What the shared pain and poop reactions ask of each kind of person.
     /// As one begins: put the routine aside.

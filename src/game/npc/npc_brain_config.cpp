@@ -5,6 +5,7 @@
 void ActivityEntry::Describe(Fields& fields) {
     fields.Add("animStateName", animStateName);
     fields.Add("destinationKey", destinationKey);
+    if (destinationKey != "-1") Mentions::Record(NameKind::PointKey, destinationKey, "an activity");
     fields.Add("duration", duration);
     fields.Add("weight", weight);
     fields.Add("animLayerIndex", animLayerIndex);

@@ -5,7 +5,8 @@
 
 #include "game/core/singleton.h"
 
-/// The named places where the staff and the guard work, patrol and leave.
+/// The named places where the staff and the guard work, patrol and leave. Each child of the
+/// object `singlePoints` is a point, and each child of `pointLists` a group of them, keyed by name.
 class NPCPointManager final : public Singleton<NPCPointManager> {
 public:
     void Describe(Fields& fields) override;
@@ -16,6 +17,6 @@ public:
     std::span<const Ref<Object>> GetList(std::string_view key) const;
 
 private:
-    std::map<std::string, Ref<Object>, std::less<>> singlePoints;
-    std::map<std::string, std::vector<Ref<Object>>, std::less<>> pointLists;
+    std::map<std::string, Ref<Object>, std::less<>> _singles;
+    std::map<std::string, std::vector<Ref<Object>>, std::less<>> _lists;
 };

@@ -2,6 +2,7 @@
 
 #include "game/npc/agent_link_mover.h"
 #include "game/npc/electric_effect.h"
+#include "game/npc/equipment_slot_guide.h"
 #include "game/npc/head_turners.h"
 #include "game/npc/npc_body.h"
 #include "game/npc/npc_body_part.h"
@@ -19,5 +20,9 @@ void RegisterNPC() {
                              NPCPointManager, VisitorPointManager>();
     ComponentTypes::Register<ElectricEffect, NPCSingleSkin, NPCSlowEffect, NeckLookAt, NPCLookAt,
                              VisitorLookAtRange, SouvenirStoreTrigger>();
+    ComponentTypes::Register<FaceSlot, HandSlot, HeadSlot, HipSlot, HookSlot, MouthSlot,
+                             WristSlot>();
+    ComponentTypes::Register<EquipmentSlotGuide, MouthSlotGuide, VisitorHeadEquipmentSlotManager,
+                             VisitorHipEquipmentSlotManager>();
     Assets::Register<NPCBrainConfig>();
 }
