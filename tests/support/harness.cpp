@@ -10,6 +10,13 @@
 
 namespace fs = std::filesystem;
 
+#if __has_feature(address_sanitizer)
+// A graphics driver that is unloaded takes its globals along, and what they held looks leaked.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 namespace {
 
 /// Warnings and errors that the game writes in normal play.
