@@ -2,6 +2,8 @@
 
 #include "engine/platform/files.h"
 #include "engine/render/environment.h"
+#include "game/core/data_manager.h"
+#include "game/core/tutorial_flags.h"
 
 namespace {
 
@@ -59,6 +61,7 @@ void Shot::Describe(Fields& fields) {
     fields.Add("scene", scene);
     fields.Add("stage", stage);
     fields.Add("yaw", yaw);
+    fields.Add("quest", quest);
     fields.Add("language", language);
     fields.Add("place", place);
     fields.Add("show", show);
@@ -108,11 +111,14 @@ std::unique_ptr<Texture> Photographer::Take(Shot shot) {
 
 void Photographer::Start(const Shot& shot) {
     game.Restart();
+    Storage::Saves().Remove({DataManager::CURRENT_QUEST_INDEX, DataManager::CLAIMED_QUESTS,
+                             TutorialFlags::KEY_QUEST1_DONE, TutorialFlags::KEY_QUEST2_DONE});
     Translations::SetLanguage(shot.language.empty() ? Translations::Languages().front()
                                                     : shot.language);
     Graphics::SetQuality(quality);
     Display::SetSize(shot.size);
     if (!shot.stage.empty()) return;
+    if (shot.quest) return game.LaunchAtQuest(*shot.quest);
     if (shot.scene == kGameScene) return game.Launch();
     Scene::Load(shot.scene);
 }

@@ -22,7 +22,8 @@ struct Shot {
     void Describe(Fields& fields);
     /// Whether it leaves the scene as it found it, for the next shot to use.
     bool OnlyLooks() const {
-        return stage.empty() && place.empty() && show.empty() && click.empty() && language.empty();
+        return stage.empty() && place.empty() && show.empty() && click.empty() &&
+               language.empty() && !quest;
     }
 
     std::string scene = kGameScene;
@@ -31,7 +32,8 @@ struct Shot {
     std::vector<std::string> stage;
     float yaw = 20;  ///< How far those on the stage are turned from facing the camera.
 
-    std::string language;  ///< By its own name.
+    std::optional<int> quest;  ///< The index of the saved quest; else there is no progress.
+    std::string language;      ///< By its own name.
     std::vector<Prop> place;
     std::vector<std::string> show;   ///< Paths of objects to activate.
     std::vector<std::string> click;  ///< Paths of widgets to tap in turn, `seconds` apart.

@@ -67,7 +67,6 @@ void Harness::Launch() {
 
 void Harness::LaunchAtQuest(int questIndex) {
     constexpr int kFirstQuestWithoutHints = 3;
-    Restart();
     Storage::Saves().SetTogether(
         {{DataManager::DATA_VERSION, DataManager::CURRENT_DATA_VERSION},
          {DataManager::CURRENT_QUEST_INDEX, questIndex},

@@ -21,8 +21,8 @@ public:
     /// Goes through the loading scene into the park, without waiting for the bar.
     void Launch();
     void Relaunch();
-    /// Launches afresh from the save of a player who has reached that quest and claimed every
-    /// reward on the way. At 0, the tutorial has just let the first quest start.
+    /// As Launch, in a fresh run, from the save of a player who has reached that quest and claimed
+    /// every reward on the way. At 0, the tutorial has just let the first quest start.
     void LaunchAtQuest(int questIndex);
 
     void Step(int frames = 1);

@@ -56,6 +56,7 @@ public:
     /// None for an item that is not pickable.
     std::span<const Ref<Collider>> Colliders() const;
 
+    std::span<const std::string> AdditionalTags() const { return additionalTags; }
     std::span<const std::string> ArrowTargetTags() const override { return _arrowTargetTags; }
     Object* ArrowTargetTransform() const override { return &GetObject(); }
     Vec3 ArrowOffset() const override { return arrowOffset; }
