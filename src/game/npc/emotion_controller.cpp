@@ -192,7 +192,8 @@ void EmotionController::Blink(float duration) {
 bool EmotionController::IsEyeOverridden() {
     constexpr float kShowingWeight = 5;
     const auto shows = [&](Emotion eyes) { return Weight(eyes) > kShowingWeight; };
-    if (activeEyeEmotions.any() && std::ranges::none_of(kEyeEmotions, shows)) {
+    const bool isStillRising = IsOfTheEyes(currentEmotion) && currentTween.IsActive();
+    if (activeEyeEmotions.any() && !isStillRising && std::ranges::none_of(kEyeEmotions, shows)) {
         activeEyeEmotions.reset();
     }
     return activeEyeEmotions.any();
