@@ -4,12 +4,21 @@
 
 class Camera;
 class ItemRollbackZone;
+class JXWCharacterAnimation;
+class JXWCharacterCamera;
+class KnockoutManager;
+class PlayerInteraction;
 
 /// How pooled objects, which cannot link into the scene, reach the player and a few fixed things.
 class ReferenceHandler final : public Singleton<ReferenceHandler> {
 public:
     void Describe(Fields& fields) override;
 
+    /// Its position is the hero's.
+    Ref<PlayerInteraction> playerInteraction;
+    Ref<KnockoutManager> knockoutManager;
+    Ref<JXWCharacterCamera> CharacterCamera;
+    Ref<JXWCharacterAnimation> CharacterAnimation;
     Ref<Camera> MainCamera;
     /// What heads turn to by default.
     Ref<Object> NPCLookAtTarget;

@@ -1,6 +1,7 @@
 #include "game/player/jxw_character_animation.h"
 
 #include "engine/animation/animator.h"
+#include "engine/render/particle_system.h"
 
 namespace {
 
@@ -19,6 +20,8 @@ constexpr NameHash kKatana = "Katana";
 
 void JXWCharacterAnimation::Describe(Fields& fields) {
     fields.Require("animator", animator);
+    fields.Add("katanaVfxDelay", katanaVfxDelay);
+    fields.Add("katanaSlash", katanaSlash);
 }
 
 void JXWCharacterAnimation::UpdateAnimationState(float forwardVelocity, float strafeVelocity,
@@ -52,4 +55,5 @@ void JXWCharacterAnimation::CharacterShoot() {
 
 void JXWCharacterAnimation::CharacterSlice() {
     animator->SetTrigger(kKatana);
+    if (katanaSlash) AfterReal(katanaVfxDelay, [this] { katanaSlash->Play(); });
 }

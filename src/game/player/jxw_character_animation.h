@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 
 class Animator;
+class ParticleSystem;
 
 /// Sets the parameters of the hero's animator.
 class JXWCharacterAnimation final : public Component {
@@ -22,4 +23,6 @@ public:
 
 private:
     Ref<Animator> animator;
+    float katanaVfxDelay = 0.5f;
+    Ref<ParticleSystem> katanaSlash;
 };

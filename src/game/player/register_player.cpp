@@ -1,7 +1,18 @@
 #include "game/player/register_player.h"
 
+#include "game/player/hand_and_aim.h"
+#include "game/player/hit_feedback.h"
 #include "game/player/jxw_character_animation.h"
+#include "game/player/jxw_character_audio_manager.h"
+#include "game/player/jxw_character_camera.h"
+#include "game/player/jxw_character_controller.h"
+#include "game/player/jxw_player.h"
+#include "game/player/knockout_manager.h"
+#include "game/player/player_interaction.h"
 
 void RegisterPlayer() {
-    ComponentTypes::Register<JXWCharacterAnimation>();
+    ComponentTypes::Register<JXWCharacterAnimation, JXWCharacterAudioManager, JXWCharacterCamera,
+                             JXWCharacterController, JXWPlayer>();
+    ComponentTypes::Register<ArmAimController, GazePitch, HandPlayer, PlayerInteraction>();
+    ComponentTypes::Register<HitVignetteEffect, KnockoutManager, PlayerHPBar>();
 }

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+class HingeJoint;
+
+/// Marks the hero's hand, and holds the joint by which he drags people.
+class HandPlayer final : public Component {
+public:
+    void Describe(Fields& fields) override;
+    HingeJoint* RightHandPhysics() const { return rightHandPhysics; }
+
+private:
+    Ref<HingeJoint> rightHandPhysics;
+};
+
+/// Points the carrying arm where the camera looks, for as long as it holds something.
+class ArmAimController final : public Component {
+public:
+    void Describe(Fields& fields) override;
+    /// After the camera has moved.
+    int Order() const override { return 10; }
+
+    void SetHoldingItem(bool holding) { isHoldingItem = holding; }
+
+private:
+    void OnFirstFrame() override { cachedRotation = cachedNormalRotation = defaultRotation; }
+    void OnAfterFrame() override;
+    Quat AimRotation();
+
+    Ref<Object> armRoot;
+    Ref<Object> playerCamera;
+    float aimSpeed = 10;
+    float maxPitchUp = 60;
+    float maxPitchDown = 60;
+    Quat rotationOffset = kNoRotation;
+    Quat defaultRotation = kNoRotation;
+
+    bool isHoldingItem = false;
+    Vec3 heading = kForward;
+    Quat cachedRotation = kNoRotation;
+    Quat cachedNormalRotation = kNoRotation;
+};
+
+/// Tilts the origin of the hero's rays with the camera, so that looking up reaches a hat and
+/// looking down the ground at his feet. Left and right stay the way that he faces.
+class GazePitch final : public Component {
+public:
+    void Describe(Fields& fields) override;
+    /// After the camera has moved.
+    int Order() const override { return 10; }
+
+private:
+    void OnAfterFrame() override;
+
+    Ref<Object> playerCamera;
+    /// Degrees down. The range of the camera's pitch is mapped onto the range of its own.
+    Vec2 cameraRange{-90, 90};
+    Vec2 ownRange{-90, 90};
+};

@@ -1,0 +1,92 @@
+#include "game/player/jxw_character_camera.h"
+
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+
+void JXWCharacterCamera::Describe(Fields& fields) {
+    fields.Add("Camera", camera);
+    fields.Add("FollowPointFraming", FollowPointFraming);
+    fields.Add("FollowingSharpness", FollowingSharpness);
+    fields.Add("DefaultDistance", DefaultDistance);
+    fields.Add("MinDistance", MinDistance);
+    fields.Add("MaxDistance", MaxDistance);
+    fields.Add("DistanceMovementSpeed", DistanceMovementSpeed);
+    fields.Add("DistanceMovementSharpness", DistanceMovementSharpness);
+    fields.Add("InvertX", InvertX);
+    fields.Add("InvertY", InvertY);
+    fields.Add("DefaultVerticalAngle", DefaultVerticalAngle);
+    fields.Add("MinVerticalAngle", MinVerticalAngle);
+    fields.Add("MaxVerticalAngle", MaxVerticalAngle);
+    fields.Add("RotationSpeed", RotationSpeed);
+    fields.Add("RotationSharpness", RotationSharpness);
+    fields.Add("RotateWithPhysicsMover", RotateWithPhysicsMover);
+    fields.Add("ObstructionCheckRadius", ObstructionCheckRadius);
+    fields.Add("ObstructionLayers", ObstructionLayers);
+    fields.Add("ObstructionSharpness", ObstructionSharpness);
+    fields.Add("IgnoredColliders", IgnoredColliders);
+}
+
+void JXWCharacterCamera::OnCreate() {
+    DefaultVerticalAngle = std::clamp(DefaultVerticalAngle, MinVerticalAngle, MaxVerticalAngle);
+    _currentDistance = TargetDistance = std::clamp(DefaultDistance, MinDistance, MaxDistance);
+}
+
+void JXWCharacterCamera::SetFollowTransform(Object& target) {
+    followTransform = target;
+    PlanarDirection = target.Forward();
+    _currentFollowPosition = target.Position();
+}
+
+void JXWCharacterCamera::ResetToForward(Vec3 forward) {
+    PlanarDirection = Normalized(Flat(forward));
+    _targetVerticalAngle = DefaultVerticalAngle;
+}
+
+void JXWCharacterCamera::UpdateWithInput(float deltaTime, float zoomInput, Vec2 rotationInput) {
+    if (!followTransform) return;
+    const auto ease = [&](const auto& from, const auto& to, float sharpness) {
+        return Lerp(from, to, BlendFactor(sharpness, deltaTime));
+    };
+
+    const Vec2 signs(InvertX ? -1 : 1, InvertY ? -1 : 1);
+    const Quat rotation =
+        ease(Rotation(), Turn(rotationInput * signs * RotationSpeed), RotationSharpness);
+    Zoom(zoomInput);
+    _currentFollowPosition =
+        ease(_currentFollowPosition, followTransform->Position(), FollowingSharpness);
+
+    const std::optional<float> obstruction = FindObstruction(rotation * -kForward);
+    _distanceIsObstructed = obstruction.has_value();
+    _currentDistance = obstruction
+                           ? ease(_currentDistance, *obstruction, ObstructionSharpness)
+                           : ease(_currentDistance, TargetDistance, DistanceMovementSharpness);
+    const Vec3 offset(FollowPointFraming, -_currentDistance);
+    GetObject().SetPose(_currentFollowPosition + rotation * offset, rotation);
+}
+
+Quat JXWCharacterCamera::Turn(Vec2 degrees) {
+    const Vec3 up = followTransform->Up();
+    PlanarDirection = ProjectOnPlane(FromEuler(up * degrees.x) * PlanarDirection, up);
+    _targetVerticalAngle =
+        std::clamp(_targetVerticalAngle - degrees.y, MinVerticalAngle, MaxVerticalAngle);
+    return LookRotation(PlanarDirection, up) * AngleAxis(_targetVerticalAngle, kRight);
+}
+
+void JXWCharacterCamera::Zoom(float input) {
+    // From where it is, or it would leap back to the old distance once it has passed the wall.
+    if (input != 0 && _distanceIsObstructed) TargetDistance = _currentDistance;
+    TargetDistance =
+        std::clamp(TargetDistance + input * DistanceMovementSpeed, MinDistance, MaxDistance);
+}
+
+std::optional<float> JXWCharacterCamera::FindObstruction(Vec3 backward) const {
+    RayHit buffer[MaxObstructions];
+    for (const RayHit& hit :
+         Physics::SphereCastAll(buffer, {_currentFollowPosition, backward}, ObstructionCheckRadius,
+                                TargetDistance, ObstructionLayers, Triggers::Ignore)) {
+        if (hit.distance > 0 && std::ranges::count(IgnoredColliders, hit.collider) == 0) {
+            return hit.distance;
+        }
+    }
+    return std::nullopt;
+}

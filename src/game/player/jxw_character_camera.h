@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+class Camera;
+
+/// Orbits a point on the hero, and pulls in before whatever would hide him. It moves only when
+/// `UpdateWithInput` is called.
+class JXWCharacterCamera final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    /// Starts behind it, without smoothing.
+    void SetFollowTransform(Object& target);
+    Object* FollowTransform() const { return followTransform; }
+    /// Looks that way at the default pitch, from the next update.
+    void ResetToForward(Vec3 forward);
+    /// Positive `zoomInput` moves away; `rotationInput` turns right and up.
+    void UpdateWithInput(float deltaTime, float zoomInput, Vec2 rotationInput);
+
+    Ref<Camera> camera;
+    bool RotateWithPhysicsMover = false;
+    std::vector<Ref<Collider>> IgnoredColliders;
+    Vec3 PlanarDirection = kForward;
+    float TargetDistance = 0;
+
+private:
+    static constexpr size_t MaxObstructions = 32;
+
+    void OnCreate() override;
+    Quat Turn(Vec2 degrees);
+    void Zoom(float input);
+    std::optional<float> FindObstruction(Vec3 backward) const;
+
+    Vec2 FollowPointFraming{0};
+    float FollowingSharpness = 10000;
+    float DefaultDistance = 6;
+    float MinDistance = 0;
+    float MaxDistance = 10;
+    float DistanceMovementSpeed = 5;
+    float DistanceMovementSharpness = 10;
+    bool InvertX = false;
+    bool InvertY = false;
+    float DefaultVerticalAngle = 20;
+    float MinVerticalAngle = -90;
+    float MaxVerticalAngle = 90;
+    float RotationSpeed = 1;
+    float RotationSharpness = 10000;
+    float ObstructionCheckRadius = 0.2f;
+    LayerMask ObstructionLayers = LayerMask::All();
+    float ObstructionSharpness = 10000;
+
+    Ref<Object> followTransform;
+    bool _distanceIsObstructed = false;
+    float _currentDistance = 0;
+    float _targetVerticalAngle = 0;
+    Vec3 _currentFollowPosition = kZero;
+};

@@ -1,0 +1,58 @@
+#include "game/player/jxw_player.h"
+
+#include "engine/platform/input.h"
+#include "game/core/ui_manager.h"
+#include "game/player/jxw_character_camera.h"
+#include "game/player/jxw_character_controller.h"
+#include "game/screens/ui_game_play.h"
+
+void JXWPlayer::Describe(Fields& fields) {
+    fields.Require("Character", Character);
+    fields.Require("CharacterCamera", CharacterCamera);
+    fields.Add("sensitivityMultiplier", sensitivityMultiplier);
+}
+
+void JXWPlayer::OnFirstFrame() {
+    CharacterCamera->SetFollowTransform(*Character->CameraFollowPoint);
+    CharacterCamera->IgnoredColliders = Character->GetObject().FindAllInChildren<Collider>();
+
+    const UIGamePlay& hud = UIManager::Ins().GetUI<UIGamePlay>();
+    lookPad = hud.LookPad();
+    joystick = hud.Joystick();
+    hud.JumpBtn().AddPointerDownAction(this, [this] { isJumping = true; });
+    hud.JumpBtn().AddPointerUpAction(this, [this] { isJumping = false; });
+}
+
+void JXWPlayer::OnUpdate() {
+    const Vec2 stick = joystick->Input();
+    Character->SetInputs(PlayerCharacterInputs{.MoveAxisForward = stick.y,
+                                               .MoveAxisRight = stick.x,
+                                               .CameraRotation = CharacterCamera->Rotation(),
+                                               .JumpDown = isJumping,
+                                               .CrouchDown = Input::WentDown(Key::C),
+                                               .CrouchUp = !Input::IsHeld(Key::C)});
+}
+
+void JXWPlayer::OnAfterFrame() {
+    if (CharacterCamera->RotateWithPhysicsMover) TurnCameraWithPlatform();
+    CharacterCamera->UpdateWithInput(Time::Delta(), -Input::Wheel(), LookInput());
+}
+
+void JXWPlayer::TurnCameraWithPlatform() {
+    RigidBody* body = Character->Motor->AttachedBody();
+    if (body && body == platform && body->IsKinematic()) {
+        Vec3& direction = CharacterCamera->PlanarDirection;
+        direction = body->Rotation() * Inverse(platformRotation) * direction;
+        direction = Normalized(ProjectOnPlane(direction, Character->Motor->CharacterUp()));
+    }
+    platform = body;
+    if (body) platformRotation = body->Rotation();
+}
+
+Vec2 JXWPlayer::LookInput() const {
+    constexpr float kDeadZone = 0.1f;
+
+    const Vec2 look = lookPad->LookInput();
+    const bool counts = lookPad->IsPressed() || Length(look) >= kDeadZone;
+    return counts ? look * sensitivityMultiplier : Vec2(0);
+}

@@ -1,0 +1,237 @@
+#include "game/player/player_interaction.h"
+
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "game/core/audio_manager.h"
+#include "game/core/npc_contracts.h"
+#include "game/core/reference_handler.h"
+#include "game/core/ui_manager.h"
+#include "game/items/item_base.h"
+#include "game/player/hand_and_aim.h"
+#include "game/player/jxw_character_animation.h"
+#include "game/screens/ui_game_play.h"
+#include "game/screens/world_space_bubble.h"
+
+namespace {
+
+void SetIgnored(std::span<const Ref<Collider>> own, std::span<const Ref<Collider>> others,
+                bool ignored) {
+    for (Collider* collider : own) {
+        for (Collider* other : others) {
+            if (collider && other) collider->Ignore(*other, ignored);
+        }
+    }
+}
+
+}  // namespace
+
+void PlayerInteraction::Describe(Fields& fields) {
+    fields.Require("handTransform", handTransform);
+    fields.Require("rayOrigin", rayOrigin);
+    fields.Add("rayDistance", rayDistance);
+    fields.Add("clickRayDistance", clickRayDistance);
+    fields.Add("throwForce", throwForce);
+    fields.Add("throwDelay", throwDelay);
+    fields.Add("throwFallbackDistance", throwFallbackDistance);
+    fields.Add("throwIgnoreDuration", throwIgnoreDuration);
+    fields.Add("interactLayer", interactLayer);
+    fields.Add("ikLayer", ikLayer);
+    fields.Add("equippedItemLayer", equippedItemLayer);
+    fields.Add("npcLayer", npcLayer);
+    fields.Add("throwableLayer", throwableLayer);
+    fields.Add("animator", animator);
+    fields.Add("meleeAttack", meleeAttack);
+    fields.Add("armAimController", armAimController);
+    fields.Add("pickupSprite", pickupSprite);
+    fields.Add("giveSprite", giveSprite);
+    fields.Add("lockBubble", lockBubble);
+}
+
+void PlayerInteraction::OnFirstFrame() {
+    const UIGamePlay& hud = UIManager::Ins().GetUI<UIGamePlay>();
+    attackBtn = hud.AttackBtn();
+    pickupBtn = hud.PickupBtn();
+    throwBtn = hud.ThrowBtn();
+    giveBtn = hud.GiveBtn();
+    useBtn = hud.UseBtn();
+    interactUI = hud.UITapInteract();
+
+    attackBtn->AddPointerDownAction(this, &PlayerInteraction::OnAttackButton);
+    pickupBtn->AddPointerDownAction(this, &PlayerInteraction::OnPickUpButton);
+    giveBtn->AddPointerDownAction(this, &PlayerInteraction::OnGiveButton);
+    throwBtn->AddPointerDownAction(this, [this] { OnThrowButton(); });
+    useBtn->AddPointerDownAction(this, &PlayerInteraction::OnUseButton);
+    UIUpdatePickup(IsHoldingItem());
+    HideInteractUI();
+}
+
+void PlayerInteraction::OnUpdate() {
+    ScanTap();
+    if (currentItem) {
+        ScanReceivers();
+        useBtn->SetInteractable(currentItem->IsAbilityUsable() &&
+                                currentItem->Ability()->CanActivate());
+        return;
+    }
+    if (showsHolding) {
+        // The item was destroyed, or went back to the pool, from his very hand.
+        SetGrabPose(false);
+        EmptyHand();
+    }
+    ScanItems();
+}
+
+void PlayerInteraction::PickupItem(ItemBase* item) {
+    if (!item || currentItem || !item->CanInteract()) return;
+    if (!item->IsPickable()) return item->OnInteract(nullptr, true);
+
+    SetGrabPose(true);
+    currentItem = item;
+    item->OnInteract(handTransform, true);
+    UIUpdatePickup(true);
+    AudioManager::Ins().PlaySFX("PickUp"_sound);
+    if (armAimController) armAimController->SetHoldingItem(true);
+    OnItemPickedUp(*item);
+}
+
+void PlayerInteraction::OnPickUpButton() {
+    HideInteractUI();
+    if (currentItem) return;
+
+    if (highlightedEquipment && highlightedEquipment->HasEquippedItem()) {
+        if (ItemBase* taken = highlightedEquipment->UnequipItem()) {
+            PickupItem(taken);
+            SetHighlight(nullptr, nullptr, nullptr);
+        }
+    } else if (IInteractable* target = highlightedItem) {
+        SetHighlight(nullptr, nullptr, nullptr);
+        auto* item = dynamic_cast<ItemBase*>(target);
+        if (!item) return target->OnInteract(nullptr, false);
+        if (item->IsPickable()) return PickupItem(item);
+        item->OnInteract(nullptr, true);
+        AudioManager::Ins().PlaySFX("ButtonTap"_sound);
+    }
+}
+
+void PlayerInteraction::OnDropButton() {
+    ItemBase* item = currentItem;
+    if (!item) return;
+    SetGrabPose(false);
+    item->OnDrop();
+    EmptyHand();
+    AudioManager::Ins().PlaySFX("Drop"_sound);
+    OnItemReleased(*item);
+}
+
+void PlayerInteraction::OnThrowButton(std::function<void()> callback) {
+    if (!currentItem) return;
+    AfterReal(throwDelay, [this, item = currentItem, callback = std::move(callback)] {
+        if (!item || item.Get() != currentItem.Get()) return;
+        ReleaseThrow();
+        if (callback) callback();
+    });
+    if (animator) animator->CharacterThrow();
+    OnItemReleased(*currentItem);
+}
+
+void PlayerInteraction::ReleaseThrow() {
+    ItemBase& item = *currentItem;
+    EmptyHand();
+    PassThroughBars(item);
+    item.OnThrow(Normalized(ThrowTarget() - handTransform->Position()) * throwForce);
+}
+
+void PlayerInteraction::PassThroughBars(const ItemBase& item) {
+    const ReferenceHandler* references = ReferenceHandler::InsIfAny();
+    if (!references) return;
+    const std::vector own(item.Colliders().begin(), item.Colliders().end());
+    SetIgnored(own, references->ThrowIgnoreColliders, true);
+    After(throwIgnoreDuration,
+          [own, bars = references->ThrowIgnoreColliders] { SetIgnored(own, bars, false); });
+}
+
+Vec3 PlayerInteraction::ThrowTarget() const {
+    constexpr float kRange = 100;
+    constexpr float kTooClose = 1;
+    constexpr float kPastTooClose = 5;
+
+    const Ray aim = Camera::Main()->ViewportPointToRay(Vec2(0.5f));
+    const auto hit = Physics::Raycast(aim, kRange, throwableLayer, Triggers::Ignore);
+    if (!hit) return aim.At(throwFallbackDistance);
+    return hit->distance < kTooClose ? aim.At(kPastTooClose) : hit->point;
+}
+
+void PlayerInteraction::OnGiveButton() {
+    ItemBase* item = currentItem;
+    if (!item) return;
+    if (GiveToSlot(*item) || GiveToReceiver(*item)) {
+        SetGrabPose(false);
+        EmptyHand();
+        ClearOffer();
+        AudioManager::Ins().PlaySFX("GiveItem"_sound);
+        OnItemReleased(*item);
+    } else if (UseOnSurface(*item)) {
+        EmptyHand();
+        HideInteractUI();
+    } else {
+        OnDropButton();
+    }
+}
+
+bool PlayerInteraction::GiveToSlot(ItemBase& item) {
+    return highlightedEquipment && highlightedEquipment->CanEquipItem(item) &&
+           highlightedEquipment->EquipItem(item);
+}
+
+bool PlayerInteraction::GiveToReceiver(ItemBase& item) {
+    if (!highlightedNPC || !highlightedNPC->CanReceiveItem()) return false;
+    item.OnDrop();
+    highlightedNPC->ReceiveItem(item);
+    return true;
+}
+
+bool PlayerInteraction::UseOnSurface(ItemBase& item) {
+    auto* usable = dynamic_cast<IUsable*>(&item);
+    if (!usable) return false;
+    const LayerMask others = ~LayerMask::Of(GetObject().GetLayer());
+    const auto hit = Physics::Raycast(LookRay(), rayDistance, others, Triggers::Ignore);
+    if (!hit || !usable->CanUse(*hit)) return false;
+    usable->Use(*hit);
+    return true;
+}
+
+void PlayerInteraction::OnUseButton() {
+    if (currentItem) currentItem->ActivateAbility();
+}
+
+void PlayerInteraction::OnAttackButton() {
+    if (meleeAttack) meleeAttack->Activate();
+}
+
+void PlayerInteraction::EmptyHand() {
+    currentItem = nullptr;
+    UIUpdatePickup(false);
+    if (armAimController) armAimController->SetHoldingItem(false);
+}
+
+void PlayerInteraction::SetGrabPose(bool grabbing) const {
+    if (animator) animator->CharacterGrab(grabbing);
+}
+
+void PlayerInteraction::UIUpdatePickup(bool holding) {
+    showsHolding = holding;
+    // Before the first frame there is no HUD to lay out.
+    if (!interactUI) return;
+    const bool canUse = holding && currentItem && currentItem->IsAbilityUsable();
+    pickupBtn->GetObject().SetActive(!holding);
+    throwBtn->SetInteractable(holding);
+    giveBtn->GetObject().SetActive(holding);
+    useBtn->GetObject().SetActive(canUse);
+    attackBtn->GetObject().SetActive(!canUse);
+    if (holding) HideInteractUI();
+}
+
+void PlayerInteraction::ShowLockBubble(Object& target, int requiredQuestIndex) {
+    if (!lockBubble) return;
+    lockBubble->Show(&target, fmt::format("Complete Quest {0}", requiredQuestIndex + 1));
+}

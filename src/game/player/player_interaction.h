@@ -1,0 +1,102 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+class ArmAimController;
+class ButtonHandler;
+class IAbility;
+class IEquipmentGuide;
+class IInteractable;
+class INPCReceiver;
+class ItemBase;
+class JXWCharacterAnimation;
+class Sprite;
+class UITapInteract;
+class WorldSpaceBubble;
+struct RayHit;
+
+/// Owns the item in the hero's hand. In every frame it looks ahead of him for something to take or
+/// someone to give to, lights that up, and sets the HUD's buttons to match; they call back here.
+class PlayerInteraction final : public Component {
+public:
+    static inline Event<ItemBase&> OnItemPickedUp;
+    /// For a throw, at the press: the item is still in the hand.
+    static inline Event<ItemBase&> OnItemReleased;
+
+    void Describe(Fields& fields) override;
+
+    bool IsHoldingItem() const { return currentItem != nullptr; }
+    ItemBase* CurrentItem() const { return currentItem; }
+    /// What the pick-up button would act on, unless that is a worn item.
+    IInteractable* HighlightedItem() const { return highlightedItem; }
+
+    /// Nothing happens with a full hand, or to an item that refuses. One that cannot be carried is
+    /// used in place.
+    void PickupItem(ItemBase* item);
+    void OnPickUpButton();
+    void OnDropButton();
+    /// `callback` runs after the release, if it comes to that.
+    void OnThrowButton(std::function<void()> callback = nullptr);
+    /// With nobody to give to, it drops.
+    void OnGiveButton();
+    void OnUseButton();
+    void OnAttackButton();
+
+    void UIUpdatePickup(bool holding);
+    void HideInteractUI();
+    void ShowLockBubble(Object& target, int requiredQuestIndex);
+
+private:
+    enum class Offer { Take, Give };
+
+    void OnFirstFrame() override;
+    void OnUpdate() override;
+
+    // Acting.
+    void ReleaseThrow();
+    void PassThroughBars(const ItemBase& item);
+    Vec3 ThrowTarget() const;
+    bool GiveToSlot(ItemBase& item);
+    bool GiveToReceiver(ItemBase& item);
+    bool UseOnSurface(ItemBase& item);
+    void EmptyHand();
+    void SetGrabPose(bool grabbing) const;
+
+    // Looking.
+    Ray LookRay() const { return {rayOrigin->Position(), rayOrigin->Forward()}; }
+    void ScanTap() const;
+    void ScanItems();
+    bool OfferInteractable(LayerMask layers);
+    bool OfferWornItem();
+    void ScanReceivers();
+    bool OfferToGive(Collider& collider);
+    void ClearOffer();
+    /// At most one of the three is ever set.
+    void SetHighlight(IInteractable* item, IEquipmentGuide* equipment, INPCReceiver* receiver);
+    void ShowInteractUI(Object& target, Offer offer);
+
+    Ref<Object> handTransform;
+    Ref<Object> rayOrigin;
+    float rayDistance = 3;
+    float clickRayDistance = 10;
+    float throwForce = 10;
+    float throwDelay = 0.25f;
+    float throwFallbackDistance = 20;
+    float throwIgnoreDuration = 1;
+    LayerMask interactLayer, ikLayer, equippedItemLayer, npcLayer, throwableLayer;
+    Ref<JXWCharacterAnimation> animator;
+    Ref<IAbility> meleeAttack;
+    Ref<ArmAimController> armAimController;
+    Asset<Sprite> pickupSprite, giveSprite;
+    Ref<WorldSpaceBubble> lockBubble;
+
+    Ref<UITapInteract> interactUI;
+    Ref<ButtonHandler> attackBtn, pickupBtn, throwBtn, giveBtn, useBtn;
+    Rental<ItemBase> currentItem;
+    bool showsHolding = false;
+    Ref<Object> currentInteractTarget;
+    Offer currentOffer = Offer::Take;
+    Ref<IInteractable> highlightedItem;
+    Ref<INPCReceiver> highlightedNPC;
+    Ref<IEquipmentGuide> highlightedEquipment;
+};

@@ -1,0 +1,168 @@
+#include "engine/physics/physics.h"
+#include "engine/platform/input.h"
+#include "engine/render/camera.h"
+#include "game/core/npc_contracts.h"
+#include "game/core/ui_manager.h"
+#include "game/items/item_base.h"
+#include "game/npc/equipment_slot_guide.h"
+#include "game/player/player_interaction.h"
+#include "game/screens/touch_controls.h"
+#include "game/screens/ui_tap_interact.h"
+#include "game/screens/world_space_bubble.h"
+
+class UIQuest;
+class UIRating;
+class UISetting;
+class UIShowAds;
+
+namespace {
+
+bool IsWorldCovered() {
+    const UIManager& screens = UIManager::Ins();
+    return screens.IsOpened<UIQuest>() || screens.IsOpened<UIShowAds>() ||
+           screens.IsOpened<UISetting>() || screens.IsOpened<UIRating>();
+}
+
+/// The occupied slot that a ray at a worn item means.
+IEquipmentGuide* FindSlotToRob(const RayHit& hit) {
+    if (const auto* head = hit.collider->FindInParents<VisitorHeadEquipmentSlotManager>()) {
+        IEquipmentGuide* nearest = head->GetNearestEquipmentSlot(hit.point);
+        if (nearest && nearest->HasEquippedItem()) return nearest;
+    }
+    IEquipmentGuide* guide = hit.collider->FindInParents<IEquipmentGuide>();
+    return guide && guide->HasEquippedItem() ? guide : nullptr;
+}
+
+/// The slot at that collider that would take the item.
+IEquipmentGuide* FindSlotToFill(const Collider& collider, const ItemBase& item) {
+    if (const auto* head = collider.FindInParents<VisitorHeadEquipmentSlotManager>()) {
+        IEquipmentGuide* fitting = head->GetSlotGuideForItem(item);
+        if (fitting && fitting->CanEquipItem(item)) return fitting;
+    }
+    IEquipmentGuide* guide = collider.FindInParents<IEquipmentGuide>();
+    return guide && guide->CanEquipItem(item) ? guide : nullptr;
+}
+
+/// By insertion: it is stable, and allocates nothing.
+void SortByDistanceOfObjects(std::span<RayHit> hits, Vec3 from) {
+    const auto distance = [&](const RayHit& hit) {
+        return LengthSquared(hit.collider->Position() - from);
+    };
+    for (auto next = hits.begin(); next != hits.end(); ++next) {
+        const auto place =
+            std::ranges::upper_bound(hits.begin(), next, distance(*next), {}, distance);
+        std::rotate(place, next, next + 1);
+    }
+}
+
+}  // namespace
+
+void PlayerInteraction::ScanTap() const {
+    if (!Input::PointerWentDown() || IsWorldCovered()) return;
+    const Ray ray = Camera::Main()->ScreenPointToRay(Input::PointerPosition());
+    const auto hit = Physics::Raycast(ray, clickRayDistance, interactLayer | npcLayer);
+    if (!hit) return;
+    if (IClickable* clickable = hit->collider->FindInParents<IClickable>()) clickable->OnClicked();
+}
+
+void PlayerInteraction::ScanItems() {
+    if (OfferInteractable(interactLayer) || OfferWornItem() || OfferInteractable(ikLayer)) return;
+    ClearOffer();
+    if (lockBubble) lockBubble->Hide();
+    pickupBtn->GetObject().SetActive(true);
+    pickupBtn->SetInteractable(false);
+}
+
+bool PlayerInteraction::OfferInteractable(LayerMask layers) {
+    const auto hit = Physics::Raycast(LookRay(), rayDistance, layers);
+    IInteractable* target = hit ? hit->OwnerObject().Find<IInteractable>() : nullptr;
+    if (!target) return false;
+
+    const bool lightsButton = target->CanHightlightButton();
+    SetHighlight(lightsButton || target->CanInteract() ? target : nullptr, nullptr, nullptr);
+    pickupBtn->SetInteractable(lightsButton);
+    if (lightsButton && dynamic_cast<ItemBase*>(target)) {
+        ShowInteractUI(hit->collider->GetObject(), Offer::Take);
+    } else {
+        HideInteractUI();
+    }
+    return true;
+}
+
+bool PlayerInteraction::OfferWornItem() {
+    const auto hit = Physics::Raycast(LookRay(), rayDistance, equippedItemLayer);
+    IEquipmentGuide* slot = hit ? FindSlotToRob(*hit) : nullptr;
+    if (!slot) return false;
+
+    SetHighlight(nullptr, slot, nullptr);
+    pickupBtn->SetInteractable(true);
+    ShowInteractUI(hit->collider->GetObject(), Offer::Take);
+    return true;
+}
+
+void PlayerInteraction::ScanReceivers() {
+    constexpr size_t kMaxHits = 8;
+
+    RayHit buffer[kMaxHits];
+    const std::span<RayHit> hits = Physics::RaycastAll(buffer, LookRay(), rayDistance, npcLayer);
+    SortByDistanceOfObjects(hits, rayOrigin->Position());
+    for (const RayHit& hit : hits) {
+        if (OfferToGive(*hit.collider)) return;
+    }
+    ClearOffer();
+}
+
+bool PlayerInteraction::OfferToGive(Collider& collider) {
+    const ItemBase& item = *currentItem;
+    INPCReceiver* receiver = collider.FindInParents<INPCReceiver>();
+    if (IEquipmentGuide* slot = FindSlotToFill(collider, item)) {
+        SetHighlight(nullptr, slot, nullptr);
+    } else if (receiver && receiver->CanReceiveItem() && receiver->WantsItem(item)) {
+        SetHighlight(nullptr, nullptr, receiver);
+    } else {
+        return false;
+    }
+    ShowInteractUI(collider.GetObject(), Offer::Give);
+    return true;
+}
+
+void PlayerInteraction::ClearOffer() {
+    SetHighlight(nullptr, nullptr, nullptr);
+    HideInteractUI();
+}
+
+void PlayerInteraction::SetHighlight(IInteractable* item, IEquipmentGuide* equipment,
+                                     INPCReceiver* receiver) {
+    if (IInteractable* old = std::exchange(highlightedItem, item); old != item) {
+        if (old) old->Highlight(false, false);
+        if (item) item->Highlight(true, false);
+    }
+    if (IEquipmentGuide* old = std::exchange(highlightedEquipment, equipment); old != equipment) {
+        if (old) old->ShowGuide(false, false, false);
+        // To a thief the slot shows no hint of where an item would go.
+        if (equipment) equipment->ShowGuide(true, !IsHoldingItem(), false);
+    }
+    if (INPCReceiver* old = std::exchange(highlightedNPC, receiver); old != receiver) {
+        if (old) old->HighlightReceiver(false);
+        if (receiver) receiver->HighlightReceiver(true);
+    }
+}
+
+void PlayerInteraction::ShowInteractUI(Object& target, Offer offer) {
+    if (interactUI->IsActive() && currentInteractTarget == &target && currentOffer == offer) return;
+    currentInteractTarget = target;
+    currentOffer = offer;
+
+    const auto action = [this, offer] { offer == Offer::Give ? OnGiveButton() : OnPickUpButton(); };
+    interactUI->UpdateIcon(offer == Offer::Give ? giveSprite : pickupSprite);
+    if (interactUI->IsActive()) {
+        interactUI->Setup(&target, action);
+    } else {
+        interactUI->Show(&target, action);
+    }
+}
+
+void PlayerInteraction::HideInteractUI() {
+    if (interactUI && interactUI->IsActive()) interactUI->Hide();
+    currentInteractTarget = nullptr;
+}

@@ -1,0 +1,88 @@
+#include "support/hero.h"
+
+#include "engine/render/camera.h"
+#include "game/core/ui_manager.h"
+#include "game/player/hand_and_aim.h"
+#include "game/screens/ui_game_play.h"
+
+namespace {
+
+/// Long enough for all of the camera's smoothing.
+constexpr float kSettleSeconds = 10;
+
+}  // namespace
+
+Hero Hero::OnALawn(Harness& game) {
+    game.Spawn(R"(
+        layer: Ground
+        components:
+          BoxCollider: { size: [100, 2, 100], center: [0, -1, 0] }
+          AudioManager: { audioDatabase: audio/database, audioMixer: audio/mixer }
+          ReferenceHandler:
+            PlayerInteraction: ~Quilo
+            KnockoutManager: ~Quilo
+            CharacterCamera: ~Camera
+            NPCLookAtTarget: ~Face
+        children:
+          Player: { extends: player/player }
+    )");
+    UIManager::Ins().OpenUI<UIGamePlay>();
+    game.Step(3);
+    return Hero(game);
+}
+
+void Hero::PlaceAt(Vec3 feet, float yaw) {
+    Controller().Motor->Teleport(feet, AngleAxis(yaw, kUp));
+    Controller().Motor->SetVelocity(kZero);
+    FollowCamera().ResetToForward(Controller().Forward());
+    FollowCamera().UpdateWithInput(kSettleSeconds, 0, Vec2(0));
+    game.Step(2);
+}
+
+void Hero::Face(Vec3 point) {
+    TurnTo(point);
+    Steer(game.Get<GazePitch>().GetObject(), point, 0.25f);
+}
+
+void Hero::AimAt(Vec3 point) {
+    TurnTo(point);
+    Steer(FollowCamera().camera->GetObject(), point, 0.7f);
+}
+
+ItemBase& Hero::Hold(std::string_view itemTemplate) {
+    Object& copy = Assets::Load<Template>(itemTemplate)->Instantiate(Position() + kUp, kNoRotation);
+    ItemBase& item = *copy.Find<ItemBase>();
+    Interaction().PickupItem(&item);
+    game.Run(0.4);
+    return item;
+}
+
+bool Hero::PickUp(ItemBase& item) {
+    const Ref<ItemBase> wanted = item;
+    Face(item.Position());
+    game.TapKey(Key::E);
+    return wanted && HeldItem() == wanted;
+}
+
+void Hero::ThrowAt(Vec3 point) {
+    AimAt(point);
+    game.TapKey(Key::Q);
+    game.RunUntil([this] { return !HeldItem(); }, 1);
+}
+
+void Hero::TurnTo(Vec3 point) {
+    PlaceAt(Position(), SignedAngle(kForward, Flat(point - Position()), kUp));
+}
+
+void Hero::Steer(const Object& viewer, Vec3 point, float gain) {
+    constexpr int kFrames = 12;
+
+    for (int frame = 0; frame < kFrames; ++frame) {
+        const Vec3 now = viewer.Forward();
+        const Vec3 wanted = point - viewer.Position();
+        const Vec2 error(0, Angle(now, kUp) - Angle(wanted, kUp));
+        FollowCamera().UpdateWithInput(kSettleSeconds, 0, error * gain);
+        game.Step();
+    }
+    game.Step();
+}
