@@ -117,7 +117,8 @@ void ItemBase::Highlight(bool state, bool isGuiding) {
     if (state && isGuiding && !_interactable) return;
     SetOutline(state, isGuiding);
     _highlightReceivers.Tell(&IHighlightReceiver::OnHighlight, state, isGuiding);
-    if (!state && !isGuiding && IsGuidedTo()) SetOutline(true, true);
+    if (state || isGuiding || !IsGuidedTo()) return;
+    if (!ProximityGuidanceSystem::Ins().IsPlayerHolding(this)) SetOutline(true, true);
 }
 
 bool ItemBase::IsGuidedTo() const {

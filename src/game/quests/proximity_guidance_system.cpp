@@ -4,6 +4,7 @@
 #include "game/core/quest_events.h"
 #include "game/core/quest_instance.h"
 #include "game/items/item_base.h"
+#include "game/player/player_interaction.h"
 #include "game/quests/arrow.h"
 
 void ProximityGuidanceSystem::Describe(Fields& fields) {
@@ -12,6 +13,7 @@ void ProximityGuidanceSystem::Describe(Fields& fields) {
     fields.Add("showArrowDistance", showArrowDistance);
     fields.Add("checkInterval", checkInterval);
     fields.Add("retryFindInterval", retryFindInterval);
+    fields.Add("playerInteraction", playerInteraction);
 }
 
 void ProximityGuidanceSystem::OnEnable() {
@@ -49,6 +51,10 @@ void ProximityGuidanceSystem::RegisterEquipped(ItemBase* item) {
 
 void ProximityGuidanceSystem::UnregisterEquipped(ItemBase* item) {
     if (item) item->SetEquipped(false);
+}
+
+bool ProximityGuidanceSystem::IsPlayerHolding(const ItemBase* item) const {
+    return item == (playerInteraction ? playerInteraction->CurrentItem() : nullptr);
 }
 
 void ProximityGuidanceSystem::HandleStep(QuestInstance& quest) {

@@ -5,6 +5,7 @@
 
 class Arrow;
 class ItemBase;
+class PlayerInteraction;
 class QuestInstance;
 class Template;
 
@@ -22,6 +23,7 @@ public:
     /// Marks it as held or worn by somebody, and so as a target for a theft.
     void RegisterEquipped(ItemBase* item);
     void UnregisterEquipped(ItemBase* item);
+    bool IsPlayerHolding(const ItemBase* item) const;
 
     /// The outlined target. An item keeps its guiding outline for as long as it is this one.
     IArrowTarget* LockedHighlightItem() const { return _lockedHighlight; }
@@ -51,6 +53,7 @@ private:
     float showArrowDistance = 10;
     float checkInterval = 0.2f;
     float retryFindInterval = 2;
+    Ref<PlayerInteraction> playerInteraction;
 
     std::vector<Ref<IArrowTarget>> _targets;
     Ref<Arrow> _arrow;

@@ -1,6 +1,9 @@
 #include "game/quests/quest_socket_manager.h"
 
+#include "engine/scene/pool.h"
 #include "game/core/quest_events.h"
+#include "game/items/item_base.h"
+#include "game/player/player_interaction.h"
 #include "game/quests/quest_manager.h"
 
 void QuestRewardEntry::Describe(Fields& fields) {
@@ -10,6 +13,7 @@ void QuestRewardEntry::Describe(Fields& fields) {
 
 void QuestSocketManager::Describe(Fields& fields) {
     fields.Add("questRewardList", questRewardList);
+    fields.Add("playerInteraction", playerInteraction);
 }
 
 void QuestSocketManager::OnEnable() {
@@ -39,5 +43,15 @@ void QuestSocketManager::RefreshActiveItems() {
     const std::span<const Asset<QuestSO>> sequence = quests.QuestSequence();
     for (int i = 0; i < quests.GetCurrentQuestIndex() && i < std::ssize(sequence); ++i) {
         ActiveItemBySO(sequence[i]->reward);
+    }
+}
+
+void QuestSocketManager::GetRewardItemBySO(const QuestRewardSO* questReward) {
+    if (!questReward || !questReward->itemPrefab || !playerInteraction) return;
+    Object& reward =
+        Pool::Rent(*questReward->itemPrefab, playerInteraction->Position(), kNoRotation);
+    if (ItemBase* item = reward.Find<ItemBase>()) {
+        playerInteraction->OnDropButton();
+        playerInteraction->PickupItem(item);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "game/core/singleton.h"
 
+class PlayerInteraction;
 class QuestRewardSO;
 
 struct QuestRewardEntry {
@@ -22,9 +23,12 @@ public:
     void ActiveItemBySO(const QuestRewardSO* questReward);
     /// Shows the reward of every quest before the current one, claimed or not.
     void RefreshActiveItems();
+    /// Puts a new copy of the reward's item into the player's hand, dropping what that holds.
+    void GetRewardItemBySO(const QuestRewardSO* questReward);
 
 private:
     void OnEnable() override;
 
     std::vector<QuestRewardEntry> questRewardList;
+    Ref<PlayerInteraction> playerInteraction;
 };

@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "game/core/item_id.h"
 #include "game/core/quest_events.h"
+#include "game/player/player_interaction.h"
 
 void DestinationTrigger::OnTriggerEnter(Collider& other) {
     if (other.HasTag("Player")) {
@@ -11,7 +12,7 @@ void DestinationTrigger::OnTriggerEnter(Collider& other) {
 }
 
 void OnTriggerWater::OnTriggerEnter(Collider& other) {
-    if (other.HasTag("Player")) {
+    if (other.Find<PlayerInteraction>()) {
         QuestEvents::OnStepByTypeCompleted(QuestConditionType::WashHands, ItemID::ButtonWater);
     }
 }
