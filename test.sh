@@ -23,4 +23,5 @@ ctest --test-dir build/sanitize --parallel "$(nproc)" --output-on-failure --no-t
 build release quilo playtest
 playtest content
 playtest tour --shots build/tour
+playtest soak --minutes 5
 playtest bench

@@ -3,6 +3,7 @@
 #include "game/core/register_core.h"
 #include "game/items/register_items.h"
 #include "game/npc/register_npc.h"
+#include "game/people/visitors/register_visitors.h"
 #include "game/player/register_player.h"
 #include "game/quests/register_quests.h"
 #include "game/screens/register_screens.h"
@@ -12,6 +13,7 @@ void RegisterGame() {
     RegisterItems();
     RegisterPlayer();
     RegisterNPC();
+    RegisterVisitors();
     RegisterScreens();
     RegisterQuests();
 }

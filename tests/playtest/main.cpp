@@ -23,6 +23,12 @@ int main(int argc, char** argv) {
     command->add_flag("--fast", tour.fast, "As on a software renderer, without multisampling");
     command->callback([&] { exitCode = RunTour(tour); });
 
+    SoakOptions soak;
+    command = app.add_subcommand("soak", "Play random pranks, and check that the park takes them");
+    command->add_option("--minutes", soak.minutes, "Of game time")->required();
+    command->add_option("--seed", soak.seed, "The same seed gives the same run");
+    command->callback([&] { exitCode = RunSoak(soak); });
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

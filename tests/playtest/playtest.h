@@ -33,9 +33,18 @@ private:
     bool failed = false;
 };
 
+/// Of the poses of all active objects in the park, and of where the campaign stands.
+std::string WorldHash();
+
 // Each command answers the program's exit code.
 int RunContent();
 int RunBench();
+
+struct SoakOptions {
+    double minutes = 0;
+    uint64_t seed = 1;
+};
+int RunSoak(const SoakOptions& options);
 
 struct TourOptions {
     std::filesystem::path folder;

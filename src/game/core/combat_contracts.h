@@ -16,6 +16,14 @@ public:
     virtual bool CanBeHit() const = 0;
 };
 
+/// A creature that a punch or a blast throws into its ragdoll, from which it recovers by itself.
+class IMeleeRagdollReactable {
+public:
+    virtual ~IMeleeRagdollReactable() = default;
+    virtual bool CanReactToMelee() const = 0;
+    virtual void OnMeleeRagdollHit(Vec3 force, Vec3 hitPoint) = 0;
+};
+
 /// Someone who can be brought round from a knockout.
 class IHealable {
 public:

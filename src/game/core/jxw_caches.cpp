@@ -8,6 +8,8 @@
 #include "game/core/combat_contracts.h"
 #include "game/npc/npc_body_part.h"
 #include "game/npc/npc_brain.h"
+#include "game/people/visitors/ai_random_skin.h"
+#include "game/people/visitors/visitor_brain.h"
 
 namespace JXWCaches {
 namespace {
@@ -29,6 +31,8 @@ private:
 Cache<Collider, IHittable> _hittables;
 Cache<Collider, NPCBrain> _npcBrains;
 Cache<Object, NPCBody> _npcBodiesByGO;
+Cache<Object, VisitorBrain> _visitorBrains;
+Cache<Object, AIRandomSkin> _aiRandomSkins;
 Cache<Collider, NPCBody> _npcBodiesByCol;
 Cache<Collider, NPCBodyPart> _bodyParts;
 Cache<RigidBody, Muscle> _broadcasters;
@@ -52,6 +56,16 @@ NPCBrain* GetNPCBrain(Collider& collider) {
 
 NPCBody* GetNPCBody(Object& go) {
     return _npcBodiesByGO.Get(go, [&] { return go.FindInChildren<NPCBody>(Inactive::Include); });
+}
+
+VisitorBrain* GetVisitorBrain(Object& go) {
+    return _visitorBrains.Get(go,
+                              [&] { return go.FindInChildren<VisitorBrain>(Inactive::Include); });
+}
+
+AIRandomSkin* GetAIRandomSkin(Object& go) {
+    return _aiRandomSkins.Get(go,
+                              [&] { return go.FindInChildren<AIRandomSkin>(Inactive::Include); });
 }
 
 NPCBody* GetNPCBody(Collider& col) {

@@ -2,12 +2,14 @@
 
 #include "engine/scene/component.h"
 
+class AIRandomSkin;
 class IHittable;
 class NPCBody;
 class NPCBodyPart;
 class NPCBrain;
 class Muscle;
 class RigidBody;
+class VisitorBrain;
 
 /// Component searches of the hot paths, made once for each key and run. A miss is remembered too.
 namespace JXWCaches {
@@ -18,8 +20,10 @@ IHittable* GetIHittable(Collider& col);
 Muscle* GetBroadcaster(RigidBody& rb);
 /// Of the person that the collider is a part of.
 NPCBrain* GetNPCBrain(Collider& collider);
-/// On or under the object, active or not.
+/// On or under the object, active or not, as are the next two.
 NPCBody* GetNPCBody(Object& go);
+VisitorBrain* GetVisitorBrain(Object& go);
+AIRandomSkin* GetAIRandomSkin(Object& go);
 /// On the collider's own object, as is the next.
 NPCBody* GetNPCBody(Collider& col);
 NPCBodyPart* GetNPCBodyPart(Collider& col);

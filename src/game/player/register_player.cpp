@@ -8,11 +8,13 @@
 #include "game/player/jxw_character_controller.h"
 #include "game/player/jxw_player.h"
 #include "game/player/knockout_manager.h"
+#include "game/player/melee_attack.h"
 #include "game/player/player_interaction.h"
 
 void RegisterPlayer() {
     ComponentTypes::Register<JXWCharacterAnimation, JXWCharacterAudioManager, JXWCharacterCamera,
                              JXWCharacterController, JXWPlayer>();
-    ComponentTypes::Register<ArmAimController, GazePitch, HandPlayer, PlayerInteraction>();
+    ComponentTypes::Register<ArmAimController, GazePitch, HandPlayer, MeleeAttack,
+                             PlayerInteraction>();
     ComponentTypes::Register<HitVignetteEffect, KnockoutManager, PlayerHPBar>();
 }

@@ -1,0 +1,116 @@
+#include "game/player/melee_attack.h"
+
+#include "engine/physics/physics.h"
+#include "engine/physics/ragdoll.h"
+#include "engine/scene/pool.h"
+#include "game/core/audio_manager.h"
+#include "game/core/haptic_feedback_manager.h"
+#include "game/core/jxw_caches.h"
+#include "game/core/quest_events.h"
+#include "game/core/reference_handler.h"
+#include "game/items/item_base.h"
+#include "game/npc/npc_body.h"
+#include "game/npc/npc_body_part.h"
+#include "game/player/jxw_character_animation.h"
+#include "game/player/jxw_character_controller.h"
+#include "game/player/player_interaction.h"
+
+void MeleeAttack::Describe(Fields& fields) {
+    fields.Add("animator", animator);
+    fields.Add("attackOrigin", attackOrigin);
+    fields.Add("attackRange", attackRange);
+    fields.Add("attackCooldown", attackCooldown);
+    fields.Require("hitLayer", hitLayer);
+    fields.Add("damage", damage);
+    fields.Add("hitEffectPrefab", hitEffectPrefab);
+    fields.Add("playerInteraction", playerInteraction);
+    fields.Add("puppetMasterForce", puppetMasterForce);
+    fields.Add("unpinOnHit", unpinOnHit);
+    fields.Add("animalRagdollForce", animalRagdollForce);
+}
+
+void MeleeAttack::Activate() {
+    if (!CanActivate()) return;
+    _isHitted = true;
+    _lastAttackTime = Time::Now();
+    _hitThisStroke.clear();
+    if (animator) animator->CharacterHit();
+    if (attackOrigin) Sweep();
+}
+
+void MeleeAttack::Sweep() {
+    constexpr float kRadius = 0.5f;
+    constexpr size_t kMostHits = 64;
+
+    std::array<RayHit, kMostHits> buffer;
+    const Ray stroke{attackOrigin->Position(), attackOrigin->Forward()};
+    bool counted = false;
+    for (const RayHit& hit :
+         Physics::SphereCastAll(buffer, stroke, kRadius, attackRange, hitLayer, Triggers::Ignore)) {
+        if (IHittable* target = JXWCaches::GetIHittable(*hit.collider)) {
+            if (!target->CanBeHit()) return;
+            target->OnHit();
+            SpawnHitEffect(hit);
+            counted = true;
+        } else if (auto* animal = hit.collider->FindInParents<IMeleeRagdollReactable>()) {
+            if (!animal->CanReactToMelee()) continue;
+            AudioManager::Ins().PlaySFX("Punch"_sound);
+            animal->OnMeleeRagdollHit(stroke.direction * animalRagdollForce, hit.point);
+            SpawnHitEffect(hit);
+            counted = true;
+        } else {
+            ApplyHit(hit);
+        }
+    }
+    if (!counted) AudioManager::Ins().PlaySFX("SwingMelee"_sound);
+}
+
+void MeleeAttack::ApplyHit(const RayHit& hit) {
+    RigidBody* body = hit.Body();
+    if (!body) return;
+
+    const NPCBody* victim = nullptr;
+    if (Muscle* muscle = JXWCaches::GetBroadcaster(*body)) {
+        victim = HitMuscle(*muscle, hit);
+    } else if (!body->IsKinematic()) {
+        body->AddImpulse(Normalized(hit.point - attackOrigin->Position()) * puppetMasterForce);
+    }
+
+    if (!std::exchange(_isHitted, false)) return;
+    ReportHit(victim);
+    AudioManager::Ins().PlaySFX("Punch"_sound);
+    SpawnHitEffect(hit);
+}
+
+NPCBody* MeleeAttack::HitMuscle(Muscle& muscle, const RayHit& hit) {
+    muscle.Hit(unpinOnHit, attackOrigin->Forward() * puppetMasterForce, hit.point);
+    HapticFeedbackManager::MediumFeedback();
+
+    const NPCBodyPart* part = JXWCaches::GetNPCBodyPart(*hit.collider);
+    NPCBody* victim = part ? &part->GetNPCBody() : nullptr;
+    if (victim && victim->CanBeHit() && std::ranges::count(_hitThisStroke, victim) == 0) {
+        _hitThisStroke.emplace_back(victim);
+        victim->OnHit();
+    }
+    return victim;
+}
+
+void MeleeAttack::ReportHit(const NPCBody* /*victim*/) const {
+    const PlayerInteraction* scenePlayer = ReferenceHandler::Ins().playerInteraction;
+    const PlayerInteraction* holder = playerInteraction ? playerInteraction.Get() : scenePlayer;
+    const ItemBase* item = holder ? holder->CurrentItem() : nullptr;
+    const auto report = [id = item ? item->ItemID : ""](QuestConditionType condition) {
+        QuestEvents::OnStepByTypeCompleted(condition, id);
+    };
+
+    report(QuestConditionType::HitSomeone);
+    const auto* legs = scenePlayer ? scenePlayer->Find<JXWCharacterController>() : nullptr;
+    if (legs && legs->IsAirborne()) report(QuestConditionType::AttackVisitorWhileJumping);
+}
+
+void MeleeAttack::SpawnHitEffect(const RayHit& hit) const {
+    constexpr float kEffectSeconds = 2;
+    if (!hitEffectPrefab) return;
+    const Rental<Object> effect = Pool::Rent(*hitEffectPrefab, hit.point, LookRotation(hit.normal));
+    Tween::Delay(effect, kEffectSeconds, [effect] { Pool::Return(*effect); }).OnRealTime();
+}

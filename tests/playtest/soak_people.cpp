@@ -1,0 +1,204 @@
+// Pranks on people, and what must hold for everybody and for the crowd of visitors.
+
+#include "engine/physics/ragdoll.h"
+#include "engine/scene/pool.h"
+#include "game/npc/equipment_slot_guide.h"
+#include "game/npc/reaction_states.h"
+#include "game/people/visitors/character_interaction_ik.h"
+#include "game/people/visitors/visitor_reaction_states.h"
+#include "game/people/visitors/visitor_spawner.h"
+#include "game/player/player_interaction.h"
+#include "playtest/soak.h"
+
+namespace {
+
+/// Null if there is nobody, or no room beside them.
+NPCBrain* ApproachAnyone(Soak& soak, float distance = 1.3f) {
+    NPCBrain* person = soak.AnyInPark<NPCBrain>();
+    return person && soak.StandBy(person->Position(), distance) ? person : nullptr;
+}
+
+void LetGo(Soak& soak) {
+    if (Random::Chance(0.5f)) return soak.Hero().OnDropButton();
+    soak.Hero().OnThrowButton();
+    soak.Wait(0.5);
+}
+
+/// As the give button does, but without having to aim.
+bool HandOver(Soak& soak, const NPCBrain& person) {
+    ItemBase* item = soak.Hero().CurrentItem();
+    auto guides = person.GetObject().FindAllInChildren<EquipmentSlotGuide>();
+    Random::Shuffle(guides);
+    const auto guide = std::ranges::find_if(
+        guides, [&](const EquipmentSlotGuide* one) { return item && one->CanEquipItem(*item); });
+    if (guide == guides.end()) return false;
+    soak.Hero().OnDropButton();
+    return (*guide)->EquipItem(*item);
+}
+
+const Soak::Prank kPunch("punch somebody", 8, [](Soak& soak) {
+    if (!ApproachAnyone(soak)) return false;
+    soak.Hero().OnAttackButton();
+    return true;
+});
+
+const Soak::Prank kDrag("drag somebody", 6, [](Soak& soak) {
+    const Ref<CharacterInteractionIK> handle = soak.AnyInPark<CharacterInteractionIK>(
+        [](const CharacterInteractionIK& one) { return one.CanInteract(); });
+    if (!handle || !soak.StandBy(handle->Position())) return false;
+    soak.Hero().OnDropButton();
+    soak.Hero().PickupItem(handle);
+    // Sometimes he lets go before the joint has been made.
+    if (Random::Chance(0.85f)) soak.RunAbout(Random::Range(0.2f, 4.0f));
+    LetGo(soak);
+    return true;
+});
+
+const Soak::Prank kGive("give something", 4, [](Soak& soak) {
+    const NPCBrain* person = ApproachAnyone(soak);
+    return person && soak.Produce() && HandOver(soak, *person);
+});
+
+const Soak::Prank kFeed("feed a visitor", 3, [](Soak& soak) {
+    const VisitorBrain* visitor = soak.AnyInPark<VisitorBrain>();
+    if (!visitor || !soak.StandBy(visitor->Position())) return false;
+    ItemBase* food = soak.Produce([](const ItemBase& item) { return item.IsEatable; });
+    soak.Hero().OnDropButton();
+    return food && visitor->Body().MouthSlot()->TryEquip(*food);
+});
+
+const Soak::Prank kOffer("wait with a present", 2, [](Soak& soak) {
+    const Ref<VisitorBrain> visitor = soak.AnyInPark<VisitorBrain>([](const VisitorBrain& one) {
+        const Object* goal = one.ReservedPoint();
+        return goal && Distance(goal->Position(), one.Position()) > 3;
+    });
+    if (!visitor || !soak.StandBy(visitor->ReservedPoint()->Position(), 2)) return false;
+    soak.Produce();
+    for (int second = 0; second < 15 && visitor && !visitor->IsTakingItem(); ++second) soak.Wait(1);
+    ItemBase* present = soak.Hero().CurrentItem();
+    if (!present || !visitor || !visitor->IsTakingItem()) return false;
+    soak.Hero().OnDropButton();
+    return visitor->Body().GetEquipmentSlot(EquipmentSlotType::Hand)->TryEquip(*present);
+});
+
+const Soak::Prank kSteal("steal and pass on", 3, [](Soak& soak) {
+    EquipmentSlotGuide* worn = soak.AnyInPark<EquipmentSlotGuide>(
+        [](const EquipmentSlotGuide& guide) { return guide.HasEquippedItem(); });
+    if (!worn) return false;
+    soak.Hero().OnDropButton();
+    soak.Hero().PickupItem(worn->UnequipItem());
+    const NPCBrain* other = ApproachAnyone(soak);
+    if (!other || !HandOver(soak, *other)) LetGo(soak);
+    return true;
+});
+
+const Soak::Prank kUse("use or throw something", 5, [](Soak& soak) {
+    if (!soak.Produce() || !ApproachAnyone(soak, Random::Range(1.5f, 4.0f))) return false;
+    for (int presses = Random::Range(0, 4); presses > 0; --presses) {
+        soak.game.TapKey(Key::F);
+        soak.Wait(0.6);
+    }
+    soak.Hero().OnThrowButton();
+    soak.Wait(0.5);
+    return true;
+});
+
+/// What weapons and thrown things do, without the luck that it takes to hit.
+const Soak::Prank kAfflict("afflict a visitor", 3, [](Soak& soak) {
+    VisitorBrain* visitor = soak.AnyInPark<VisitorBrain>([](const VisitorBrain& one) {
+        return !one.IsInterrupted() && !one.Fsm().IsLayerActive(StateLayer::Reactive);
+    });
+    if (!visitor) return false;
+    switch (Random::Range(0, 5)) {
+        case 0:
+            visitor->OnBurn();
+            break;
+        case 1:
+            visitor->OnHitByAnimal();
+            break;
+        case 2:
+            visitor->Transition<PoopDirtyState>(StateLayer::Reactive);
+            break;
+        case 3:
+            visitor->Transition<NPCUpperBodyPainState>(StateLayer::Reactive);
+            break;
+        default:
+            visitor->Transition<NPCLowerBodyPainState>(StateLayer::Reactive, Random::Chance(0.5f));
+    }
+    return true;
+});
+
+std::string StateName(const NPCBrain& person) {
+    const INPCState* state = person.Fsm().ActiveState();
+    if (!state) return "no state";
+    const std::string_view mangled = typeid(*state).name();
+    return std::string(mangled.substr(mangled.find_first_not_of("0123456789")));
+}
+
+void CheckRagdoll(Soak& soak, const NPCBody& body) {
+    constexpr float kLongestReach = 2;
+    const Ragdoll& ragdoll = body.PuppetMaster();
+    soak.Limit(body, "is down", !ragdoll.IsNormal() && !body.IsInteractingByPlayer(), 60);
+    soak.Limit(body, "is held", body.IsInteractingByPlayer(), 60);
+    for (const Muscle* limb : ragdoll.Muscles()) {
+        const Vec3 position = limb->Position();
+        soak.Require(*limb, "is nowhere", IsFinite(position));
+        soak.Limit(*limb, "is under the ground", position.y < -0.2f, 1);
+        soak.Limit(*limb, "is torn off",
+                   Distance(position, ragdoll.Muscles().front()->Position()) > kLongestReach, 1);
+    }
+}
+
+const Soak::Check kPeople("people", [](Soak& soak) {
+    for (const NPCBrain* person : Scene::FindAll<NPCBrain>()) {
+        const NPCBody& body = person->Body();
+        CheckRagdoll(soak, body);
+
+        const std::string state = StateName(*person);
+        soak.Tally("seen: " + state);
+        const bool standsStill = soak.IsLingering(*person, 1) && body.PuppetMaster().IsNormal();
+        const bool isOnTheWay = dynamic_cast<VisitorTravelState*>(person->Fsm().ActiveState());
+        soak.Limit(*person, "stands in " + state, standsStill, isOnTheWay ? 20 : 120);
+    }
+});
+
+const Soak::Check kEquipment("equipment", [](Soak& soak) {
+    std::set<Ref<ItemBase>> inSlots;
+    for (const EquipmentSlot* slot : Scene::FindAll<EquipmentSlot>(Inactive::Include)) {
+        ItemBase* item = slot->EquippedItem();
+        if (!item) continue;
+        soak.Require(*item, "is in two slots", inSlots.insert(item).second);
+        soak.Require(*item, "has strayed from its slot",
+                     item->GetObject().IsUnder(slot->GetObject()));
+        soak.Require(*item, "has gone into the pool with its wearer", slot->GetObject().IsActive());
+    }
+    for (ItemBase* item : Scene::FindAll<ItemBase>(Inactive::Include)) {
+        const bool isOnASlot = item->FindInParents<EquipmentSlot>() != nullptr;
+        if (!isOnASlot || !Pool::IsRented(item->GetObject())) continue;
+        soak.Require(*item, "hangs on a slot that has forgotten it", inSlots.contains(item));
+    }
+});
+
+void CheckCrowd(Soak& soak) {
+    const VisitorSpawner& spawner = VisitorSpawner::Ins();
+    const Template& visitor = *Assets::Load<Template>("people/visitor");
+    const int out = spawner.GetActiveVisitorCount();
+    soak.Require(spawner, "has lost count of its visitors",
+                 Pool::CopyCount(visitor) - Pool::IdleCount(visitor) == out);
+    soak.Limit(spawner, "leaves the park half empty", out < spawner.MaxActiveVisitors() / 2, 60);
+}
+
+void WatchComingsAndGoings(Soak& soak) {
+    VisitorSpawner& spawner = VisitorSpawner::Ins();
+    VisitorSpawner::OnVisitorKnockedOut.Subscribe(
+        spawner, [&soak](VisitorBrain&) { soak.Tally("visitors knocked out"); });
+    spawner.OnVisitorDespawned.Subscribe(spawner, [&soak](VisitorBrain& visitor) {
+        soak.Tally("visitors gone home");
+        soak.Require(visitor, "has vanished inside the park in " + StateName(visitor),
+                     !Soak::IsInPark(visitor.Position()));
+    });
+}
+
+const Soak::Check kCrowd("crowd", CheckCrowd, WatchComingsAndGoings);
+
+}  // namespace

@@ -1,0 +1,40 @@
+#include "game/quests/quest_manager.h"
+#include "playtest/playtest.h"
+
+namespace {
+
+/// FNV-1a, which is the same on every machine.
+class Hasher {
+public:
+    template <class T>
+    void Add(const T& value) {
+        for (const std::byte byte : std::as_bytes(std::span(&value, 1))) {
+            hash = (hash ^ static_cast<uint64_t>(byte)) * 0x100000001b3;
+        }
+    }
+    void AddPoses(std::span<Object* const> objects) {
+        for (const Object* object : objects) {
+            if (!object->IsActive()) continue;
+            Add(object->LocalPosition());
+            Add(object->LocalRotation());
+            AddPoses(object->Children());
+        }
+    }
+    std::string Text() const { return fmt::format("{:016x}", hash); }
+
+private:
+    uint64_t hash = 0xcbf29ce484222325;
+};
+
+}  // namespace
+
+std::string WorldHash() {
+    Hasher hasher;
+    hasher.AddPoses(Scene::Roots());
+    const QuestManager& quests = QuestManager::Ins();
+    hasher.Add(quests.GetCurrentQuestIndex());
+    if (const QuestStepSO* step = quests.CurrentStep()) {
+        for (const char letter : step->Path()) hasher.Add(letter);
+    }
+    return hasher.Text();
+}
