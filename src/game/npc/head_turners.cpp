@@ -2,6 +2,7 @@
 
 #include "engine/animation/look_at.h"
 #include "game/core/reference_handler.h"
+#include "game/player/player_interaction.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ void VisitorLookAtRange::Describe(Fields& fields) {
 }
 
 void VisitorLookAtRange::OnFirstFrame() {
-    _player = ReferenceHandler::Ins().NPCLookAtTarget;
+    _player = ReferenceHandler::Ins().playerInteraction;
 }
 
 void VisitorLookAtRange::OnUpdate() {

@@ -57,6 +57,6 @@ private:
     Ref<LookAt> lookAtController;
     float detectionRange = 5;
 
-    Ref<Object> _player;
+    Ref<Component> _player;
     std::optional<bool> _isInRange;
 };

@@ -11,6 +11,7 @@
 #include "game/items/item_base.h"
 #include "game/items/item_rollback_zone.h"
 #include "game/npc/npc_brain.h"
+#include "game/player/player_interaction.h"
 #include "game/quests/proximity_guidance_system.h"
 #include "game/quests/quest_manager.h"
 
@@ -43,7 +44,10 @@ void NPCBody::OnFirstFrame() {
         if (!door) continue;
         for (Collider* limb : GetRagdollColliders()) limb->Ignore(*door);
     }
-    SetLookAtTarget(references.NPCLookAtTarget);
+    Object* target = references.NPCLookAtTarget;
+    if (!target && references.playerInteraction)
+        target = &references.playerInteraction->GetObject();
+    SetLookAtTarget(target);
 }
 
 void NPCBody::SetBrain(NPCBrain* newBrain) {

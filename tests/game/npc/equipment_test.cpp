@@ -1,7 +1,9 @@
+#include "engine/render/outline.h"
 #include "engine/scene/pool.h"
 #include "game/core/quest_events.h"
 #include "game/items/item_base.h"
 #include "game/npc/equipment_slot_guide.h"
+#include "game/player/player_interaction.h"
 #include "person_fixture.h"
 
 namespace {
@@ -154,6 +156,34 @@ TEST_F(Equipment, OnlyAThrownItemReportsHittingALimb) {
         Pool::Return(item.GetObject());
     }
     EXPECT_THAT(Signals(), ElementsAre("ThrowHitSomeone", "ThrowHitVisitor"));
+}
+
+using InThePark = GameTest;
+
+TEST_F(InThePark, QuiloStealsAHatAndPutsItOnSomeoneElse) {
+    LaunchAtQuest(16);
+    Run(0.5);
+    const PlayerInteraction& quilo = Get<PlayerInteraction>();
+    const Vec3 ahead = quilo.Position() + quilo.Forward() * 1.5f;
+    NPCBody& victim = SpawnPerson(*this, ahead);
+    ItemBase& hat = *Spawn("extends: items/rock").Find<ItemBase>();
+    hat.InteractionType = Kind::Head;
+    victim.GetEquipmentSlot(Head)->ForceEquip(hat);
+
+    const Vec2 pad = Vec2(Display::Size()) * Vec2(0.65f, 0.55f);
+    for (int nudge = 0; nudge < 20 && !hat.Outline()->IsEnabled(); ++nudge) {
+        Drag(pad, pad + Vec2(0, 20), 4);
+    }
+    TapKey(Key::E);
+    ASSERT_EQ(quilo.CurrentItem(), &hat);
+    EXPECT_FALSE(victim.HasItemInSlot(Head));
+
+    victim.GetObject().Root().SetActive(false);
+    const NPCBody& other = SpawnPerson(*this, ahead);
+    Run(0.3);
+    TapKey(Key::E);
+    EXPECT_EQ(other.GetEquippedItem(Head), &hat);
+    EXPECT_FALSE(quilo.IsHoldingItem());
 }
 
 }  // namespace

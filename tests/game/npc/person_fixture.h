@@ -35,11 +35,8 @@ private:
     void OnTriggerHitReaction() override { asked.push_back("flinch"); }
 };
 
-/// One person, at the middle of a lawn that can be walked on.
-class PersonFixture : public GameTest {
-protected:
-    NPCBody& SpawnPerson(Vec3 at) {
-        Object& root = Spawn(fmt::format(R"(
+inline NPCBody& SpawnPerson(Harness& game, Vec3 at) {
+    Object& root = game.Spawn(fmt::format(R"(
 extends: people/single_skin_base
 position: [{}, {}, {}]
 children:
@@ -47,11 +44,16 @@ children:
   ~Skin: {{ components: {{ SkinnedMeshRenderer: {{ model: people/tourist }} }} }}
   ~Fresnel: {{ components: {{ SkinnedMeshRenderer: {{ model: people/tourist }} }} }}
 )",
-                                         at.x, at.y, at.z));
-        NPCBody& spawned = *root.FindInChildren<NPCBody>();
-        spawned.GetObject().Add<NotingBrain>();
-        return spawned;
-    }
+                                          at.x, at.y, at.z));
+    NPCBody& spawned = *root.FindInChildren<NPCBody>();
+    spawned.GetObject().Add<NotingBrain>();
+    return spawned;
+}
+
+/// One person, at the middle of a lawn that can be walked on.
+class PersonFixture : public GameTest {
+protected:
+    NPCBody& SpawnPerson(Vec3 at) { return ::SpawnPerson(*this, at); }
 
     void Punch() {
         body.PuppetMaster().Muscles()[1]->Hit(30, kForward * 15.0f, body.Position() + kUp * 1.3f);
