@@ -5,6 +5,7 @@
 #include "game/npc/register_npc.h"
 #include "game/people/visitors/register_visitors.h"
 #include "game/player/register_player.h"
+#include "game/quests/minigames/register_minigames.h"
 #include "game/quests/register_quests.h"
 #include "game/screens/register_screens.h"
 
@@ -16,4 +17,5 @@ void RegisterGame() {
     RegisterVisitors();
     RegisterScreens();
     RegisterQuests();
+    RegisterMinigames();
 }
