@@ -2,6 +2,8 @@
 
 #include "engine/base/random.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/pool.h"
+#include "game/core/reference_handler.h"
 #include "game/items/item_base.h"
 
 namespace {
@@ -73,4 +75,10 @@ void ItemSafeRollbackZone::OnTriggerEnter(Collider& other) {
     item->BeginRollback();
     PutBack(*item, defaultSpawnPoints);
     item->EndRollback();
+}
+
+void PutAway(ItemBase& item) {
+    if (Pool::Return(item.GetObject())) return;
+    if (ItemRollbackZone* zone = ReferenceHandler::Ins().itemRollbackZone)
+        zone->RollbackItemImmediate(&item);
 }

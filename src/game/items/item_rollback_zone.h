@@ -39,3 +39,6 @@ public:
 private:
     std::vector<Ref<Object>> defaultSpawnPoints;
 };
+
+/// Gives an item back to the pool or, if it is not from there, to the scene's rollback zone.
+void PutAway(ItemBase& item);

@@ -202,10 +202,7 @@ void NPCBody::SpawnAndEquipRandom(std::span<const Asset<Template>> pool, Equipme
 void NPCBody::ReturnEquipmentToPool(EquipmentSlot* slot) {
     ItemBase* item = slot ? slot->TryUnequip() : nullptr;
     if (!item) return;
-    if (!Pool::Return(item->GetObject())) {
-        ItemRollbackZone* zone = ReferenceHandler::Ins().itemRollbackZone;
-        if (zone) zone->RollbackItemImmediate(item);
-    }
+    PutAway(*item);
 
     QuestManager* quests = QuestManager::InsIfAny();
     const QuestStepSO* step = quests ? quests->CurrentStep() : nullptr;

@@ -12,6 +12,7 @@
 #include "game/quests/quest_object_spawner.h"
 #include "game/quests/quest_socket_manager.h"
 #include "game/quests/quest_triggers.h"
+#include "game/quests/stealing_task.h"
 
 void RegisterQuests() {
     ComponentTypes::Register<QuestManager, QuestObjectSpawner, QuestSocketManager>();
@@ -21,4 +22,6 @@ void RegisterQuests() {
     ComponentTypes::Register<ItemZoneController, ItemZoneDoorSide, ZoneStateActionRelay>();
     ComponentTypes::Register<BoltDoorController, BoltDropDoorController, DoorController>();
     ComponentTypes::Register<LockGateAbility, OpenDoorOnInteractAbility, QuestLockAbility>();
+    ComponentTypes::Register<VisitorStealingTaskController>();
+    Assets::Register<StealingTaskConfig>();
 }

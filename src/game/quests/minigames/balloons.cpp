@@ -21,7 +21,8 @@ void Balloon::OnCollisionEnter(const Collision& collision) {
     if (_isPopped) return;
     if (const auto* shot = collision.collider.Find<IProjectile>()) {
         Pop(shot->SourceItemId());
-    } else if (const auto* item = collision.collider.FindInParents<ItemBase>(); item && item->IsThrown()) {
+    } else if (const auto* item = collision.collider.FindInParents<ItemBase>();
+               item && item->IsThrown()) {
         Pop(item->ItemID);
     }
 }
@@ -70,7 +71,9 @@ void BalloonGroup::RunCooldown() {
     };
     ShowDial(true);
     drain(0);
-    Tween::Fraction(WhileEnabled(), remaining, drain).WithEase(Ease::Linear).OnComplete([this] { CompleteCooldown(); });
+    Tween::Fraction(WhileEnabled(), remaining, drain).WithEase(Ease::Linear).OnComplete([this] {
+        CompleteCooldown();
+    });
 }
 
 void BalloonGroup::CompleteCooldown() {
@@ -106,7 +109,8 @@ void BalloonHolder::OnBalloonPopped() {
     if (_completed || ++_poppedCount < std::ssize(_balloons)) return;
     _completed = true;
     PlayAll(completeVFX, completeAudio);
-    QuestEvents::OnStepByType2Completed(QuestConditionType2::BalloonMinigame, std::to_string(_holderIndex));
+    QuestEvents::OnStepByType2Completed(QuestConditionType2::BalloonMinigame,
+                                        std::to_string(_holderIndex));
 }
 
 void BalloonHolder::ResetBalloons() {

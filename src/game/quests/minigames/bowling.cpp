@@ -14,7 +14,9 @@ void BowlingPin::Describe(Fields& fields) {
     fields.Require("ballItemID", ballItemID);
 }
 
-void BowlingPin::OnCreate() { _rb = Find<RigidBody>(); }
+void BowlingPin::OnCreate() {
+    _rb = Find<RigidBody>();
+}
 
 void BowlingPin::CacheInitialTransform() {
     _initialPosition = GetObject().LocalPosition();
@@ -35,14 +37,18 @@ void BowlingPin::OnCollisionEnter(const Collision& collision) {
     if (item && item->ItemID == ballItemID) _hitByBall = true;
 }
 
-void BowlingPin::OnCollisionExit(const Collision&) { _collisionCount = std::max(_collisionCount - 1, 0); }
+void BowlingPin::OnCollisionExit(const Collision&) {
+    _collisionCount = std::max(_collisionCount - 1, 0);
+}
 
 void BowlingPin::OnPhysicsStep() {
     if (_isHit || !_rb || IsAtRest() || !IsTilted()) return;
     _collisionCount = 0;
     _isHit = true;
     PlayAll(hitAudio);
-    if (_hitByBall) QuestEvents::OnStepByType2Completed(QuestConditionType2::PlayMinigameBowling, QuestStepSO::kAnything);
+    if (_hitByBall)
+        QuestEvents::OnStepByType2Completed(QuestConditionType2::PlayMinigameBowling,
+                                            QuestStepSO::kAnything);
 }
 
 bool BowlingPin::IsAtRest() const {
@@ -51,7 +57,8 @@ bool BowlingPin::IsAtRest() const {
 
 bool BowlingPin::IsTilted() const {
     const Vec3 angles = ToEuler(Rotation());
-    return std::max(std::abs(DeltaAngle(0, angles.x)), std::abs(DeltaAngle(0, angles.z))) > fallThreshold;
+    return std::max(std::abs(DeltaAngle(0, angles.x)), std::abs(DeltaAngle(0, angles.z))) >
+           fallThreshold;
 }
 
 void BowlingPinHolder::OnCreate() {
@@ -138,7 +145,8 @@ Routine BowlingBallHolder::ReturnBalls() {
 
 bool BowlingBallHolder::IsRolling(const BowlingBallSlot& slot) const {
     const ItemBase* ball = slot.currentBall;
-    return ball && !ball->IsThrown() && Distance(ball->Position(), slot.endPoint->Position()) > arriveThreshold;
+    return ball && !ball->IsThrown() &&
+           Distance(ball->Position(), slot.endPoint->Position()) > arriveThreshold;
 }
 
 void BowlingParentActivator::OnEnable() {

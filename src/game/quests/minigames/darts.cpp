@@ -22,13 +22,16 @@ void ProjectileHitTarget::Describe(Fields& fields) {
     fields.Add("bullseyeAudio", bullseyeAudio);
 }
 
-void ProjectileHitTarget::OnProjectileHit(Vec3 contactPoint, Vec3 contactNormal, const std::string& projectileTag) {
+void ProjectileHitTarget::OnProjectileHit(Vec3 contactPoint, Vec3 contactNormal,
+                                          const std::string& projectileTag) {
     if (Dot(contactNormal, targetCenter->Forward()) < frontDotThreshold) return;
     PlayAll(hitAudio);
     if (Length(Vec2(targetCenter->PointToLocal(contactPoint))) > outerRadius) return;
     PlayAll(hitVFX, bullseyeAudio);
-    const auto condition = std::ranges::find(conditions, projectileTag, &ProjectileHitCondition::projectileTag);
-    if (condition != conditions.end()) QuestEvents::OnStepByType2Completed(condition->questCondition, targetId);
+    const auto condition =
+        std::ranges::find(conditions, projectileTag, &ProjectileHitCondition::projectileTag);
+    if (condition != conditions.end())
+        QuestEvents::OnStepByType2Completed(condition->questCondition, targetId);
 }
 
 void DartHolder::Describe(Fields& fields) {
@@ -40,7 +43,9 @@ void DartHolder::OnFirstFrame() {
     if (defaultInstance) _currentInstance = defaultInstance;
 }
 
-bool DartHolder::HasActiveDart() const { return _currentInstance && _currentInstance->GetObject().IsActive(); }
+bool DartHolder::HasActiveDart() const {
+    return _currentInstance && _currentInstance->GetObject().IsActive();
+}
 
 void DartHolder::SpawnDart() {
     if (HasActiveDart()) return;
@@ -67,7 +72,9 @@ void DartHolder::PutSceneDartBack() {
     _currentInstance = defaultInstance;
 }
 
-void DartGroup::Describe(Fields& fields) { fields.Add("holders", holders); }
+void DartGroup::Describe(Fields& fields) {
+    fields.Add("holders", holders);
+}
 
 void DartGroup::Reset() {
     for (DartHolder* holder : holders) {

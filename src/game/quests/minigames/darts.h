@@ -20,7 +20,8 @@ struct ProjectileHitCondition {
 class ProjectileHitTarget final : public Component, public IProjectileHitReceiver {
 public:
     void Describe(Fields& fields) override;
-    void OnProjectileHit(Vec3 contactPoint, Vec3 contactNormal, const std::string& projectileTag) override;
+    void OnProjectileHit(Vec3 contactPoint, Vec3 contactNormal,
+                         const std::string& projectileTag) override;
 
     /// Its z axis points out of the face.
     Object& TargetCenter() const { return *targetCenter; }

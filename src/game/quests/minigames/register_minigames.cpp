@@ -6,6 +6,7 @@
 
 void RegisterMinigames() {
     ComponentTypes::Register<Balloon, BalloonGroup, BalloonHolder, BalloonShooterGroup>();
-    ComponentTypes::Register<BowlingBallHolder, BowlingMinigameGroup, BowlingPin, BowlingPinHolder>();
+    ComponentTypes::Register<BowlingBallHolder, BowlingMinigameGroup, BowlingPin,
+                             BowlingPinHolder>();
     ComponentTypes::Register<DartGroup, DartHolder, ProjectileHitTarget>();
 }
