@@ -4,6 +4,7 @@
 #include "game/items/item_base.h"
 #include "game/npc/equipment_slot_guide.h"
 #include "game/player/player_interaction.h"
+#include "game/quests/quest_test.h"
 #include "person_fixture.h"
 
 namespace {
@@ -156,6 +157,27 @@ TEST_F(Equipment, OnlyAThrownItemReportsHittingALimb) {
         Pool::Return(item.GetObject());
     }
     EXPECT_THAT(Signals(), ElementsAre("ThrowHitSomeone", "ThrowHitVisitor"));
+}
+
+using WornQuestItem = QuestTest;
+
+TEST_F(WornQuestItem, IsPutOutAgainWhenItsLastCopyLeavesWithItsWearer) {
+    WriteQuest("a", {"conditionType: BringToElephant, targetId: Rock"});
+    Start(R"(
+  Props:
+    position: [9, 0, 9]
+    components:
+      QuestObjectSpawner: { questSpawns: [{ quest: test/a, propTemplate: items/rock }] })",
+          "m_Spawner: /Props");
+    ItemBase& prop = Get<ItemBase>();
+    NPCBody& wearer = SpawnPerson(*this, kZero);
+    const Asset<Template> rock = Assets::Load<Template>("items/rock");
+    wearer.GetEquipmentSlot(LeftHook)->ForceEquip(prop);
+    wearer.SpawnAndEquipRandom({&rock, 1}, wearer.GetEquipmentSlot(RightHook));
+
+    wearer.ReturnAllEquipmentToPool();
+    EXPECT_EQ(ItemBase::GetActiveCount("Rock"), 1);
+    EXPECT_THAT(Scene::FindFirst<ItemBase>()->Position(), IsNear(Vec3(9, 0, 9), 0.1));
 }
 
 using InThePark = GameTest;
