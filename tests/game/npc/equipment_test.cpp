@@ -177,7 +177,10 @@ TEST_F(WornQuestItem, IsPutOutAgainWhenItsLastCopyLeavesWithItsWearer) {
 
     wearer.ReturnAllEquipmentToPool();
     EXPECT_EQ(ItemBase::GetActiveCount("Rock"), 1);
-    EXPECT_THAT(Scene::FindFirst<ItemBase>()->Position(), IsNear(Vec3(9, 0, 9), 0.1));
+    const auto isAtItsPlace = [](const ItemBase* item) {
+        return item->Position() == Vec3(9, 0, 9);
+    };
+    EXPECT_EQ(std::ranges::count_if(Scene::FindAll<ItemBase>(), isAtItsPlace), 1);
 }
 
 using InThePark = GameTest;
