@@ -45,6 +45,11 @@ void ItemPickupHandler::OnCreate() {
     _collisionReceivers.Add(receiverObjects);
 }
 
+void ItemPickupHandler::OnEnable() {
+    // It went back to the pool straight from somebody's hand.
+    if (isHeld && !GetObject().Parent()) SetHeld(false);
+}
+
 void ItemPickupHandler::OnPickup(Object* hand, GripType gripType, bool applyGrip, bool silent) {
     StopMotions();
     _anim = hand ? hand->FindInParents<JXWCharacterAnimation>() : nullptr;

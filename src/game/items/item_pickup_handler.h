@@ -43,6 +43,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
     void OnDisable() override { StopMotions(); }
 
     const GripConfiguration* FindGrip(GripType gripType) const;

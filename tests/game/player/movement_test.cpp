@@ -1,0 +1,180 @@
+#include "game/screens/ui_game_play.h"
+#include "support/game_test.h"
+#include "support/hero.h"
+
+namespace {
+
+class MovementTest : public GameTest {
+protected:
+    Object& Block(std::string_view layer, Vec3 center, Vec3 size) {
+        return Spawn(
+            fmt::format("{{ layer: {}, position: [{}, {}, {}],"
+                        "components: {{ BoxCollider: {{ size: [{}, {}, {}] }} }} }}",
+                        layer, center.x, center.y, center.z, size.x, size.y, size.z));
+    }
+    bool IsClimbing() { return hero.Controller().IsClimbing(); }
+    float CameraDistance() {
+        return Distance(hero.FollowCamera().Position(),
+                        hero.Controller().CameraFollowPoint->Position());
+    }
+    /// Holds forward until he stands at that height.
+    bool ClimbTo(float top) {
+        SetKey(Key::W, true);
+        const bool arrived = RunUntil(
+            [&] {
+                return hero.Position().y > top - 0.05f && !IsClimbing() &&
+                       !hero.Controller().IsAirborne();
+            },
+            4);
+        SetKey(Key::W, false);
+        Run(0.5);
+        return arrived && std::abs(hero.Position().y - top) < 0.1f;
+    }
+
+    Hero hero = Hero::OnALawn(*this);
+};
+
+TEST_F(MovementTest, RunsEvenlyAndTheCameraKeepsStepAtAnyFrameRate) {
+    for (const int rate : {20, 60, 144}) {
+        SCOPED_TRACE(rate);
+        frameSeconds = 1.0 / rate;
+        hero.PlaceAt(kZero, 90);
+        SetKey(Key::W, true);
+        Run(1);
+        const float lag = hero.Position().x - hero.FollowCamera().Position().x;
+        for (int frame = 0; frame < rate / 2; ++frame) {
+            const Vec3 before = hero.Position();
+            Step();
+            ASSERT_THAT((hero.Position() - before) * float(rate), IsNear(Vec3(6, 0, 0), 0.05f));
+            ASSERT_NEAR(hero.Position().x - hero.FollowCamera().Position().x, lag, 0.002f);
+        }
+        SetKey(Key::W, false);
+    }
+}
+
+TEST_F(MovementTest, JumpsOverAFenceHighOnlyFromTheGroundAndAgainWhileTheButtonIsHeld) {
+    SetKey(Key::Space, true);
+    float highest = 0;
+    int takeOffs = 0;
+    for (int frame = 0; frame < 100; ++frame) {
+        const bool wasOnGround = hero.Position().y < 0.3f;
+        Step();
+        takeOffs += wasOnGround && hero.Position().y >= 0.3f;
+        highest = std::max(highest, hero.Position().y);
+    }
+    EXPECT_NEAR(highest, 1.4f, 0.1f);
+    EXPECT_EQ(takeOffs, 3);
+}
+
+TEST_F(MovementTest, StickLookPadAndJumpWorkAtOnce) {
+    const UIGamePlay& hud = Get<UIGamePlay>();
+    const Vec2 stick = CenterOf(hud.Joystick());
+    Touch(stick, 1);
+    MoveFinger(stick + Vec2(0, 200), 1);
+    Touch({700, 400}, 2);
+    Touch(CenterOf(hud.JumpBtn()), 3);
+    for (int frame = 1; frame <= 18; ++frame) MoveFinger({700 + frame * 10, 400}, 2);
+
+    EXPECT_GT(hero.Position().y, 1);
+    EXPECT_GT(Length(Flat(hero.Position())), 0.8f);
+    EXPECT_NEAR(ToEuler(hero.FollowCamera().Rotation()).y, 43, 5);
+}
+
+TEST_F(MovementTest, StaysCrouchedForAsLongAsACeilingIsInTheWay) {
+    const auto height = [&] { return hero.Controller().Motor->Capsule().Height(); };
+    SetKey(Key::C, true);
+    Object& ceiling = Block("Default", {0, 1.7f, 0}, {3, 0.4f, 3});
+    SetKey(Key::C, false);
+    Run(0.2);
+    EXPECT_EQ(height(), 1);
+    ceiling.Destroy();
+    Run(0.1);
+    EXPECT_EQ(height(), 2);
+}
+
+TEST_F(MovementTest, ClimbsWallsOfAnyHeightOverTheirLedges) {
+    float x = 0;
+    for (const int rate : {20, 144}) {
+        for (const float height : {0.8f, 1.3f, 2.4f, 3.6f}) {
+            frameSeconds = 1.0 / rate;
+            x += 5;
+            Block("Climbable", {x, height / 2, 3}, {3, height, 3});
+            hero.PlaceAt({x, 0, 0});
+            EXPECT_TRUE(ClimbTo(height)) << height << " m at " << rate;
+        }
+    }
+}
+
+TEST_F(MovementTest, LeavesAWallByJumpingOffOrByClimbingDown) {
+    Block("Climbable", {0, 5, 2}, {6, 10, 1});
+    const auto climbABit = [&] {
+        hero.PlaceAt(kZero);
+        SetKey(Key::W, true);
+        Run(1);
+        SetKey(Key::W, false);
+        Run(0.3);
+        ASSERT_TRUE(IsClimbing());
+    };
+    climbABit();
+    TapKey(Key::Space);
+    Run(0.3);
+    EXPECT_FALSE(IsClimbing());
+    EXPECT_LT(hero.Position().z, -0.3f);
+
+    climbABit();
+    SetKey(Key::S, true);
+    Run(1.2);
+    EXPECT_FALSE(IsClimbing());
+    EXPECT_LT(hero.Position().y, 0.05f);
+}
+
+TEST_F(MovementTest, NeverClimbsAPlainWall) {
+    Block("Default", {0, 2, 2}, {6, 4, 1});
+    SetKey(Key::W, true);
+    EXPECT_FALSE(RunUntil([&] { return IsClimbing(); }, 1));
+}
+
+TEST_F(MovementTest, TheCameraPullsInBeforeAWallAndZoomsFromWhereItIs) {
+    const float free = CameraDistance();
+    Object& wall = Block("Default", {0, 2, -4.2f}, {6, 4, 1});
+    Run(0.3);
+    EXPECT_GT(hero.FollowCamera().Position().z, -3.5f);
+    wall.SetActive(false);
+    Run(1.5);
+    EXPECT_NEAR(CameraDistance(), free, 0.02f);
+
+    wall.SetActive(true);
+    Run(0.3);
+    Input::PostWheel(-0.2f);
+    Step();
+    wall.SetActive(false);
+    Run(1.5);
+    EXPECT_NEAR(CameraDistance(), 3.5f, 0.05f);
+}
+
+using ClimbingInThePark = GameTest;
+
+TEST_F(ClimbingInThePark, EveryPlaceThatIsMeantForItCanBeReached) {
+    struct Route {
+        Vec3 start;
+        float yaw;
+        float top;
+    };
+    LaunchAtQuest(16);
+    Hero hero(*this);
+    for (const auto& [start, yaw, top] :
+         {Route{{-24.5f, 0, -15}, 270, 3.4f}, Route{{-24.5f, 0, -14.6f}, 270, 3.4f},
+          Route{{4.2f, 0, -25.4f}, 180, 3.6f}, Route{{18.6f, 0, 12}, 0, 2.4f}}) {
+        hero.PlaceAt(start, yaw);
+        SetKey(Key::W, true);
+        const auto isOnTop = [&] {
+            return hero.Position().y > top - 0.1f && hero.Controller().Motor->Ground().isStable;
+        };
+        EXPECT_TRUE(RunUntil(isOnTop, 4)) << start.x << ", " << start.z;
+        SetKey(Key::W, false);
+        Run(0.5);
+        EXPECT_NEAR(hero.Position().y, top, 0.1f) << start.x << ", " << start.z;
+    }
+}
+
+}  // namespace
