@@ -1,6 +1,7 @@
 #include "game/game.h"
 
 #include "game/core/register_core.h"
+#include "game/items/abilities/register_abilities.h"
 #include "game/items/register_items.h"
 #include "game/npc/register_npc.h"
 #include "game/people/visitors/register_visitors.h"
@@ -12,6 +13,7 @@
 void RegisterGame() {
     RegisterCore();
     RegisterItems();
+    RegisterAbilities();
     RegisterPlayer();
     RegisterNPC();
     RegisterVisitors();

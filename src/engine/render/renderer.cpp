@@ -188,6 +188,12 @@ float SkinnedMeshRenderer::BlendShapeWeight(int index) const {
     return index >= 0 && index < BlendShapeCount() ? weights[index] : 0;
 }
 
+Tween SkinnedMeshRenderer::BlendShapeTo(Owner owner, int index, float weight, float seconds) {
+    const auto get = [this, index] { return BlendShapeWeight(index); };
+    const auto set = [this, index](float now) { SetBlendShapeWeight(index, now); };
+    return Tween::To(owner, get, set, weight, seconds).WithTarget(this);
+}
+
 void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
     if (index >= 0 && index < BlendShapeCount()) weights[index] = weight;
 }

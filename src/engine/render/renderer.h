@@ -78,6 +78,8 @@ public:
     /// 0..100. An index out of range reads as 0, and cannot be set.
     float BlendShapeWeight(int index) const;
     void SetBlendShapeWeight(int index, float weight);
+    /// The renderer is the target.
+    Tween BlendShapeTo(Owner owner, int index, float weight, float seconds);
 
     Sphere BoundingSphere() const override;
     void Pose(std::span<Vertex> posed) const override;
