@@ -25,6 +25,10 @@ void ScaleOnInteractAbility::OnItemInteract() {
             .Append(Tween::Scale(this, mesh, _originalScale, returnDuration).WithEase(returnEase));
 }
 
+void OnlyInteractOnceAbility::Describe(Fields& fields) {
+    fields.Add("_item", _item);
+}
+
 void OnlyInteractOnceAbility::OnItemInteract() {
     if (_item) _item->SetInteractable(false);
 }

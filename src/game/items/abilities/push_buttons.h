@@ -31,7 +31,7 @@ private:
 /// The item answers again only after it has been disabled.
 class OnlyInteractOnceAbility final : public Component, public IInteractReceiver {
 public:
-    void Describe(Fields& fields) override { fields.Add("_item", _item); }
+    void Describe(Fields& fields) override;
     void OnItemInteract() override;
 
 private:
