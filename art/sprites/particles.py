@@ -69,9 +69,21 @@ def splat():
     return inside(RADIUS - edge), 1
 
 
+def stroke(start, end):
+    (x0, y0), (x1, y1) = start, end
+    along = np.clip(((X - x0) * (x1 - x0) + (Y - y0) * (y1 - y0)) / ((x1 - x0) ** 2 + (y1 - y0) ** 2), 0, 1)
+    return np.hypot(X - x0 - along * (x1 - x0), Y - y0 - along * (y1 - y0))
+
+
+def snore():
+    corners = [(-0.5, 0.58), (0.5, 0.58), (-0.5, -0.58), (0.5, -0.58)]
+    letter = np.min([stroke(a, b) for a, b in zip(corners, corners[1:])], axis=0)
+    return inside(letter - 0.32), 0.3 + 0.7 * inside(letter - 0.19)
+
+
 if __name__ == "__main__":
     folder = ASSETS / "sprites" / "particles"
     folder.mkdir(parents=True, exist_ok=True)
-    for sprite in (dot, glow, puff, star, sparkle, ring, bubble, drop, flame, splat):
+    for sprite in (dot, glow, puff, star, sparkle, ring, bubble, drop, flame, splat, snore):
         alpha, grey = sprite()
         write_png(folder / f"{sprite.__name__}.png", np.dstack([alpha * grey] * 3 + [alpha]))

@@ -6,6 +6,7 @@
 #include "game/npc/register_npc.h"
 #include "game/people/visitors/register_visitors.h"
 #include "game/player/register_player.h"
+#include "game/quests/givers/register_givers.h"
 #include "game/quests/minigames/register_minigames.h"
 #include "game/quests/register_quests.h"
 #include "game/screens/register_screens.h"
@@ -19,5 +20,6 @@ void RegisterGame() {
     RegisterVisitors();
     RegisterScreens();
     RegisterQuests();
+    RegisterGivers();
     RegisterMinigames();
 }

@@ -14,6 +14,10 @@ public:
     /// Deactivates the object at once and ends its Rentals. Answers false, and does nothing, for an
     /// object that is not the root of a pooled copy. A second return does nothing.
     static bool Return(Object& object);
+    /// For an object that may as well have been placed by the scene.
+    static void ReturnOrDestroy(Object& object) {
+        if (!Return(object)) object.Destroy();
+    }
 
     static bool IsRented(const Object& object);
     /// How many copies exist, idle or out.

@@ -14,6 +14,7 @@
 #include "game/player/jxw_character_animation.h"
 #include "game/player/jxw_character_controller.h"
 #include "game/player/player_interaction.h"
+#include "game/quests/givers/old_chicken_controller.h"
 
 void MeleeAttack::Describe(Fields& fields) {
     fields.Add("animator", animator);
@@ -52,6 +53,9 @@ void MeleeAttack::Sweep() {
             target->OnHit();
             SpawnHitEffect(hit);
             counted = true;
+        } else if (auto* chicken = hit.collider->FindInParents<OldChickenController>()) {
+            chicken->OnHitByMelee();
+            SpawnHitEffect(hit);
         } else if (auto* animal = hit.collider->FindInParents<IMeleeRagdollReactable>()) {
             if (!animal->CanReactToMelee()) continue;
             AudioManager::Ins().PlaySFX("Punch"_sound);

@@ -11,6 +11,11 @@ void Arrow::OnCreate() {
     if (!isShowing) GetObject().SetActive(false);
 }
 
+void Arrow::OnEnable() {
+    // The animator starts afresh when the creature that carries the arrow comes back.
+    if (isShowing) animator->SetTrigger("Show");
+}
+
 void Arrow::Open() {
     if (isShowing) return;
     isShowing = true;

@@ -16,6 +16,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
 
     Ref<Animator> animator;
     Ref<Object> arrowMesh;

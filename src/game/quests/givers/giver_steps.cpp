@@ -1,0 +1,30 @@
+#include "game/quests/givers/giver_steps.h"
+
+#include "game/core/quest_data.h"
+#include "game/items/item_base.h"
+
+namespace {
+
+bool Targets(const QuestStepSO& step, std::string_view id) {
+    return step.targetId.empty() || step.targetId == id;
+}
+
+}  // namespace
+
+bool GiverSteps::StartsAt(const QuestStepSO* step, std::string_view giverId) {
+    return step && step->conditionType2.Has(QuestConditionType2::StartQuest) &&
+           Targets(*step, giverId);
+}
+
+bool GiverSteps::NeedsAttention(const QuestStepSO* step) {
+    using enum QuestConditionType;
+    return step && step->conditionType.HasAny(Flags(TalkToNPC) | ArrowTarget);
+}
+
+bool GiverSteps::IsDelivery(const QuestStepSO* step) {
+    return step && step->conditionType.Has(QuestConditionType::BringToElephant);
+}
+
+bool GiverSteps::WantsQuestItem(const QuestStepSO* step, const ItemBase& item) {
+    return IsDelivery(step) && item.IsQuestItem && Targets(*step, item.ItemID);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+class ItemBase;
+class QuestStepSO;
+
+/// What the quest givers read from a step. A null step asks for nothing, and an empty target
+/// stands for any giver or any quest item.
+namespace GiverSteps {
+
+/// Whether it is met by accepting at that giver's bubble.
+bool StartsAt(const QuestStepSO* step, std::string_view giverId);
+/// Whether it keeps a giver awake wherever the player is.
+bool NeedsAttention(const QuestStepSO* step);
+bool IsDelivery(const QuestStepSO* step);
+/// Whether it is a delivery of that item, and the item is a quest item.
+bool WantsQuestItem(const QuestStepSO* step, const ItemBase& item);
+
+}  // namespace GiverSteps
