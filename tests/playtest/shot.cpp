@@ -4,6 +4,7 @@
 #include "engine/render/environment.h"
 #include "game/core/data_manager.h"
 #include "game/core/tutorial_flags.h"
+#include "support/hero.h"
 
 namespace {
 
@@ -64,6 +65,9 @@ void Shot::Describe(Fields& fields) {
     fields.Add("quest", quest);
     fields.Add("language", language);
     fields.Add("place", place);
+    fields.Add("hero", hero);
+    fields.Add("hold", hold);
+    fields.Add("keys", keys);
     fields.Add("show", show);
     fields.Add("click", click);
     fields.Add("seconds", seconds);
@@ -90,6 +94,7 @@ std::unique_ptr<Texture> Photographer::Take(Shot shot) {
     for (const Shot::Prop& prop : shot.place) {
         Make(prop.path).SetPose(prop.position, FromEuler({0, prop.yaw, 0}));
     }
+    if (shot.hero) DirectHero(shot);
     for (const std::string& path : shot.show) game.Get(path).SetActive(true);
     const Ref<Camera> camera =
         shot.from ? &LookFrom(*shot.from, shot.at, shot.fieldOfView) : nullptr;
@@ -107,6 +112,13 @@ std::unique_ptr<Texture> Photographer::Take(Shot shot) {
     std::unique_ptr<Texture> picture = Graphics::Screenshot();
     camera->GetObject().SetActive(false);
     return picture;
+}
+
+void Photographer::DirectHero(const Shot& shot) {
+    Hero hero(game);
+    hero.PlaceAt(Vec3(*shot.hero), shot.hero->w);
+    if (!shot.hold.empty()) hero.Hold(shot.hold);
+    for (const Key key : shot.keys) game.SetKey(key, true);
 }
 
 void Photographer::Start(const Shot& shot) {

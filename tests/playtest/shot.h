@@ -23,7 +23,7 @@ struct Shot {
     /// Whether it leaves the scene as it found it, for the next shot to use.
     bool OnlyLooks() const {
         return stage.empty() && place.empty() && show.empty() && click.empty() &&
-               language.empty() && !quest;
+               language.empty() && !quest && !hero;
     }
 
     std::string scene = kGameScene;
@@ -35,6 +35,9 @@ struct Shot {
     std::optional<int> quest;  ///< The index of the saved quest; else there is no progress.
     std::string language;      ///< By its own name.
     std::vector<Prop> place;
+    std::optional<Vec4> hero;        ///< Where Quilo stands, and his yaw. The next two need it.
+    std::string hold;                ///< The template of an item in his hand.
+    std::vector<Key> keys;           ///< Held down from then on.
     std::vector<std::string> show;   ///< Paths of objects to activate.
     std::vector<std::string> click;  ///< Paths of widgets to tap in turn, `seconds` apart.
     float seconds = 0.5f;            ///< How long the game runs before the picture.
@@ -55,6 +58,7 @@ public:
 
 private:
     void Start(const Shot& shot);
+    void DirectHero(const Shot& shot);
     Object& Make(const std::string& path);
     /// Also aims `shot` at it, unless that has a pose.
     void BuildStage(Shot& shot);

@@ -1,6 +1,5 @@
 #include "support/hero.h"
 
-#include "engine/render/camera.h"
 #include "game/core/ui_manager.h"
 #include "game/player/hand_and_aim.h"
 #include "game/screens/ui_game_play.h"
@@ -46,7 +45,7 @@ void Hero::Face(Vec3 point) {
 
 void Hero::AimAt(Vec3 point) {
     TurnTo(point);
-    Steer(FollowCamera().camera->GetObject(), point, 0.7f);
+    Steer(FollowCamera().GetObject(), point, 0.7f);
 }
 
 ItemBase& Hero::Hold(std::string_view itemTemplate) {

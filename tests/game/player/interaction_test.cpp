@@ -7,6 +7,7 @@
 #include "game/core/ui_manager.h"
 #include "game/player/hand_and_aim.h"
 #include "game/player/hit_feedback.h"
+#include "game/player/jxw_player.h"
 #include "game/screens/ui_fade_screen.h"
 #include "game/screens/ui_game_play.h"
 #include "game/screens/ui_setting.h"
@@ -150,10 +151,10 @@ TEST_F(InteractionTest, ATapReachesTheWorldUnlessAScreenCoversIt) {
 TEST_F(InteractionTest, TheArmSurvivesLookingStraightUp) {
     hero.Hold("items/rock");
     Object& arm = Get("~ArmAim");
-    Object& lens = Get("~Lens");
+    Get<JXWPlayer>().SetEnabled(false);
     Get<Animator>().SetEnabled(false);
     arm.Parent()->SetRotation(kNoRotation);
-    lens.SetRotation(AngleAxis(-90, kRight));
+    hero.FollowCamera().GetObject().SetRotation(AngleAxis(-90, kRight));
     Run(1);
     EXPECT_NEAR(arm.Forward().y, 0.866f, 0.01f);
 }
