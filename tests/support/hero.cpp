@@ -45,7 +45,7 @@ void Hero::Face(Vec3 point) {
 
 void Hero::AimAt(Vec3 point) {
     TurnTo(point);
-    Steer(FollowCamera().GetObject(), point, 0.7f);
+    Steer(FollowCamera().GetObject(), point, 0.6f);
 }
 
 ItemBase& Hero::Hold(std::string_view itemTemplate) {
@@ -79,7 +79,8 @@ void Hero::Steer(const Object& viewer, Vec3 point, float gain) {
     for (int frame = 0; frame < kFrames; ++frame) {
         const Vec3 now = viewer.Forward();
         const Vec3 wanted = point - viewer.Position();
-        const Vec2 error(0, Angle(now, kUp) - Angle(wanted, kUp));
+        const Vec2 error(SignedAngle(Flat(now), Flat(wanted), kUp),
+                         Angle(now, kUp) - Angle(wanted, kUp));
         FollowCamera().UpdateWithInput(kSettleSeconds, 0, error * gain);
         game.Step();
     }

@@ -37,7 +37,7 @@ public:
 
 private:
     void TurnTo(Vec3 point);
-    /// Tilts the camera until `viewer` looks at the point, as far as it can.
+    /// Turns the camera until `viewer` looks at the point, as far as it can.
     void Steer(const Object& viewer, Vec3 point, float gain);
 
     Harness& game;

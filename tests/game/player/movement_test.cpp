@@ -145,11 +145,12 @@ TEST_F(MovementTest, TheCameraPullsInBeforeAWallAndZoomsFromWhereItIs) {
 
     wall.SetActive(true);
     Run(0.3);
+    const float pulledIn = CameraDistance();
     Input::PostWheel(-0.2f);
     Step();
     wall.SetActive(false);
     Run(1.5);
-    EXPECT_NEAR(CameraDistance(), 3.5f, 0.05f);
+    EXPECT_NEAR(CameraDistance(), pulledIn + 0.1f, 0.02f);
 }
 
 using ClimbingInThePark = GameTest;
