@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "game/core/quest_events.h"
+#include "game/items/abilities/dissolve_on_interact_ability.h"
 #include "game/items/item_base.h"
 #include "game/quests/doors.h"
 #include "game/quests/quest_manager.h"
@@ -44,6 +45,7 @@ void OpenDoorOnInteractAbility::Release() {
 void QuestLockAbility::Describe(Fields& fields) {
     fields.Add("quest", quest);
     fields.Add("requiredStep", requiredStep);
+    fields.Add("dissolveAbility", dissolveAbility);
 }
 
 void QuestLockAbility::OnCreate() {
@@ -103,6 +105,7 @@ void QuestLockAbility::OnItemInteract() {
     QuestEvents::OnStepByTypeCompleted(QuestConditionType::OpenLock, id);
     QuestEvents::OnStepByTypeCompleted(QuestConditionType::InteractWorldObject, id);
     SetItemInteractable(*this, false);
+    if (dissolveAbility) dissolveAbility->Dissolve();
     OnUnlocked();
 }
 

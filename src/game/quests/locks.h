@@ -4,6 +4,7 @@
 #include "game/core/item_contracts.h"
 
 class Animator;
+class DissolveOnInteractAbility;
 class DoorControllerBase;
 class QuestSO;
 class QuestStepSO;
@@ -46,6 +47,7 @@ private:
 
     Asset<QuestSO> quest;
     Asset<QuestStepSO> requiredStep;
+    Ref<DissolveOnInteractAbility> dissolveAbility;
     bool _isUnlocked = false;
 };
 
