@@ -25,12 +25,14 @@ void JXWPlayer::OnFirstFrame() {
 
 void JXWPlayer::OnUpdate() {
     const Vec2 stick = joystick->Input();
+    // Not `WentUp`: a tap that fits between two frames would leave him crouched.
+    const bool standsUp = !Input::IsHeld(Key::C);
     Character->SetInputs(PlayerCharacterInputs{.MoveAxisForward = stick.y,
                                                .MoveAxisRight = stick.x,
                                                .CameraRotation = CharacterCamera->Rotation(),
                                                .JumpDown = isJumping,
                                                .CrouchDown = Input::WentDown(Key::C),
-                                               .CrouchUp = !Input::IsHeld(Key::C)});
+                                               .CrouchUp = standsUp});
 }
 
 void JXWPlayer::OnAfterFrame() {
