@@ -3,6 +3,7 @@
 #include "game/core/register_core.h"
 #include "game/items/abilities/register_abilities.h"
 #include "game/items/register_items.h"
+#include "game/monetization/register_monetization.h"
 #include "game/npc/register_npc.h"
 #include "game/people/visitors/register_visitors.h"
 #include "game/player/register_player.h"
@@ -10,9 +11,12 @@
 #include "game/quests/minigames/register_minigames.h"
 #include "game/quests/register_quests.h"
 #include "game/screens/register_screens.h"
+#include "services/offline/offline_services.h"
 
 void RegisterGame() {
+    InstallOfflineServices();
     RegisterCore();
+    RegisterMonetization();
     RegisterItems();
     RegisterAbilities();
     RegisterPlayer();

@@ -6,5 +6,5 @@ inline constexpr const char* kGameVersion = "1.0.0";
 inline constexpr const char* kFirstScene = "LoadingScene";
 inline constexpr const char* kGameScene = "GameScene";
 
-/// Makes the game's components and data assets known to a new Runtime.
+/// Gives a new Runtime the game's components, data assets and services.
 void RegisterGame();

@@ -6,7 +6,10 @@
 #include "game/core/data_manager.h"
 #include "game/core/tutorial_flags.h"
 #include "game/game.h"
+#include "game/monetization/manager_ads.h"
 #include "game/quests/quest_manager.h"
+#include "services/offline/house_ad_screen.h"
+#include "services/offline/offline_ads.h"
 
 namespace fs = std::filesystem;
 
@@ -20,7 +23,12 @@ extern "C" int dlclose(void*) {
 namespace {
 
 /// Warnings and errors that the game writes in normal play.
-const std::vector<std::string_view> kRoutineComplaints = {};
+const std::vector<std::string_view> kRoutineComplaints = {
+    "CMP: START :isCMPConsent: ",
+    "CMPString: ",
+    "App open ad is not ready yet.",
+    "failed to load an ad with error : no fill",
+};
 
 fs::path MakeTemporaryFolder() {
     std::string name = fs::temp_directory_path() / "quilo-XXXXXX";
@@ -52,10 +60,44 @@ void Harness::Restart() {
     Files::MountAssets(folder / "assets");
     runtime = std::make_unique<Runtime>(options);
     RegisterGame();
+    SetUpServices();
+}
+
+void Harness::SetUpServices() {
+    OfflineNetwork::SetScript([setup = services](Request request, std::string_view unit) {
+        const bool intrudes = request == Request::LoadAppOpen || request == Request::FetchRemote;
+        if (setup.quiet && intrudes) return Outcome::NeverAnswers;
+        return setup.script ? setup.script(request, unit) : Outcome::Succeeds;
+    });
+    if (services.quiet) {
+        Storage::Preferences().Set(IConsent::kPreferenceKey, std::string(kConsentGiven));
+    }
+}
+
+void Harness::HoldOffersBack() const {
+    if (services.quiet) ManagerAds::ins()->timeShowAds = std::numeric_limits<int>::max();
+}
+
+void Harness::SpawnServices() {
+    Spawn("extends: services/services");
+    HoldOffersBack();
+    Step(3);
+}
+
+void Harness::WatchAd() {
+    const HouseAdScreen& ad = Found(HouseAdScreen::Showing(), "a full-screen ad");
+    while (!ad.HasRunItsCourse()) Step();
+    SkipAd();
+}
+
+void Harness::SkipAd() {
+    Click(Found(HouseAdScreen::Showing(), "a full-screen ad").CloseButton());
+    Step();
 }
 
 void Harness::LoadPark() {
     Scene::Load(kFirstScene);
+    HoldOffersBack();
     Step();
     Scene::Load(kGameScene);
 }

@@ -8,6 +8,18 @@
 
 #include "engine/runtime/runtime.h"
 #include "engine/scene/template.h"
+#include "services/offline/offline_network.h"
+
+/// How the outside services treat a run.
+struct ServiceSetup {
+    /// Everything as a player meets it, from the consent form on.
+    static ServiceSetup AsShipped() { return {.quiet = false}; }
+
+    /// The consent form is already answered, and neither an app-open ad nor a timed offer comes.
+    bool quiet = true;
+    /// `NoFill` makes every ad fail to load.
+    ServiceScript script;
+};
 
 /// The real engine and game on a driven clock, with saved values in a folder of its own.
 /// It begins with an empty scene. What it cannot find, it throws about.
@@ -62,6 +74,13 @@ public:
     /// Whether a finger on its middle would get to it.
     static bool CanTouch(const Component& target);
 
+    /// The ads manager and its neighbours, with their ads loaded, for a scene made by hand.
+    void SpawnServices();
+    /// Sits through the full-screen ad that is up, closes it, and lets the game hear of that.
+    void WatchAd();
+    /// Presses its close button at once, which forfeits a reward.
+    void SkipAd();
+
     bool Logged(std::string_view fragment) const;
     /// The warnings and errors so far, but for those that normal play writes.
     const std::vector<std::string>& Faults() const { return faults; }
@@ -71,8 +90,9 @@ public:
     const std::filesystem::path& DataFolder() const { return options.dataFolder; }
 
     double frameSeconds = 1.0 / 60;
-    /// Counts from the next Restart.
+    // These count from the next Restart.
     RuntimeOptions options;
+    ServiceSetup services;
 
 private:
     template <class T>
@@ -83,6 +103,8 @@ private:
 
     /// Up to the park's first frame.
     void LoadPark();
+    void SetUpServices();
+    void HoldOffersBack() const;
     void PostFinger(PointerEvent::Type type, Vec2 point, int finger);
     void Record(Log::Level level, std::string_view line);
 

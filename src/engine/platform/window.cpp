@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/base/log.h"
 #include "engine/platform/display.h"
 #include "engine/platform/input.h"
 
@@ -163,6 +164,10 @@ void Window::UpdateDisplay() {
     float dpi = 0;
     SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(handle.get()), &dpi, nullptr, nullptr);
     if (dpi > 0) Display::SetDpi(dpi);
+}
+
+void Window::OpenUrl(const std::string& url) const {
+    if (!offScreen && SDL_OpenURL(url.c_str()) != 0) Log::Info("Nothing here opens {}", url);
 }
 
 void Window::OnWindowEvent(const SDL_Event& event) {

@@ -39,6 +39,8 @@ public:
     bool PumpEvents();
     /// Shows what was drawn.
     void Present();
+    /// Hands it to whatever the desktop has for it, without a shell. Nothing happens off screen.
+    void OpenUrl(const std::string& url) const;
 
     Event<bool> focusChanged;
     /// Restored or minimised.

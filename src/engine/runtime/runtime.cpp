@@ -15,9 +15,17 @@ Runtime::~Runtime() {
 void Runtime::Frame(double seconds) {
     time.BeginFrame(seconds);
     input.BeginFrame();
+    const bool suspended = Time::IsSuspended();
     frameBegan(static_cast<float>(seconds));
     ui.Router().Dispatch();
+    if (!suspended) Simulate();
 
+    ui.RefreshLayouts();
+    audio.Update(Camera::Main() ? &Camera::Main()->GetObject() : nullptr);
+    scene.EndFrame();
+}
+
+void Runtime::Simulate() {
     scene.RunFirstFrames();
     while (time.TakePhysicsStep()) {
         scene.RunPhysicsStep();
@@ -35,10 +43,6 @@ void Runtime::Frame(double seconds) {
 
     scene.RunAfterFrame();
     animation.TurnHeads();
-
-    ui.RefreshLayouts();
-    audio.Update(Camera::Main() ? &Camera::Main()->GetObject() : nullptr);
-    scene.EndFrame();
 }
 
 void Runtime::SetFocused(bool isFocused) {

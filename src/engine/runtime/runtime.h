@@ -55,6 +55,9 @@ private:
         ~Run() { EndRun(); }
     } run;
 
+    /// Left out while the clocks are suspended, so that the game hears no input meant for an ad.
+    void Simulate();
+
     RuntimeOptions options;
     int targetFrameRate = 60;
     bool focused = true;

@@ -3,7 +3,9 @@
 #include "engine/runtime/runtime.h"
 #include "game/core/audio_manager.h"
 #include "game/core/data_manager.h"
+#include "game/core/tutorial_flags.h"
 #include "game/core/ui_manager.h"
+#include "game/monetization/manager_ads.h"
 #include "game/screens/ui_game_play.h"
 
 void MusicSwitch::Describe(Fields& fields) {
@@ -20,4 +22,5 @@ void GameManager::OnFirstFrame() {
     UIManager::Ins().OpenUI<UIGamePlay>();
     AudioManager::Ins().SetSFXVolume(DataManager::Ins().GetSoundState() ? 1 : 0);
     music.Apply(DataManager::Ins().GetMusicState());
+    if (TutorialFlags::IsQuest1Done() && ManagerAds::ins()) ManagerAds::ins()->ShowBanner();
 }

@@ -13,7 +13,7 @@ struct MusicSwitch {
     std::string musicVolumeParam = "MusicVolume";
 };
 
-/// Starts the game scene: opens the HUD and applies the saved sound switches.
+/// Starts the game scene: opens the HUD, applies the saved sound switches and shows the banner.
 class GameManager final : public Singleton<GameManager> {
 public:
     void Describe(Fields& fields) override { music.Describe(fields); }

@@ -3,6 +3,7 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/translations.h"
+#include "game/monetization/manager_ads.h"
 
 namespace {
 
@@ -38,6 +39,10 @@ Routine LoadingScreen::Load() {
         .WithEase(Ease::OutCubic)
         .OnUpdate([this] { ShowProgress(); })
         .OnComplete(Scene::AllowActivation);
+
+    constexpr float kAdLead = 0.15f;
+    co_await Seconds{loadingTime - kAdLead};
+    if (ManagerAds::ins()) ManagerAds::ins()->ShowAppOpenAd();
 }
 
 void LoadingScreen::ShowProgress() {

@@ -7,6 +7,7 @@
 #include "game/quests/proximity_guidance_system.h"
 #include "game/quests/quest_object_spawner.h"
 #include "game/quests/quest_socket_manager.h"
+#include "services/services.h"
 
 namespace {
 
@@ -22,6 +23,12 @@ bool MeetsCondition(QuestStepSO& step, QuestConditionType flag) {
 bool MeetsTarget(const QuestStepSO& step, std::string_view targetId) {
     return step.targetId == QuestStepSO::kAnything || step.targetId == targetId ||
            ItemBase::TagsMatch(targetId, step.targetId);
+}
+
+void LogOnce(std::set<std::string>& logged, const QuestSO& quest, std::string_view event,
+             int index) {
+    if (!logged.insert(quest.questId).second) return;
+    Services::Get().analytics->LogEvent(fmt::format("{}{}", event, index + 1));
 }
 
 }  // namespace
@@ -114,6 +121,7 @@ void QuestManager::StartQuest(QuestSO& quest) {
     currentQuestIndex = IndexOf(&quest);
     QuestEvents::OnQuestStarted(*started);
     SaveProgress();
+    LogOnce(loggedStartQuests, quest, "START_QUEST_", IndexOf(&quest));
 }
 
 void QuestManager::PrepareNextQuest() {
@@ -195,6 +203,7 @@ void QuestManager::CompleteQuest(PopupDelay delay) {
     quest->MarkCompleted();
     QuestEvents::OnQuestCompleted(*quest);
     QuestEvents::OnQuestCompletedWithFlag(*quest, delay == PopupDelay::Skip);
+    LogOnce(loggedFinishQuests, *quest->questData, "FINISH_QUEST_", IndexOf(quest->questData));
     if (quest->questData->cooldownTime > 0) StartCooldown(quest->questData->cooldownTime);
     UpdateRollbackZone(currentQuestIndex + 1);
 }

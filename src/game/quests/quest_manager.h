@@ -92,4 +92,6 @@ private:
     bool isInCooldown = false;
     bool isLoaded = false;
     std::set<std::string> claimedQuests;
+    std::set<std::string> loggedStartQuests;
+    std::set<std::string> loggedFinishQuests;
 };
