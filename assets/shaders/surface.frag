@@ -39,7 +39,7 @@ void main() {
     vec4 color = vec4(shade.rgb + sunshine * sun, shade.a);
 
 #ifdef WATER
-    float ripple = Blobs(vec3(surfaceUv * 1.6, eye.w * 0.25));
+    float ripple = Blobs(vec3(surfaceUv * 4.0, eye.w * 0.25));
     color.rgb *= 1.0 + 0.07 * ripple;
     color = mix(color, vec4(1.0), 0.32 * smoothstep(0.075, 0.02, abs(ripple - 0.38)));
 #endif

@@ -27,8 +27,10 @@ void main() {
     float sheen = 0.22 * edgeOn * (1.0 - abs(facing.y));
     vec3 ambient = mix(groundLight.rgb, skyLight.rgb, facing.y * 0.5 + 0.5);
     ambient *= 1.0 + sheen + 0.16 * min(toward, 0.0);
+    // Eased, so that a wall is nearly as bright as the ground.
+    float sunlit = max(toward, 0.0) * (2.0 - toward);
     vec3 inShade = mix(sqrt(ambient), vec3(1.0), emission.w);
-    vec3 inSun = mix(sqrt(ambient + sunLight.rgb * max(toward, 0.0)), vec3(1.0), emission.w);
+    vec3 inSun = mix(sqrt(ambient + sunLight.rgb * sunlit), vec3(1.0), emission.w);
 
     vec3 glow = rim.rgb * edgeOn * 2.0;
     shade = vec4(paint.rgb * inShade + emission.rgb + glow,

@@ -7,11 +7,11 @@ struct Atmosphere {
     void Describe(Fields& fields);
 
     Vec3 toSun{0.55f, 0.72f, -0.42f};
-    Color sunColor{0.86f, 0.8f, 0.68f};
+    Color sunColor{0.8f, 0.745f, 0.6f};
     /// What lights the shadows, from above and from below.
-    Color skyLight{0.64f, 0.69f, 0.79f};
-    Color groundLight{0.6f, 0.56f, 0.5f};
-    Color zenithColor{0.2f, 0.53f, 0.93f};
+    Color skyLight{0.67f, 0.715f, 0.82f};
+    Color groundLight{0.72f, 0.67f, 0.6f};
+    Color zenithColor{0.17f, 0.53f, 0.93f};
     /// Also the colour of the fog.
     Color horizonColor{0.76f, 0.9f, 0.97f};
     float fogStart = 16;
@@ -19,7 +19,7 @@ struct Atmosphere {
     float fogEnd = 130;
     float fogLimit = 0.6f;
     /// How far from the origin scenery casts shadows. The less, the sharper they are.
-    float shadowReach = 75;
+    float shadowReach = 66;
 };
 
 /// Gives its scene an Atmosphere, whose fields are its own.

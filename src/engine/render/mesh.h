@@ -46,7 +46,6 @@ struct Mesh {
     std::vector<uint32_t> indices;
     std::vector<Part> parts;
     Bounds bounds;
-    std::vector<uint32_t> welds;  ///< For each vertex, the first one at the same position.
 
     std::vector<Bone> bones;
     std::vector<Influences> influences;  ///< One for each vertex, if there are bones.

@@ -192,13 +192,6 @@ private:
         for (const tinygltf::Primitive& primitive : source.primitives) AddPart(primitive, mesh);
         if (mesh.indices.empty()) Fail(fmt::format("mesh '{}' has no triangles", mesh.name));
 
-        std::map<std::array<float, 3>, uint32_t> firstAt;
-        for (const Vertex& vertex : mesh.vertices) {
-            const Vec3 at = vertex.position;
-            const auto self = static_cast<uint32_t>(mesh.welds.size());
-            mesh.welds.push_back(firstAt.try_emplace({at.x, at.y, at.z}, self).first->second);
-        }
-
         std::vector<int> carried(mesh.bones.size());
         for (const Mesh::Influences& influences : mesh.influences) ++carried[influences.bones[0]];
         mesh.anchorBone = static_cast<int>(std::ranges::max_element(carried) - carried.begin());

@@ -4,6 +4,21 @@ namespace {
 
 /// People and items matter more than a tuft of grass of their size.
 constexpr float kImportance = 3;
+/// How far a coarser mesh may stray, in the smallest size worth drawing.
+constexpr float kStray = 0.5f;
+/// A shadow is blurred anyway, so it can always be cast by a mesh that strays this far, in metres.
+constexpr float kShadowStray = 0.05f;
+
+/// In metres.
+float AllowedStray(const Renderer& renderer, const View& view) {
+    const float distance = Distance(renderer.BoundingSphere().center, view.eye);
+    return view.smallestPixels * kStray / view.Pixels(1, distance);
+}
+
+/// Of the mesh at rest, in the world.
+float RadiusOf(const Renderer& renderer) {
+    return Length(renderer.GetMesh()->bounds.Size() * renderer.GetObject().WorldScale()) / 2;
+}
 
 /// Appends those of `corners` for which `keep(point, normal)` holds.
 template <class Keep>
@@ -52,34 +67,45 @@ void Movers::Gather(std::span<Renderer* const> renderers, const View& view, cons
         const Sphere shadow{sphere.center - toSun * sphere.radius, sphere.radius * 1.5f};
         const bool casts = renderer->CastsShadows() && pixels > view.smallestPixels &&
                            shadowed.Touches(sphere) && (seen || view.frustum.Touches(shadow));
-        if (!seen && !casts) continue;
-
-        const auto base = static_cast<uint32_t>(vertices.size());
-        const std::span posed = AppendPosed(vertices, *renderer);
-        const bool mirrored = renderer->IsMirrored();
-        for (size_t i = 0; i < mesh->parts.size(); ++i) {
-            const Material& material = renderer->Materials()[i];
-            // A camera cannot draw the texture that it is drawing into.
-            if (material.texture && material.texture == view.camera.TargetTexture()) continue;
-            const auto corners =
-                std::span(mesh->indices).subspan(mesh->parts[i].first, mesh->parts[i].count);
-            if (seen) {
-                const bool hollow = material.IsCut();
-                AppendTriangles(BatchFor(material, posed).indices, corners, base, posed, mirrored,
-                                [&](Vec3 point, Vec3 normal) {
-                                    return hollow | (Dot(normal, view.eye - point) > 0);
-                                });
-                trianglesInView += static_cast<int>(corners.size() / 3);
-            }
-            if (casts && material.CastsShadows()) {
-                AppendTriangles(shadowCasters, corners, base, posed, mirrored,
-                                [&](Vec3, Vec3 normal) { return Dot(normal, toSun) > 0; });
-            }
-        }
+        if (seen || casts) Add(*renderer, view, seen, casts ? std::optional(toSun) : std::nullopt);
     }
     std::ranges::stable_sort(blended, std::greater(), [&](const Batch& batch) {
         return Distance(batch.bounds.Center(), view.eye);
     });
+}
+
+void Movers::Add(const Renderer& renderer, const View& view, bool seen, std::optional<Vec3> toSun) {
+    const auto base = static_cast<uint32_t>(vertices.size());
+    const std::span posed = AppendPosed(vertices, renderer);
+    const bool mirrored = renderer.IsMirrored();
+    const MeshDetail& detail = DetailOf(*renderer.GetMesh());
+    const float stray = AllowedStray(renderer, view);
+    const float radius = RadiusOf(renderer);
+
+    for (size_t part = 0; part < renderer.Materials().size(); ++part) {
+        const Material& material = renderer.Materials()[part];
+        // A camera cannot draw the texture that it is drawing into.
+        if (material.texture && material.texture == view.camera.TargetTexture()) continue;
+        if (seen) {
+            const std::span corners = detail.Triangles(part, stray / radius);
+            const bool hollow = material.IsCut();
+            AppendTriangles(BatchFor(material, posed).indices, corners, base, posed, mirrored,
+                            [&](Vec3 point, Vec3 normal) {
+                                return hollow || Dot(normal, view.eye - point) > 0;
+                            });
+            trianglesInView += static_cast<int>(corners.size() / 3);
+        }
+        if (toSun && material.CastsShadows()) {
+            // Its far side, which keeps a coarser caster from shading the mesh that it stands for.
+            AppendTriangles(
+                shadowCasters, detail.Triangles(part, std::max(stray, kShadowStray) / radius), base,
+                posed, mirrored, [&](Vec3, Vec3 normal) { return Dot(normal, *toSun) < 0; });
+        }
+    }
+}
+
+const MeshDetail& Movers::DetailOf(const Mesh& mesh) {
+    return details.try_emplace(&mesh, mesh).first->second;
 }
 
 Batch& Movers::BatchFor(const Material& material, std::span<const Vertex> posed) {
@@ -92,14 +118,24 @@ Batch& Movers::BatchFor(const Material& material, std::span<const Vertex> posed)
     return own;
 }
 
-void Hull::Add(const Renderer& renderer) {
-    const Mesh& mesh = *renderer.GetMesh();
-    for (uint32_t index : mesh.indices) indices.push_back(index + vertices.size());
-    const std::span posed = AppendPosed(vertices, renderer);
+Hull Movers::HullOf(const Object& root, const View& view) {
+    Hull hull;
+    for (const Renderer* renderer : root.FindAllInChildren<Renderer>()) {
+        if (!renderer->GetMesh() || !renderer->IsInView()) continue;
+        const MeshDetail& detail = DetailOf(*renderer->GetMesh());
+        const float tolerance = AllowedStray(*renderer, view) / RadiusOf(*renderer);
+        for (size_t part = 0; part < renderer->Materials().size(); ++part) {
+            for (uint32_t index : detail.Triangles(part, tolerance)) {
+                hull.indices.push_back(index + hull.vertices.size());
+            }
+        }
 
-    std::vector<Vec3> normals(posed.size(), kZero);
-    for (size_t i = 0; i < posed.size(); ++i) {
-        normals[mesh.welds[i]] += posed[i].normal / std::max(Length(posed[i].normal), 1e-15f);
+        const std::span posed = AppendPosed(hull.vertices, *renderer);
+        std::vector<Vec3> normals(posed.size(), kZero);
+        for (size_t i = 0; i < posed.size(); ++i) {
+            normals[detail.Weld(i)] += posed[i].normal / std::max(Length(posed[i].normal), 1e-15f);
+        }
+        for (size_t i = 0; i < posed.size(); ++i) posed[i].normal = normals[detail.Weld(i)];
     }
-    for (size_t i = 0; i < posed.size(); ++i) posed[i].normal = normals[mesh.welds[i]];
+    return hull;
 }

@@ -2,7 +2,15 @@
 
 #include <vector>
 
+#include "engine/render/mesh_detail.h"
 #include "engine/render/view.h"
+
+/// The meshes under an Outline, with one normal for all the vertices at a corner, so that swelling
+/// them opens no cracks.
+struct Hull {
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
+};
 
 /// The renderers that are not scenery, posed into one list of vertices for one view. The processor
 /// does this several times faster than a software renderer's shaders would, the shadows reuse it,
@@ -11,6 +19,8 @@ struct Movers {
     /// Takes those in the view, and those in `shadowed` for their shadows.
     void Gather(std::span<Renderer* const> renderers, const View& view, const Frustum& shadowed,
                 Vec3 toSun);
+    /// Of the renderers in view, on and under `root`.
+    Hull HullOf(const Object& root, const View& view);
 
     std::vector<Vertex> vertices;
     std::vector<Batch> solid;
@@ -20,13 +30,8 @@ struct Movers {
 
 private:
     Batch& BatchFor(const Material& material, std::span<const Vertex> posed);
-};
+    void Add(const Renderer& renderer, const View& view, bool seen, std::optional<Vec3> toSun);
+    const MeshDetail& DetailOf(const Mesh& mesh);
 
-/// The meshes under an Outline, with one normal for all the vertices at a corner, so that swelling
-/// them opens no cracks.
-struct Hull {
-    void Add(const Renderer& renderer);
-
-    std::vector<Vertex> vertices;
-    std::vector<uint32_t> indices;
+    std::map<const Mesh*, MeshDetail> details;
 };

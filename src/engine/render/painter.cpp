@@ -298,10 +298,7 @@ void Painter::DrawParticles(const View& view, const Mat4& viewProjection) {
 }
 
 void Painter::DrawOutline(const Outline& outline, const View& view, int stencilMark) {
-    Hull hull;
-    for (const Renderer* renderer : outline.GetObject().FindAllInChildren<Renderer>()) {
-        if (renderer->GetMesh() && renderer->IsInView()) hull.Add(*renderer);
-    }
+    const Hull hull = movers.HullOf(outline.GetObject(), view);
     if (hull.indices.empty()) return;
     moverGeometry.Upload(hull.vertices);
 

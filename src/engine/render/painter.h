@@ -44,7 +44,7 @@ private:
     Scenery scenery;
     std::optional<uint32_t> sceneryVersion;
     Movers movers;
-    Shadows shadows;
+    Shadows shadows{fine};
     TextureCache textures;
 
     Gl::Geometry sceneryGeometry{statistics.drawCalls};

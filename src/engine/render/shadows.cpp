@@ -19,8 +19,9 @@ Shadows::Map::Map(int size, Gl::Unit unit) : size(size) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
 }
 
-Shadows::Shadows()
-    : scenery(kSceneryMapSize, Gl::kSceneryShadows), movers(kNearMapSize, Gl::kNearShadows) {}
+Shadows::Shadows(bool fine)
+    : scenery(kSceneryMapSize, Gl::kSceneryShadows),
+      movers(fine ? kNearMapSize * 2 : kNearMapSize, Gl::kNearShadows) {}
 
 bool Shadows::Suit(const Atmosphere& atmosphere) const {
     return toSun == atmosphere.toSun && reach == atmosphere.shadowReach;
@@ -35,7 +36,10 @@ void Shadows::DrawScenery(const Atmosphere& atmosphere, Gl::Geometry& geometry,
     const float slant = std::abs(Normalized(toSun).y);
     scenery.halfExtent = {reach, reach * slant + kTallestCaster / 2};
     movers.halfExtent = {kNearHalfWidth, kNearHalfWidth * std::max(slant, 0.5f)};
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2);
     Draw(scenery, geometry, casters);
+    glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
 Frustum Shadows::Follow(const View& view) {
@@ -78,11 +82,8 @@ void Shadows::Draw(const Map& map, Gl::Geometry& geometry, std::span<const uint3
     // The border stays clear, so that all beyond the map is in the sun.
     glEnable(GL_SCISSOR_TEST);
     glScissor(1, 1, map.size - 2, map.size - 2);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.5f, 2);
     program.Use();
     program.Set("transform", Projection(map));
     geometry.Draw(casters);
-    glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_SCISSOR_TEST);
 }

@@ -8,7 +8,7 @@
 /// drawn once, and one of what moves near the camera, drawn for each view.
 class Shadows {
 public:
-    Shadows();
+    explicit Shadows(bool fine);
 
     /// Whether the scenery's map was drawn under that sun.
     bool Suit(const Atmosphere& atmosphere) const;
