@@ -6,6 +6,14 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/template.h"
 
+namespace {
+
+bool IsOnScreen() {
+    return Window::Exists() && !Window::Get().IsOffScreen();
+}
+
+}  // namespace
+
 Graphics::Graphics() {
     ComponentTypes::Register<Camera, Environment, MeshRenderer, Outline, ParticleSystem,
                              SkinnedMeshRenderer, Vignette>();
@@ -17,7 +25,7 @@ Graphics::Graphics() {
 Graphics::~Graphics() = default;
 
 void Graphics::Draw() {
-    Get().DrawFrame(!Window::Exists() || Window::Get().IsOffScreen());
+    Get().DrawFrame(!IsOnScreen());
 }
 
 std::unique_ptr<Texture> Graphics::Screenshot() {
@@ -26,13 +34,13 @@ std::unique_ptr<Texture> Graphics::Screenshot() {
 }
 
 std::unique_ptr<Texture> Graphics::Photograph(const Camera& camera) {
-    if (Window::Exists()) return Get().GetPainter().Photograph(camera);
+    if (IsOnScreen() || Get().painter) return Get().GetPainter().Photograph(camera);
     const glm::ivec2 size(camera.PixelSize());
     return std::make_unique<Texture>(size.x, size.y, Pixel::From(kBlack));
 }
 
 void Graphics::WarmUpShaders() {
-    if (Window::Exists()) Get().GetPainter().WarmUp();
+    if (IsOnScreen()) Get().GetPainter().WarmUp();
 }
 
 void Graphics::SetQuality(Quality quality) {
@@ -44,9 +52,8 @@ FrameStatistics Graphics::Statistics() {
 }
 
 Painter& Graphics::GetPainter() {
-    if (!Window::Exists()) {
-        offScreenWindow = std::make_unique<Window>(WindowOptions{.size{1, 1}, .offScreen = true});
-    }
+    // Never closed: a driver is slow to load, and leaks each time that it is unloaded.
+    if (!Window::Exists()) new Window({.size{1, 1}, .offScreen = true});
     if (!painter) painter = std::make_unique<Painter>(stage, quality);
     return *painter;
 }

@@ -14,7 +14,6 @@ class Painter;
 class ParticleSystem;
 class Renderer;
 class Vignette;
-class Window;
 
 /// The components of one type that are enabled, in the order in which they were.
 template <class T>
@@ -99,6 +98,5 @@ private:
     void DrawFrame(bool offScreen);
 
     Quality quality = Quality::Automatic;
-    std::unique_ptr<Window> offScreenWindow;
     std::unique_ptr<Painter> painter;
 };

@@ -96,10 +96,9 @@ void Movers::Add(const Renderer& renderer, const View& view, bool seen, std::opt
             trianglesInView += static_cast<int>(corners.size() / 3);
         }
         if (toSun && material.CastsShadows()) {
-            // Its far side, which keeps a coarser caster from shading the mesh that it stands for.
             AppendTriangles(
                 shadowCasters, detail.Triangles(part, std::max(stray, kShadowStray) / radius), base,
-                posed, mirrored, [&](Vec3, Vec3 normal) { return Dot(normal, *toSun) < 0; });
+                posed, mirrored, [&](Vec3, Vec3 normal) { return Dot(normal, *toSun) > 0; });
         }
     }
 }

@@ -36,10 +36,7 @@ void Shadows::DrawScenery(const Atmosphere& atmosphere, Gl::Geometry& geometry,
     const float slant = std::abs(Normalized(toSun).y);
     scenery.halfExtent = {reach, reach * slant + kTallestCaster / 2};
     movers.halfExtent = {kNearHalfWidth, kNearHalfWidth * std::max(slant, 0.5f)};
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.5f, 2);
-    Draw(scenery, geometry, casters);
-    glDisable(GL_POLYGON_OFFSET_FILL);
+    Draw(scenery, geometry, casters, 2);
 }
 
 Frustum Shadows::Follow(const View& view) {
@@ -51,7 +48,8 @@ Frustum Shadows::Follow(const View& view) {
 }
 
 void Shadows::DrawMovers(Gl::Geometry& geometry, std::span<const uint32_t> casters) {
-    Draw(movers, geometry, casters);
+    // Far enough back that a simplified caster does not shade the mesh that it stands for.
+    Draw(movers, geometry, casters, 8);
 }
 
 Mat4 Shadows::Projection(const Map& map) const {
@@ -72,7 +70,8 @@ Vec4 Shadows::SceneryToNearMap() const {
     return {scenery.halfExtent / movers.halfExtent, corners / (movers.halfExtent * 2.0f)};
 }
 
-void Shadows::Draw(const Map& map, Gl::Geometry& geometry, std::span<const uint32_t> casters) {
+void Shadows::Draw(const Map& map, Gl::Geometry& geometry, std::span<const uint32_t> casters,
+                   float setback) {
     glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
     glViewport(0, 0, map.size, map.size);
     glEnable(GL_DEPTH_TEST);
@@ -82,8 +81,11 @@ void Shadows::Draw(const Map& map, Gl::Geometry& geometry, std::span<const uint3
     // The border stays clear, so that all beyond the map is in the sun.
     glEnable(GL_SCISSOR_TEST);
     glScissor(1, 1, map.size - 2, map.size - 2);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, setback);
     program.Use();
     program.Set("transform", Projection(map));
     geometry.Draw(casters);
+    glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_SCISSOR_TEST);
 }

@@ -35,7 +35,9 @@ private:
     };
 
     Mat4 Projection(const Map& map) const;
-    void Draw(const Map& map, Gl::Geometry& geometry, std::span<const uint32_t> casters);
+    /// `setback` is in steps of depth, of about 8 mm.
+    void Draw(const Map& map, Gl::Geometry& geometry, std::span<const uint32_t> casters,
+              float setback);
 
     Gl::Program program{"shadow"};
     Map scenery;

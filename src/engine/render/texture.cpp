@@ -35,11 +35,14 @@ std::unique_ptr<Texture> Texture::Load(const std::string& path) {
 }
 
 Texture::Texture(int width, int height, Pixel fill)
-    : width(width), height(height), pixels(static_cast<size_t>(width) * height, fill) {}
+    : width(width),
+      height(height),
+      pixels(static_cast<size_t>(width) * height, fill),
+      rowVersions(height, 1) {}
 
-std::span<Pixel> Texture::EditPixels() {
-    ++version;
-    return pixels;
+std::span<Pixel> Texture::EditRows(int first, int count) {
+    std::ranges::fill(std::span(rowVersions).subspan(first, count), ++version);
+    return std::span(pixels).subspan(first * width, count * width);
 }
 
 bool Texture::SavePng(const std::filesystem::path& file) const {

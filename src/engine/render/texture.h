@@ -19,7 +19,7 @@ struct Pixel {
 };
 
 /// A picture in memory, top row first; texture coordinates start at its top left. The graphics card
-/// gets its copy when the texture is first drawn, and again after each edit.
+/// gets its copy when the texture is first drawn, and the edited rows again after each edit.
 class Texture final : public Tracked {
 public:
     /// "ui/coin" is `assets/sprites/ui/coin.png`.
@@ -32,20 +32,23 @@ public:
     Vec2 Size() const { return {width, height}; }
     Pixel At(int x, int y) const { return pixels[y * width + x]; }
     std::span<const Pixel> Pixels() const { return pixels; }
-    std::span<Pixel> EditPixels();
+    std::span<Pixel> EditPixels() { return EditRows(0, height); }
+    std::span<Pixel> EditRows(int first, int count);
     /// Counts the edits.
     uint32_t Version() const { return version; }
+    /// The version in which each row was last edited.
+    std::span<const uint32_t> RowVersions() const { return rowVersions; }
 
     /// A failure is logged.
     bool SavePng(const std::filesystem::path& file) const;
 
     /// Keeps it smooth when drawn much smaller than it is. On for those loaded from a file.
     bool mipmapped = false;
-    bool repeats = false;
 
 private:
     int width;
     int height;
     std::vector<Pixel> pixels;
-    uint32_t version = 0;
+    std::vector<uint32_t> rowVersions;
+    uint32_t version = 1;
 };

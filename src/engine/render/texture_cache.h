@@ -18,7 +18,7 @@ public:
 private:
     struct Copy {
         Gl::Image image;
-        std::optional<uint32_t> version;
+        uint32_t version = 0;
         std::optional<Gl::Target> target;
     };
 

@@ -24,10 +24,10 @@ Patch Atlas::Add(const Texture& picture) {
     Shelf& shelf = ShelfFor(width, height);
     const int left = std::exchange(shelf.used, shelf.used + width);
 
-    const std::span<Pixel> pixels = shelf.page->EditPixels();
+    const std::span<Pixel> pixels = shelf.page->EditRows(shelf.top, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            pixels[(shelf.top + y) * pageSize + left + x] =
+            pixels[y * pageSize + left + x] =
                 picture.At(std::clamp(x - margin, 0, picture.Width() - 1),
                            std::clamp(y - margin, 0, picture.Height() - 1));
         }

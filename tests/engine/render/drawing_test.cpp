@@ -164,6 +164,41 @@ TEST_F(DrawingTest, TheVignetteShadesTheCornersButNotTheMiddleOrTheScreens) {
     EXPECT_EQ(Count(kGreen), 200);
 }
 
+TEST_F(DrawingTest, AnEditToATextureShowsInTheNextFrameAtAnyReduction) {
+    Texture texture(301, 301, kRed);
+    texture.mipmapped = true;
+    float side = 0;
+    const Scope drawing;
+    Graphics::Get().collectingDrawLists.Subscribe(drawing, [&](std::vector<DrawList>& lists) {
+        const SpriteVertex corners[] = {{{0, 0, 0}, {0, 1}},
+                                        {{side, 0, 0}, {1, 1}},
+                                        {{side, side, 0}, {1, 0}},
+                                        {{0, side, 0}, {0, 0}}};
+        lists.emplace_back().AddPolygon({.texture = &texture}, corners);
+    });
+    for (const int pixels : {160, 20}) {
+        side = static_cast<float>(pixels);
+        std::ranges::fill(texture.EditRows(200, 101), kRed);
+        EXPECT_EQ(Count(kRed), pixels * pixels);
+        std::ranges::fill(texture.EditRows(200, 101), kGreen);
+        const std::unique_ptr<Texture> frame = Graphics::Screenshot();
+        EXPECT_EQ(frame->At(pixels / 2, 179), kGreen);
+        EXPECT_EQ(frame->At(pixels / 2, 180 - pixels), kRed);
+    }
+}
+
+TEST_F(DrawingTest, AFigureHasFewerTrianglesFarAwayButCoversAboutAsMuch) {
+    Display::SetSize({1280, 720});
+    const Renderer& skin =
+        *Spawn("{ model: people/mary, position: [0, 0, 16] }").FindInChildren<Renderer>();
+    const int covered = 1280 * 720 - Count(kBlue);
+    EXPECT_LT(Graphics::Statistics().triangles, skin.GetMesh()->indices.size() / 3 * 0.7);
+
+    Display::SetSize({1280, 720 * 4});
+    EXPECT_NEAR((1280 * 720 * 4 - Count(kBlue)) / 16, covered, covered * 0.15);
+    EXPECT_EQ(Graphics::Statistics().triangles, skin.GetMesh()->indices.size() / 3);
+}
+
 TEST_F(DrawingTest, ASecondCameraTakesUprightPicturesAndFeedsAScreen) {
     Crate("position: [100, 0.3, 2]");
     const auto& lens = *Spawn(R"(
