@@ -9,6 +9,7 @@
 #include "game/player/register_player.h"
 #include "game/quests/givers/register_givers.h"
 #include "game/quests/minigames/register_minigames.h"
+#include "game/people/police/register_police.h"
 #include "game/quests/register_quests.h"
 #include "game/screens/register_screens.h"
 #include "services/offline/offline_services.h"
@@ -23,6 +24,7 @@ void RegisterGame() {
     RegisterNPC();
     RegisterVisitors();
     RegisterScreens();
+    RegisterPolice();
     RegisterQuests();
     RegisterGivers();
     RegisterMinigames();

@@ -11,6 +11,8 @@
 #include "game/items/item_base.h"
 #include "game/npc/npc_body.h"
 #include "game/npc/npc_body_part.h"
+#include "game/people/police/law_enforcement_body_part.h"
+#include "game/people/police/security_brain.h"
 #include "game/player/jxw_character_animation.h"
 #include "game/player/jxw_character_controller.h"
 #include "game/player/player_interaction.h"
@@ -90,8 +92,12 @@ NPCBody* MeleeAttack::HitMuscle(Muscle& muscle, const RayHit& hit) {
     muscle.Hit(unpinOnHit, attackOrigin->Forward() * puppetMasterForce, hit.point);
     HapticFeedbackManager::MediumFeedback();
 
-    const NPCBodyPart* part = JXWCaches::GetNPCBodyPart(*hit.collider);
-    NPCBody* victim = part ? &part->GetNPCBody() : nullptr;
+    NPCBody* victim = nullptr;
+    if (const NPCBodyPart* part = JXWCaches::GetNPCBodyPart(*hit.collider)) {
+        victim = &part->GetNPCBody();
+    } else if (const auto* policePart = hit.collider->Find<LawEnforcementBodyPart>()) {
+        victim = &policePart->GetNPCBody();
+    }
     if (victim && victim->CanBeHit() && std::ranges::count(_hitThisStroke, victim) == 0) {
         _hitThisStroke.emplace_back(victim);
         victim->OnHit();
@@ -99,7 +105,7 @@ NPCBody* MeleeAttack::HitMuscle(Muscle& muscle, const RayHit& hit) {
     return victim;
 }
 
-void MeleeAttack::ReportHit(const NPCBody* /*victim*/) const {
+void MeleeAttack::ReportHit(const NPCBody* victim) const {
     const PlayerInteraction* scenePlayer = ReferenceHandler::Ins().playerInteraction;
     const PlayerInteraction* holder = playerInteraction ? playerInteraction.Get() : scenePlayer;
     const ItemBase* item = holder ? holder->CurrentItem() : nullptr;
@@ -108,8 +114,12 @@ void MeleeAttack::ReportHit(const NPCBody* /*victim*/) const {
     };
 
     report(QuestConditionType::HitSomeone);
+    const bool isGuard = victim && dynamic_cast<const SecurityBrain*>(victim->Brain());
+    if (isGuard) report(QuestConditionType::HitSecurity);
     const auto* legs = scenePlayer ? scenePlayer->Find<JXWCharacterController>() : nullptr;
-    if (legs && legs->IsAirborne()) report(QuestConditionType::AttackVisitorWhileJumping);
+    if (legs && legs->IsAirborne()) {
+report(isGuard ? QuestConditionType::AttackSecurityWhileJumping : QuestConditionType::AttackVisitorWhileJumping);
+}
 }
 
 void MeleeAttack::SpawnHitEffect(const RayHit& hit) const {

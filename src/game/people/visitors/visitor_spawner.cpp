@@ -7,6 +7,7 @@
 #include "game/npc/visitor_point_manager.h"
 #include "game/people/visitors/ai_random_skin.h"
 #include "game/player/player_interaction.h"
+#include "game/people/police/law_enforcement_manager.h"
 
 void VisitorSpawner::Describe(Fields& fields) {
     fields.Add("visitorPrefab", visitorPrefab);
@@ -127,6 +128,7 @@ bool VisitorSpawner::IsSpree(const VisitorBrain* visitor) const {
 }
 
 void VisitorSpawner::OnVisitorHitted(VisitorBrain* visitor) {
+    if (IsSpree(visitor)) LawEnforcementManager::Ins().SetPoliceCombatState();
     _lastHitVisitor = visitor;
     _timeSinceLastHit = Time::Now();
 }
