@@ -118,8 +118,9 @@ void MeleeAttack::ReportHit(const NPCBody* victim) const {
     if (isGuard) report(QuestConditionType::HitSecurity);
     const auto* legs = scenePlayer ? scenePlayer->Find<JXWCharacterController>() : nullptr;
     if (legs && legs->IsAirborne()) {
-report(isGuard ? QuestConditionType::AttackSecurityWhileJumping : QuestConditionType::AttackVisitorWhileJumping);
-}
+        report(isGuard ? QuestConditionType::AttackSecurityWhileJumping
+                       : QuestConditionType::AttackVisitorWhileJumping);
+    }
 }
 
 void MeleeAttack::SpawnHitEffect(const RayHit& hit) const {

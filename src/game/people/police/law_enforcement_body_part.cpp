@@ -5,10 +5,13 @@
 #include "game/items/item_base.h"
 #include "game/npc/npc_body.h"
 
-void LawEnforcementBodyPart::Describe(Fields& fields) { fields.Require("npcBody", npcBody); }
+void LawEnforcementBodyPart::Describe(Fields& fields) {
+    fields.Require("npcBody", npcBody);
+}
 
 void LawEnforcementBodyPart::OnCollisionEnter(const Collision& collision) {
     if (std::exchange(lastContactFrame, Time::Frame()) == Time::Frame()) return;
     const ItemBase* item = collision.OtherObject().Find<ItemBase>();
-    if (item && item->IsThrown()) QuestEvents::OnStepByTypeCompleted(QuestConditionType::ThrowHitSecurity, item->ItemID);
+    if (item && item->IsThrown())
+        QuestEvents::OnStepByTypeCompleted(QuestConditionType::ThrowHitSecurity, item->ItemID);
 }

@@ -20,13 +20,16 @@ void LawEnforcementManager::Describe(Fields& fields) {
 }
 
 void LawEnforcementManager::OnEnable() {
-    PlayerZoneEvents::OnPlayerEnterCage.Subscribe(WhileEnabled(), [this] { isPlayerInCage = true; });
-    PlayerZoneEvents::OnPlayerExitCage.Subscribe(WhileEnabled(), [this] { isPlayerInCage = false; });
+    PlayerZoneEvents::OnPlayerEnterCage.Subscribe(WhileEnabled(),
+                                                  [this] { isPlayerInCage = true; });
+    PlayerZoneEvents::OnPlayerExitCage.Subscribe(WhileEnabled(),
+                                                 [this] { isPlayerInCage = false; });
 }
 
 void LawEnforcementManager::OnFirstFrame() {
     const std::vector<Ref<Collider>> colliders = Scene::FindAll<Collider>();
-    const auto player = std::ranges::find_if(colliders, [](const Collider* each) { return each->HasTag("Player"); });
+    const auto player = std::ranges::find_if(
+        colliders, [](const Collider* each) { return each->HasTag("Player"); });
     if (player != colliders.end()) _cachedPlayerTransform = (*player)->GetObject();
     // Ahead of need, so that his arrival costs no frame.
     if (swatPrefab) Pool::Prewarm(*swatPrefab, 1);
@@ -36,7 +39,8 @@ void LawEnforcementManager::OnFirstFrame() {
 }
 
 void LawEnforcementManager::TriggerSecurityChase(Object* target) {
-    if (securityInstance) securityInstance->TriggerChaseFromExternal(target ? target : GetPlayerTransform());
+    if (securityInstance)
+        securityInstance->TriggerChaseFromExternal(target ? target : GetPlayerTransform());
 }
 
 bool LawEnforcementManager::TriggerSecurityChaseAfterStandup(SecurityBrain& security) {
@@ -47,7 +51,8 @@ bool LawEnforcementManager::TriggerSecurityChaseAfterStandup(SecurityBrain& secu
 
 bool LawEnforcementManager::TrySpawnSWAT() {
     if (IsSWATActive() || !swatPrefab || !swatSpawnPoint) return false;
-    _swatRootObject = Pool::Rent(*swatPrefab, swatSpawnPoint->Position(), swatSpawnPoint->Rotation());
+    _swatRootObject =
+        Pool::Rent(*swatPrefab, swatSpawnPoint->Position(), swatSpawnPoint->Rotation());
     _swatBrain = _swatRootObject->FindInChildren<SWATBrain>(Inactive::Include);
     if (!_swatBrain) {
         DespawnSWAT();

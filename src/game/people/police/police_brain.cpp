@@ -50,7 +50,8 @@ std::optional<Quat> PoliceBrain::Facing(const Object& target) const {
 }
 
 void PoliceBrain::TurnToward(const Object& target, float sharpness) {
-    if (const std::optional<Quat> facing = Facing(target)) GetObject().SetRotation(Slerp(Rotation(), *facing, sharpness * Time::Delta()));
+    if (const std::optional<Quat> facing = Facing(target))
+        GetObject().SetRotation(Slerp(Rotation(), *facing, sharpness * Time::Delta()));
 }
 
 void PoliceBrain::SetUpperBodyPose(NameHash pose) {
@@ -60,7 +61,9 @@ void PoliceBrain::SetUpperBodyPose(NameHash pose) {
     Body().PlayAnimation(pose, kFade, UpperBodyLayerIndex);
 }
 
-Boxing::Boxing(PoliceBrain& brain) : fighter(brain) { fighter->Body().Agent().SetUpdateRotation(false); }
+Boxing::Boxing(PoliceBrain& brain) : fighter(brain) {
+    fighter->Body().Agent().SetUpdateRotation(false);
+}
 
 Boxing::~Boxing() {
     if (fighter) fighter->Body().Agent().SetUpdateRotation(true);
@@ -70,7 +73,8 @@ void Boxing::ChooseMovement(const Object& target) {
     constexpr float kRecoilSeconds = 0.6f;
     constexpr Vec2 kStepSeconds{0.6f, 1.2f};
     const bool recoils = std::exchange(_justAttacked, false);
-    _movement = recoils ? BoxingMovement::Retreat : DrawMovement(Distance(fighter->Position(), target.Position()));
+    _movement = recoils ? BoxingMovement::Retreat
+                        : DrawMovement(Distance(fighter->Position(), target.Position()));
     _movementTimer = recoils ? kRecoilSeconds : Random::Range(kStepSeconds);
 }
 
@@ -78,7 +82,8 @@ Boxing::BoxingMovement Boxing::DrawMovement(float distance) const {
     using enum BoxingMovement;
     const SecurityBrainConfig& config = fighter->Config();
     const float roll = Random::Value();
-    if (distance < config.minDistance) return roll < 0.7f ? Retreat : roll < 0.85f ? CircleLeft : CircleRight;
+    if (distance < config.minDistance)
+        return roll < 0.7f ? Retreat : roll < 0.85f ? CircleLeft : CircleRight;
 
     const float advance = config.advanceWeight * (distance > config.idealDistance ? 2 : 1);
     const float retreat = advance + config.retreatWeight;
@@ -105,11 +110,20 @@ void Boxing::ExecuteMovement(const Object& target) {
     const Vec3 right = Normalized(Cross(kUp, ahead));
     Vec3 direction = kZero;
     switch (_movement) {
-        case BoxingMovement::Advance: direction = ahead; break;
-        case BoxingMovement::Retreat: direction = -ahead; break;
-        case BoxingMovement::CircleLeft: direction = right; break;
-        case BoxingMovement::CircleRight: direction = -right; break;
-        case BoxingMovement::Idle: return fighter->Stand();
+        case BoxingMovement::Advance:
+            direction = ahead;
+            break;
+        case BoxingMovement::Retreat:
+            direction = -ahead;
+            break;
+        case BoxingMovement::CircleLeft:
+            direction = right;
+            break;
+        case BoxingMovement::CircleRight:
+            direction = -right;
+            break;
+        case BoxingMovement::Idle:
+            return fighter->Stand();
     }
     const float speed = fighter->Config().boxingMoveSpeed;
     fighter->Body().SetDestination(fighter->Position() + direction * kStride, speed);
@@ -118,6 +132,7 @@ void Boxing::ExecuteMovement(const Object& target) {
 
 bool AttackCooldown::TryAttack(const SecurityBrainConfig& config, float distance) {
     if (Time::Now() < _nextAttackTime || distance > config.attackRangeMax) return false;
-    _nextAttackTime = Time::Now() + config.attackCooldownSec * Random::Range(config.attackCooldownVariation);
+    _nextAttackTime =
+        Time::Now() + config.attackCooldownSec * Random::Range(config.attackCooldownVariation);
     return true;
 }

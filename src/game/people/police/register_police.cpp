@@ -6,6 +6,7 @@
 #include "game/people/police/swat_brain.h"
 
 void RegisterPolice() {
-    ComponentTypes::Register<LawEnforcementBodyPart, LawEnforcementManager, PlayerUnreachableZone, SecurityBrain, SWATBrain>();
+    ComponentTypes::Register<LawEnforcementBodyPart, LawEnforcementManager, PlayerUnreachableZone,
+                             SecurityBrain, SWATBrain>();
     Assets::Register<SecurityBrainConfig>();
 }

@@ -1,6 +1,7 @@
 #include "game/people/police/security_brain.h"
 
 #include "engine/base/random.h"
+#include "engine/physics/ragdoll.h"
 #include "game/core/audio_manager.h"
 #include "game/core/reference_handler.h"
 #include "game/npc/npc_point_manager.h"
@@ -10,9 +11,10 @@
 #include "game/people/visitors/npc_grab_point.h"
 #include "game/player/knockout_manager.h"
 #include "game/player/player_interaction.h"
-#include "engine/physics/ragdoll.h"
 
-void SecurityBrain::Describe(Fields& fields) { fields.Require("securityConfig", securityConfig); }
+void SecurityBrain::Describe(Fields& fields) {
+    fields.Require("securityConfig", securityConfig);
+}
 
 void SecurityBrain::InitializeFSM() {
     InitEquipment();
@@ -35,15 +37,21 @@ void SecurityBrain::StartPatrol(bool resume) {
 void SecurityBrain::MakeDecision() {
     const SecurityBrainConfig& config = Config();
     const NPCPointManager& points = NPCPointManager::Ins();
-    const float drawn = Random::Value() * (config.patrolWeight + config.donutWeight + config.radioWeight);
+    const float drawn =
+        Random::Value() * (config.patrolWeight + config.donutWeight + config.radioWeight);
     if (drawn < config.patrolWeight) return StartPatrol(true);
-    if (drawn < config.patrolWeight + config.donutWeight && points.Get(config.donutShelfKey)) return GoEatDonut();
+    if (drawn < config.patrolWeight + config.donutWeight && points.Get(config.donutShelfKey))
+        return GoEatDonut();
     points.Get(config.radioPositionKey) ? GoRadio() : StartPatrolFromNearest();
 }
 
-void SecurityBrain::GoEatDonut() { Transition<SecurityEatDonutState>(StateLayer::Activity, Config()); }
+void SecurityBrain::GoEatDonut() {
+    Transition<SecurityEatDonutState>(StateLayer::Activity, Config());
+}
 
-void SecurityBrain::GoRadio() { Transition<SecurityRadioState>(StateLayer::Activity, Config()); }
+void SecurityBrain::GoRadio() {
+    Transition<SecurityRadioState>(StateLayer::Activity, Config());
+}
 
 void SecurityBrain::TriggerChase(Object* target) {
     playerTarget = target;
@@ -62,7 +70,9 @@ void SecurityBrain::EnterCombat(bool targetIsPlayer) {
     Transition<SecurityCombatState>(StateLayer::Reactive, targetIsPlayer);
 }
 
-void SecurityBrain::RevertToChase() { Transition<SecurityChaseState>(StateLayer::Reactive); }
+void SecurityBrain::RevertToChase() {
+    Transition<SecurityChaseState>(StateLayer::Reactive);
+}
 
 void SecurityBrain::ReturnToPatrol() {
     playerTarget = nullptr;
@@ -78,7 +88,8 @@ bool SecurityBrain::TickEngageTimer(float dt) {
 void SecurityBrain::TriggerPunchAnimation() {
     using namespace LawEnforcementAnimHash;
     constexpr float kFade = 0.1f;
-    Body().PlayAnimation(Random::Value() > 0.5f ? PunchRight : PunchLeft, kFade, UpperBodyLayerIndex);
+    Body().PlayAnimation(Random::Value() > 0.5f ? PunchRight : PunchLeft, kFade,
+                         UpperBodyLayerIndex);
 }
 
 void SecurityBrain::LandPunchLater(bool targetIsPlayer) {
@@ -90,9 +101,12 @@ void SecurityBrain::LandPunch(bool targetIsPlayer) {
     constexpr float kRoomToDodge = 0.5f;
     const LawEnforcementManager& police = LawEnforcementManager::Ins();
     const Object* target = targetIsPlayer ? playerTarget.Get() : police.GetLittleQuiloTransform();
-    if (!target || Distance(Position(), target->Position()) > Config().attackHitRange - kRoomToDodge) return;
+    if (!target ||
+        Distance(Position(), target->Position()) > Config().attackHitRange - kRoomToDodge)
+        return;
     if (!targetIsPlayer) {
-        if (auto* victim = target->FindInParents<IFallbackTargetHittable>()) victim->OnFallbackTargetHit();
+        if (auto* victim = target->FindInParents<IFallbackTargetHittable>())
+            victim->OnFallbackTargetHit();
     } else if (KnockoutManager* player = police.PlayerKnockout()) {
         player->TakeHit();
     }
@@ -119,5 +133,6 @@ void SecurityBrain::HealKnockout() {
 }
 
 void SecurityBrain::OnStandupComplete() {
-    if (!LawEnforcementManager::Ins().TriggerSecurityChaseAfterStandup(*this)) StartPatrolFromNearest();
+    if (!LawEnforcementManager::Ins().TriggerSecurityChaseAfterStandup(*this))
+        StartPatrolFromNearest();
 }

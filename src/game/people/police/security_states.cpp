@@ -25,8 +25,11 @@ void SecurityPatrolState::OnEnter() {
 }
 
 void SecurityPatrolState::PickNearestPoint() {
-    const auto distance = [this](const Object* point) { return Distance(point->Position(), brain->Position()); };
-    beat.index = static_cast<int>(std::ranges::min_element(_points, {}, distance) - _points.begin());
+    const auto distance = [this](const Object* point) {
+        return Distance(point->Position(), brain->Position());
+    };
+    beat.index =
+        static_cast<int>(std::ranges::min_element(_points, {}, distance) - _points.begin());
     beat.direction = Random::Value() > 0.5f ? 1 : -1;
 }
 
@@ -57,8 +60,10 @@ void SecurityPatrolState::StartPause() {
     waitUntil = Timer() + Random::Range(brain->Config().patrolPauseDuration);
     brain->Stand();
     const PlayerInteraction* player = ReferenceHandler::Ins().playerInteraction;
-    if (const std::optional<Quat> facing = player ? brain->Facing(player->GetObject()) : std::nullopt) {
-        _lookTween = Tween::Rotate(WhileEntered(), brain->GetObject(), *facing, kTurnSeconds).WithEase(Ease::OutSine);
+    if (const std::optional<Quat> facing =
+            player ? brain->Facing(player->GetObject()) : std::nullopt) {
+        _lookTween = Tween::Rotate(WhileEntered(), brain->GetObject(), *facing, kTurnSeconds)
+                         .WithEase(Ease::OutSine);
     }
 }
 
@@ -81,7 +86,8 @@ void SecurityBreakState::Arrive() {
     RestartTimer();
     brain->Stand();
     brain->Body().PlayAnimation(animation, kFade);
-    Tween::Rotate(WhileEntered(), brain->GetObject(), point->Rotation(), kTurnSeconds).WithEase(Ease::OutSine);
+    Tween::Rotate(WhileEntered(), brain->GetObject(), point->Rotation(), kTurnSeconds)
+        .WithEase(Ease::OutSine);
 }
 
 void SecurityChaseState::OnEnter() {
@@ -105,7 +111,8 @@ void SecurityChaseState::OnUpdate() {
 
 void SecurityChaseState::Chase(const Object& target, bool isPlayer) {
     _isWaiting = false;
-    const bool inRange = Distance(brain->Position(), target.Position()) <= brain->Config().combatEngageRange;
+    const bool inRange =
+        Distance(brain->Position(), target.Position()) <= brain->Config().combatEngageRange;
     if (inRange && Timer() >= PoliceBrain::MoveDelayDuration) return brain->EnterCombat(isPlayer);
     brain->RunTo(target.Position());
 }
@@ -114,7 +121,8 @@ void SecurityChaseState::WaitNear(const Object& player) {
     constexpr float WaitSampleRadius = 10;
     constexpr float kTurnSharpness = 5;
     if (!std::exchange(_isWaiting, true)) {
-        if (const auto spot = brain->Body().TrySampleNavMesh(player.Position(), WaitSampleRadius)) brain->WalkTo(*spot);
+        if (const auto spot = brain->Body().TrySampleNavMesh(player.Position(), WaitSampleRadius))
+            brain->WalkTo(*spot);
     } else if (brain->Body().HasReachedDestination()) {
         brain->Stand();
         brain->TurnToward(player, kTurnSharpness);

@@ -57,7 +57,8 @@ public:
 class SecurityRadioState final : public SecurityBreakState {
 public:
     explicit SecurityRadioState(const SecurityBrainConfig& config)
-        : SecurityBreakState(config.radioPositionKey, config.radioAnimName, config.radioTalkDuration) {}
+        : SecurityBreakState(config.radioPositionKey, config.radioAnimName,
+                             config.radioTalkDuration) {}
 };
 
 /// Runs at the player or, while he is safe, at the fallback character; without one, waits near him.

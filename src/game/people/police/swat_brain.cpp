@@ -36,14 +36,18 @@ void SWATBrain::StartReturn() {
     Transition<SWATReturnState>(StateLayer::Activity);
 }
 
-void SWATBrain::RequestDespawn() { LawEnforcementManager::Ins().DespawnSWAT(); }
+void SWATBrain::RequestDespawn() {
+    LawEnforcementManager::Ins().DespawnSWAT();
+}
 
 void SWATBrain::FireProjectile(const Object& target) {
     constexpr float kSpeed = 30;
     constexpr float kAimHeight = 0.5f;
     if (!projectilePrefab || !muzzlePoint) return;
-    const Vec3 direction = Normalized(target.Position() + kUp * kAimHeight - muzzlePoint->Position());
-    const Object& shot = Pool::Rent(*projectilePrefab, muzzlePoint->Position(), muzzlePoint->Rotation());
+    const Vec3 direction =
+        Normalized(target.Position() + kUp * kAimHeight - muzzlePoint->Position());
+    const Object& shot =
+        Pool::Rent(*projectilePrefab, muzzlePoint->Position(), muzzlePoint->Rotation());
     if (RigidBody* body = shot.Find<RigidBody>()) body->SetVelocity(direction * kSpeed);
 }
 
@@ -52,7 +56,8 @@ void SWATBrain::PlayGunshot() {
 }
 
 void SWATBrain::SetPistolPose(bool active) {
-    SetUpperBodyPose(active ? LawEnforcementAnimHash::PistolPoseIdle : LawEnforcementAnimHash::UpperBodyIdle);
+    SetUpperBodyPose(active ? LawEnforcementAnimHash::PistolPoseIdle
+                            : LawEnforcementAnimHash::UpperBodyIdle);
 }
 
 void SWATChaseState::OnEnter() {
@@ -69,7 +74,8 @@ void SWATChaseState::OnUpdate() {
     const float distance = Distance(brain->Position(), target->Position());
     if (boxing && distance > brain->Config().combatDisengageRange) {
         StartRunning();
-    } else if (!boxing && distance <= brain->Config().combatEngageRange && Timer() >= PoliceBrain::MoveDelayDuration) {
+    } else if (!boxing && distance <= brain->Config().combatEngageRange &&
+               Timer() >= PoliceBrain::MoveDelayDuration) {
         EnterCombatMode();
     }
     boxing ? Fight(*target, distance) : brain->RunTo(target->Position());
@@ -104,7 +110,8 @@ void SWATChaseState::Fight(const Object& target, float distance) {
     const SecurityBrainConfig& config = brain->Config();
     _inRangeTimer += Time::Delta();
     _engageTimer += Time::Delta();
-    if (_inRangeTimer >= config.combatTimeout || _engageTimer >= config.engageDuration) return brain->StartReturn();
+    if (_inRangeTimer >= config.combatTimeout || _engageTimer >= config.engageDuration)
+        return brain->StartReturn();
     boxing->Update(target);
     if (!cooldown.TryAttack(config, distance)) return;
     boxing->NoteAttack();
@@ -134,6 +141,8 @@ bool SWATReturnState::IsBack() const {
     constexpr float kNearEnough = 0.5f;
     const NavMeshAgent& agent = brain->Body().Agent();
     // Standing still parks him as an obstacle, and an agent that is off never arrives.
-    const bool parkedThere = !agent.IsEnabled() && Distance(brain->Position(), _returnPoint->Position()) <= agent.StoppingDistance() + kNearEnough;
+    const bool parkedThere =
+        !agent.IsEnabled() && Distance(brain->Position(), _returnPoint->Position()) <=
+                                  agent.StoppingDistance() + kNearEnough;
     return parkedThere || brain->Body().HasReachedDestination();
 }

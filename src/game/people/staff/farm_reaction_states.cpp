@@ -16,7 +16,9 @@ void FarmHitReactionState::OnUpdate() {
     if (Timer() >= (config ? config->HitReactDuration() : 1)) Leave();
 }
 
-void FarmHitReactionState::OnExit() { brain->Body().AnimatorController().SetLayerWeight(UpperBodyLayerIndex, 0); }
+void FarmHitReactionState::OnExit() {
+    brain->Body().AnimatorController().SetLayerWeight(UpperBodyLayerIndex, 0);
+}
 
 void FarmKnockoutState::OnEnter() {
     brain->Body().StopMovement();

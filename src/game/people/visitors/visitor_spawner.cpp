@@ -5,9 +5,9 @@
 #include "engine/scene/pool.h"
 #include "game/core/jxw_caches.h"
 #include "game/npc/visitor_point_manager.h"
+#include "game/people/police/law_enforcement_manager.h"
 #include "game/people/visitors/ai_random_skin.h"
 #include "game/player/player_interaction.h"
-#include "game/people/police/law_enforcement_manager.h"
 
 void VisitorSpawner::Describe(Fields& fields) {
     fields.Add("visitorPrefab", visitorPrefab);
