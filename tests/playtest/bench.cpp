@@ -3,6 +3,8 @@
 #include <chrono>
 
 #include "engine/physics/physics.h"
+#include "engine/physics/ragdoll.h"
+#include "game/people/visitors/visitor_spawner.h"
 #include "playtest/playtest.h"
 #include "playtest/shot.h"
 
@@ -47,6 +49,7 @@ class Bench {
 public:
     int Run() {
         MeasureStart();
+        FillThePark();
         MeasureSteps();
         MeasureDrawing();
         report.Add("peakRssMb", static_cast<double>(Usage().ru_maxrss) / 1024);
@@ -67,10 +70,38 @@ private:
         report.Add("loadSeconds", SecondsOf([&] { show(kGameScene); }));
     }
 
+    void FillThePark() {
+        constexpr double kSecondsToSpreadOut = 15;
+        game.Restart();
+        game.LaunchAtQuest(kOpenParkQuest);
+        VisitorSpawner& spawner = VisitorSpawner::Ins();
+        spawner.SpawnImmediately(spawner.MaxActiveVisitors());
+        game.Run(kSecondsToSpreadOut);
+    }
+
+    /// Punches as many visitors as it takes.
+    static void KeepPeopleDown() {
+        constexpr int kPeopleDown = 4;
+        constexpr float kUnpin = 10;
+        constexpr float kForce = 20;
+        const std::vector<Ref<VisitorBrain>> crowd = VisitorSpawner::Ins().GetActiveVisitors();
+        auto down = std::ranges::count_if(crowd, &VisitorBrain::IsKnockedOut);
+        for (VisitorBrain* visitor : crowd) {
+            if (down >= kPeopleDown || !visitor->CanBeHit()) continue;
+            Muscle& hips = *visitor->Body().PuppetMaster().Muscles().front();
+            hips.Hit(kUnpin, visitor->Forward() * -kForce, hips.Position());
+            visitor->OnHit();
+            ++down;
+        }
+    }
+
     void MeasureSteps() {
         const double physicsBefore = Physics::SecondsSpent();
         std::vector<double> steps(kSteps);
-        for (double& step : steps) step = SecondsOf([this] { game.Step(); }) * 1000;
+        for (double& step : steps) {
+            KeepPeopleDown();
+            step = SecondsOf([this] { game.Step(); }) * 1000;
+        }
         report.Add("stepMs", Percentile(steps, 0.5));
         report.Add("stepMsP99", Percentile(steps, 0.99));
         report.Add("physicsMs", (Physics::SecondsSpent() - physicsBefore) * 1000 / kSteps);
@@ -86,6 +117,7 @@ private:
             const double processorBefore = ProcessorSeconds();
             std::vector<double> frames(kFramesPerView);
             for (double& frame : frames) {
+                KeepPeopleDown();
                 frame = SecondsOf([this] {
                     game.Step();
                     Graphics::Draw();

@@ -10,8 +10,6 @@
 
 namespace {
 
-/// By then every door is open.
-constexpr int kOpenParkQuest = 16;
 constexpr int kFramesPerLook = 30;
 constexpr double kLitterSeconds = 20;
 

@@ -82,11 +82,12 @@ const Soak::Prank kOffer("wait with a present", 2, [](Soak& soak) {
 });
 
 const Soak::Prank kSteal("steal and pass on", 3, [](Soak& soak) {
-    EquipmentSlotGuide* worn = soak.AnyInPark<EquipmentSlotGuide>(
+    const Ref<EquipmentSlotGuide> worn = soak.AnyInPark<EquipmentSlotGuide>(
         [](const EquipmentSlotGuide& guide) { return guide.HasEquippedItem(); });
-    if (!worn) return false;
+    if (!worn || !soak.StandBy(worn->Position())) return false;
     soak.Hero().OnDropButton();
     soak.Hero().PickupItem(worn->UnequipItem());
+    soak.Wait(0.5);
     const NPCBrain* other = ApproachAnyone(soak);
     if (!other || !HandOver(soak, *other)) LetGo(soak);
     return true;

@@ -101,6 +101,7 @@ void Ragdoll::OnAfterFrame() {
     if (fallenShare > 0) {
         fallenShare = MoveTowards(fallenShare, 0, Time::Delta() / kBlendTime);
         PoseBones(glm::smoothstep(0.0f, 1.0f, fallenShare));
+        LiftOutOfGround();
         ReadPins();
     }
     FollowBones();
@@ -253,6 +254,19 @@ void Ragdoll::PoseBones(float weight) {
     for (const Muscle* muscle : muscles) {
         muscle->target->SetRotation(Slerp(muscle->pinRotation, muscle->fallenRotation, weight));
     }
+}
+
+/// Between two poses that lie on the ground there may be one with a knee under it.
+void Ragdoll::LiftOutOfGround() {
+    /// Any deeper, and the limb hangs over an edge.
+    constexpr float kMostLift = 0.3f;
+
+    float depth = 0;
+    for (const Muscle* muscle : muscles) {
+        depth = std::max(depth, character->Position().y - muscle->target->Position().y);
+    }
+    Object& hips = *Hips().target;
+    hips.SetPosition(hips.Position() + kUp * std::min(depth, kMostLift));
 }
 
 void Ragdoll::FollowBones() {

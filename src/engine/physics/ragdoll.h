@@ -93,6 +93,7 @@ private:
     void FollowHips();
     void ReadPins();
     void PoseBones(float weight);
+    void LiftOutOfGround();
     void FollowBones();
     Muscle& Hips() const { return *muscles.front(); }
 
