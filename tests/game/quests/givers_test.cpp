@@ -1,0 +1,323 @@
+#include "engine/animation/animator.h"
+#include "engine/render/camera.h"
+#include "engine/ui/group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/translations.h"
+#include "game/core/player_zone.h"
+#include "game/core/quest_events.h"
+#include "game/core/tutorial_flags.h"
+#include "game/core/ui_manager.h"
+#include "game/quests/arrow.h"
+#include "game/quests/givers/old_chicken_controller.h"
+#include "game/quests/givers/outside_elephant_quest_interact.h"
+#include "game/quests/givers/quest_bubble_interact.h"
+#include "game/quests/quest_manager.h"
+#include "game/screens/touch_controls.h"
+#include "game/screens/ui_game_play.h"
+#include "support/game_test.h"
+#include "support/hero.h"
+
+namespace {
+
+const std::string kChicken = "Givers/OldChicken";
+const std::string kCaged = "Givers/CagedElephant";
+const std::string kOutside = "Givers/OutsideElephant";
+constexpr float kLineSeconds = 4;
+
+/// In the park, with the hero's buttons pressed by a finger.
+class GiversTest : public GameTest {
+protected:
+    static QuestManager& Quests() { return QuestManager::Ins(); }
+    static UIGamePlay& Hud() { return UIManager::Ins().GetUI<UIGamePlay>(); }
+    /// The name of the current step in its quest's file.
+    static std::string StepName() {
+        const std::string& path = Quests().CurrentStep()->Path();
+        return path.substr(path.rfind('/') + 1);
+    }
+    static void SkipTo(std::string_view step) {
+        while (StepName() != step) {
+            ASSERT_TRUE(Quests().CurrentStep()->nextStep) << step;
+            QuestEvents::OnStepComplete();
+        }
+    }
+
+    QuestBubbleInteract& Bubble(const std::string& giver) {
+        return Get<QuestBubbleInteract>(giver + "/Bubble");
+    }
+    bool IsPointedAt(const std::string& giver) { return Get<Arrow>(giver + "/Arrow").IsShowing(); }
+    bool IsAsleep(const std::string& giver) { return Get(giver + "/Snoring").IsActive(); }
+    bool AwaitOffer(const std::string& giver) {
+        return RunUntil([&] { return Bubble(giver).CanInteract(); }, 2 * kLineSeconds + 1);
+    }
+    /// Facing it, with the camera as it starts.
+    void StandBefore(const std::string& giver, float distance) {
+        const Object& creature = Get(giver);
+        hero.PlaceAt(Flat(creature.Position() + creature.Forward() * distance),
+                     SignedAngle(kForward, -creature.Forward(), kUp));
+        Step(3);
+    }
+    void WalkThroughDoor(Vec3 from, float yaw) {
+        hero.PlaceAt(from, yaw);
+        SetKey(Key::W, true);
+        Run(0.7);
+        SetKey(Key::W, false);
+    }
+    void LeaveCage() { WalkThroughDoor({-10.8f, 0, -15}, 90); }
+    void EnterCage() { WalkThroughDoor({-7.7f, 0, -15}, 270); }
+
+    Hero hero{*this};
+};
+
+TEST_F(GiversTest, TheChickensQuestIsAcceptedByASteadyAimAndOnlyAfterHerLine) {
+    LaunchAtQuest(0);
+    EXPECT_TRUE(IsPointedAt(kChicken));
+    StandBefore(kChicken, 2.3f);
+    Click(Hud().PickupBtn());
+    ASSERT_TRUE(AwaitOffer(kChicken));
+    EXPECT_FALSE(Bubble(kCaged).CanInteract());
+
+    Run(0.8);
+    hero.PlaceAt(hero.Position(), 200);
+    StandBefore(kChicken, 2.3f);
+    Run(0.8);
+    EXPECT_EQ(StepName(), "accept") << "looking away empties the ring";
+    Run(0.3);
+    EXPECT_EQ(StepName(), "fetch");
+    EXPECT_FALSE(IsPointedAt(kChicken));
+}
+
+TEST_F(GiversTest, AnElephantsQuestIsAcceptedAtWhicheverOneIsOnTheHerosSideOfTheBars) {
+    LaunchAtQuest(19);
+    StandBefore(kCaged, 3.2f);
+    ASSERT_TRUE(AwaitOffer(kCaged));
+    Step(2);
+    Click(Hud().PickupBtn());
+    EXPECT_EQ(StepName(), "fetch");
+
+    Quests().GoToQuestByIndex(19);
+    LeaveCage();
+    EXPECT_FALSE(PlayerZoneState::IsInsideCage());
+    EXPECT_FALSE(Get(kCaged).IsActive());
+    ASSERT_TRUE(AwaitOffer(kOutside));
+    StandBefore(kOutside, 6);
+    Tap(Camera::Main()->WorldToScreenPoint(Get(kOutside + "/~Offer").Position() + kUp * 0.5f));
+    EXPECT_EQ(StepName(), "fetch");
+
+    EnterCage();
+    EXPECT_TRUE(PlayerZoneState::IsInsideCage());
+    EXPECT_TRUE(Get(kCaged).IsActive());
+    EXPECT_FALSE(Get(kOutside).IsActive());
+}
+
+TEST_F(GiversTest, EveryBubbleOfANewPlayerShowsWithTheFirstQuest) {
+    Launch();
+    EXPECT_EQ(Get<Group>(kCaged + "/Bubble").Alpha(), 0);
+    Storage::Saves().Set(TutorialFlags::KEY_QUEST1_DONE, true);
+    Quests().StartFirstQuest();
+    for (const std::string& giver : {kChicken, kCaged}) {
+        EXPECT_EQ(Get<Group>(giver + "/Bubble").Alpha(), 1) << giver;
+    }
+}
+
+TEST_F(GiversTest, ABubbleFitsItsLineAndFollowsTheLanguageOnceItHasTyped) {
+    LaunchAtQuest(0);
+    const Text& label = Get<Text>(kChicken + "/~Label");
+    const Image& panel = Get<Image>(kChicken + "/~Panel");
+    Run(0.5);
+    const float earlyWidth = panel.Size().x;
+    const std::string english = label.GetText();
+    Translations::SetLanguage(Translations::Languages().back());
+    EXPECT_EQ(label.GetText(), english);
+
+    ASSERT_TRUE(AwaitOffer(kChicken));
+    Translations::SetLanguage(Translations::Languages().front());
+    Translations::SetLanguage(Translations::Languages().back());
+    EXPECT_EQ(label.GetText(), Translations::Of("quest_breakfast_accept_say"));
+    EXPECT_GT(panel.Size().x, std::max(label.Size().x, 2 * earlyWidth));
+    EXPECT_GT(panel.Size().y, label.Size().y);
+}
+
+TEST_F(GiversTest, TheChickenTakesHerItemIntoThePenAndNobodyCanSnatchItBack) {
+    LaunchAtQuest(0);
+    SkipTo("bring");
+    StandBefore(kChicken, 2.3f);
+    const Ref<ItemBase> food = hero.Hold("items/food");
+    EXPECT_TRUE(IsPointedAt(kChicken));
+    EXPECT_TRUE(Get(kChicken + "/~Hint").IsActive());
+
+    Click(Hud().GiveBtn());
+    hero.Interaction().PickupItem(food);
+    EXPECT_EQ(hero.HeldItem(), nullptr);
+    EXPECT_FALSE(Get("Givers/Keepsakes/Food").IsActive());
+    Run(0.5);
+    EXPECT_TRUE(Quests().CurrentQuest()->IsCompleted());
+    EXPECT_TRUE(Get("Givers/Keepsakes/Food").IsActive());
+    EXPECT_FALSE(food);
+}
+
+TEST_F(GiversTest, TwoPunchesEarnOnePeckAndSpoilADeliveryInFlight) {
+    LaunchAtQuest(0);
+    SkipTo("bring");
+    int pecks = 0;
+    hero.Knockout().OnTakeHit.Subscribe(hero.Knockout(), [&] { ++pecks; });
+    StandBefore(kChicken, 1.3f);
+    Run(0.5);
+    Click(Hud().AttackBtn());
+    const Ref<ItemBase> food = hero.Hold("items/food");
+    Run(1);
+    EXPECT_EQ(pecks, 0);
+
+    Click(Hud().GiveBtn());
+    Click(Hud().AttackBtn());
+    Run(5);
+    EXPECT_EQ(pecks, 1);
+    EXPECT_FALSE(Quests().CurrentQuest()->IsCompleted());
+    EXPECT_TRUE(Get<OldChickenController>().CanReceiveItem());
+    ASSERT_TRUE(food);
+    EXPECT_TRUE(hero.PickUp(*food));
+}
+
+TEST_F(GiversTest, TheElephantDropsAWrongItemAndEatsTheRightOneEvenIfItIsNotFromThePool) {
+    LaunchAtQuest(1);
+    SkipTo("bring");
+    StandBefore(kCaged, 3.2f);
+    const Ref<ItemBase> rock = hero.Hold("items/rock");
+    Click(Hud().GiveBtn());
+    EXPECT_TRUE(rock->GetObject().IsUnder(Get(kCaged)));
+    Run(2.1);
+    EXPECT_EQ(rock->GetObject().Parent(), nullptr);
+    EXPECT_FALSE(Quests().CurrentQuest()->IsCompleted());
+
+    const Ref<ItemBase> melon = hero.Hold("items/watermelon");
+    EXPECT_TRUE(Get(kCaged + "/~Hint").IsActive());
+    Click(Hud().GiveBtn());
+    Run(2.1);
+    EXPECT_FALSE(melon);
+    EXPECT_TRUE(Quests().CurrentQuest()->IsCompleted());
+    EXPECT_TRUE(Get("Givers/Larder/Watermelon").IsActive());
+    EXPECT_FALSE(Get("Givers/Larder/Beer").IsActive());
+}
+
+TEST_F(GiversTest, BothSleepWhileTheHeroIsAwayAndTheElephantWakesOnlyForItsItem) {
+    LaunchAtQuest(1);
+    hero.PlaceAt({-14, 0, -16});
+    Run(kLineSeconds + 0.2);
+    StandBefore(kChicken, 2.3f);
+    EXPECT_FALSE(IsAsleep(kChicken));
+    EXPECT_TRUE(hero.Knockout().IsSafeRoom());
+    SkipTo("bring");
+    Run(kLineSeconds + 0.2);
+    hero.PlaceAt({-14, 0, -16});
+    Step(3);
+    EXPECT_TRUE(IsAsleep(kChicken));
+    EXPECT_FALSE(hero.Knockout().IsSafeRoom());
+
+    StandBefore(kCaged, 6);
+    EXPECT_TRUE(hero.Knockout().IsSafeRoom());
+    EXPECT_TRUE(IsAsleep(kCaged));
+    EXPECT_FALSE(IsPointedAt(kCaged));
+    hero.Hold("items/watermelon");
+    EXPECT_FALSE(IsAsleep(kCaged));
+    EXPECT_TRUE(IsPointedAt(kCaged));
+}
+
+TEST_F(GiversTest, TheElephantsArrowIsStillUpAfterTheHeroHasBeenOutside) {
+    LaunchAtQuest(10);
+    LeaveCage();
+    SkipTo("bring");
+    hero.Hold("items/food");
+    EnterCage();
+    Run(0.4);
+    EXPECT_EQ(Get<Animator>(kCaged + "/Arrow").CurrentState(), NameHash("Bob"));
+}
+
+TEST_F(GiversTest, TheOutsideElephantHearsTheReportOnceItHasHadItsSay) {
+    LaunchAtQuest(4);
+    LeaveCage();
+    SkipTo("report");
+    const auto& elephant = Get<OutsideElephantQuestInteract>();
+    Run(kLineSeconds - 0.2);
+    EXPECT_FALSE(elephant.CanInteract());
+    Run(0.4);
+    EXPECT_TRUE(IsPointedAt(kOutside));
+
+    StandBefore(kOutside, 3.2f);
+    Click(Hud().PickupBtn());
+    EXPECT_TRUE(Quests().CurrentQuest()->IsCompleted());
+    EXPECT_FALSE(elephant.CanInteract());
+    EXPECT_FALSE(IsPointedAt(kOutside));
+
+    const Vec3 stood = elephant.Position();
+    frameSeconds = 0.1;
+    EXPECT_TRUE(RunUntil([&] { return Distance(elephant.Position(), stood) > 1; }, 30));
+}
+
+TEST_F(GiversTest, AnEpilogueWaitsForTheHeroAndOneCutShortDoesNotBlockTheNext) {
+    LaunchAtQuest(1);
+    const auto reachEpilogue = [] {
+        Quests().GoToQuestByIndex(1);
+        SkipTo("bring");
+        Quests().CurrentQuest()->MarkCompleted();
+        Quests().ForceNextQuestNow();
+    };
+    const Text& label = Get<Text>(kChicken + "/~Label");
+    const std::string firstLine = Translations::Of("quest_melon_epilogue_say1");
+    reachEpilogue();
+    Run(0.5);
+    EXPECT_TRUE(IsPointedAt(kChicken));
+    EXPECT_NE(label.GetText(), firstLine);
+    StandBefore(kChicken, 2.3f);
+    EXPECT_EQ(label.GetText(), firstLine);
+
+    reachEpilogue();
+    Run(2 * kLineSeconds + 0.3);
+    EXPECT_EQ(Quests().GetCurrentQuestIndex(), 1);
+    Run(0.4);
+    EXPECT_EQ(Quests().GetCurrentQuestIndex(), 2);
+}
+
+TEST_F(GiversTest, TheChickenRoamsFromHerLastDeliveryOnAndKeepsHerKeepsakes) {
+    LaunchAtQuest(20);
+    const auto& chicken = Get<OldChickenController>();
+    const Vec3 pen = chicken.Position();
+    EXPECT_TRUE(Get("Givers/Keepsakes/Bottle").IsActive());
+    EXPECT_FALSE(Get("Givers/Keepsakes/Helmet").IsActive());
+    SkipTo("bring");
+    StandBefore(kChicken, 2.3f);
+    hero.Hold("items/food").ItemID = "Helmet";
+    EXPECT_FALSE(chicken.IsOutside());
+    Step();
+    Click(Hud().GiveBtn());
+    Run(0.5);
+    EXPECT_TRUE(chicken.IsOutside());
+    EXPECT_TRUE(Get("Givers/Keepsakes/Helmet").IsActive());
+
+    Restart();
+    LaunchAtQuest(21);
+    frameSeconds = 0.1;
+    EXPECT_TRUE(RunUntil([&] { return Distance(Get(kChicken).Position(), pen) > 3; }, 60));
+}
+
+using AnimalLookAtTest = GameTest;
+
+TEST_F(AnimalLookAtTest, TheNeckTurnsToATargetInFrontAndLetsGoOfOneBehind) {
+    Object& elephant = Spawn(R"(
+        model: givers/elephant
+        components:
+          Animator: { graph: animators/givers/elephant }
+          AnimalLookAt: { neckBones: [~Neck, ~Head], target: Target }
+        children:
+          Target: { position: [4, 1.8, 4] }
+    )");
+    const auto headYaw = [&] {
+        return SignedAngle(kForward, Flat(elephant.FindObject("~Head")->Forward()), kUp);
+    };
+    Run(1.5);
+    EXPECT_NEAR(headYaw(), 36, 8);
+    elephant.FindObject("Target")->SetLocalPosition({4, 1.8f, -4});
+    Run(1.5);
+    EXPECT_NEAR(headYaw(), 0, 10);
+}
+
+}  // namespace
