@@ -229,3 +229,8 @@ void Harness::Record(Log::Level level, std::string_view line) {
     const bool routine = std::ranges::any_of(kRoutineComplaints, std::bind_front(Contains, line));
     if (level != Log::Level::Info && !routine) faults.emplace_back(line);
 }
+
+/// Read by LeakSanitizer. Mesa's drivers keep a little memory until the process ends.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:_dri.so\n";
+}
