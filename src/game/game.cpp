@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include "game/animals/register_wildlife.h"
 #include "game/core/register_core.h"
 #include "game/items/abilities/register_abilities.h"
 #include "game/items/register_items.h"
@@ -25,6 +26,7 @@ void RegisterGame() {
     RegisterVisitors();
     RegisterScreens();
     RegisterPolice();
+    RegisterWildlife();
     RegisterQuests();
     RegisterGivers();
     RegisterMinigames();

@@ -1,0 +1,4 @@
+#pragma once
+
+/// The insects and the birds.
+void RegisterWildlife();
