@@ -6,6 +6,7 @@
 #include "game/animals/insects/insect_spawner.h"
 
 void RegisterWildlife() {
-    ComponentTypes::Register<FlyingInsectController, GroundInsectController, InsectSpawner, InsectZone>();
+    ComponentTypes::Register<FlyingInsectController, GroundInsectController, InsectSpawner,
+                             InsectZone>();
     ComponentTypes::Register<LittleBirdController, OldParrotController>();
 }

@@ -35,8 +35,11 @@ void LittleBirdController::StartIdlePhase() {
     for (;;) {
         const float interval = Random::Range(lookAroundMinInterval, lookAroundMaxInterval);
         if (interval + LookAroundDuration > left) break;
-        stay.AppendWait(interval).AppendCall([this] { animator->CrossFade(LookAroundHash, kFadeShare); });
-        stay.AppendWait(LookAroundDuration).AppendCall([this] { animator->CrossFade(IdleHash, kFadeShare); });
+        stay.AppendWait(interval).AppendCall(
+            [this] { animator->CrossFade(LookAroundHash, kFadeShare); });
+        stay.AppendWait(LookAroundDuration).AppendCall([this] {
+            animator->CrossFade(IdleHash, kFadeShare);
+        });
         left -= interval + LookAroundDuration;
     }
     stay.AppendWait(left);
@@ -48,7 +51,8 @@ void LittleBirdController::StartFlyPhase() {
     _currentWaypoint = GetNextWaypoint();
     const Object& target = *waypoints[_currentWaypoint];
     const float distance = Distance(Position(), target.Position());
-    const Vec3 top = Lerp(Position(), target.Position(), 0.5f) + kUp * std::clamp(0.3f * distance, 1.0f, 4.0f);
+    const Vec3 top =
+        Lerp(Position(), target.Position(), 0.5f) + kUp * std::clamp(0.3f * distance, 1.0f, 4.0f);
 
     animator->CrossFade(FlyHash, kFadeShare);
     _previousPosition = Position();
@@ -65,7 +69,9 @@ void LittleBirdController::StartFlyPhase() {
 void LittleBirdController::FaceAlongFlight() {
     constexpr float kTurnSharpness = 8;
     const Vec3 step = Flat(Position() - std::exchange(_previousPosition, Position()));
-    if (LengthSquared(step) > 1e-4f) GetObject().SetRotation(Slerp(Rotation(), LookRotation(step), Time::Delta() * kTurnSharpness));
+    if (LengthSquared(step) > 1e-4f)
+        GetObject().SetRotation(
+            Slerp(Rotation(), LookRotation(step), Time::Delta() * kTurnSharpness));
 }
 
 int LittleBirdController::GetNextWaypoint() const {
@@ -87,7 +93,8 @@ OldParrotController::Pastime OldParrotController::PickNext() const {
     constexpr int kMostIdles = 3;
     const bool mayRepeat = _lastAnim == Pastime::Idle && _repeatCount < kMostIdles;
     for (;;) {
-        const Pastime drawn = Random::Pick(std::array{Pastime::Idle, Pastime::Sleep, Pastime::Clean});
+        const Pastime drawn =
+            Random::Pick(std::array{Pastime::Idle, Pastime::Sleep, Pastime::Clean});
         if (mayRepeat || drawn != _lastAnim) return drawn;
     }
 }

@@ -14,7 +14,8 @@ constexpr float kNegligible = 0.001f;
 
 const std::array<Vec3, FlyingInsectController::DirCount> FlyingInsectController::Directions16 = [] {
     std::array<Vec3, DirCount> directions;
-    for (int i = 0; i < DirCount; ++i) directions[i] = AngleAxis(i * 360.0f / DirCount, kUp) * kForward;
+    for (int i = 0; i < DirCount; ++i)
+        directions[i] = AngleAxis(i * 360.0f / DirCount, kUp) * kForward;
     return directions;
 }();
 
@@ -52,7 +53,9 @@ void FlyingInsectController::SetZone(InsectZone* zone) {
     if (StateMachine().CurrentState<FlyingIdleState>()) GoWander();
 }
 
-void FlyingInsectController::GoIdle() { StateMachine().ChangeState<FlyingIdleState>(*this); }
+void FlyingInsectController::GoIdle() {
+    StateMachine().ChangeState<FlyingIdleState>(*this);
+}
 
 void FlyingInsectController::GoWander() {
     if (Zone()) StateMachine().ChangeState<FlyingWanderState>(*this);
@@ -90,7 +93,8 @@ void FlyingInsectController::MoveToward(Vec3 target, float speedMult) {
     GetObject().SetPosition(Position() + _currentVelocity * Time::Delta());
 
     if (const Vec3 flat = Flat(_currentVelocity); LengthSquared(flat) > 1e-4f) {
-        GetObject().SetRotation(Slerp(Rotation(), LookRotation(flat), Time::Delta() * rotationSpeed));
+        GetObject().SetRotation(
+            Slerp(Rotation(), LookRotation(flat), Time::Delta() * rotationSpeed));
     }
     SetAnimatorSpeed(Length(_currentVelocity));
 }
@@ -109,20 +113,24 @@ void FlyingInsectController::BuildDanger() {
     _danger.fill(0);
     if (!_avoidanceEnabled) return;
     std::array<Collider*, 16> buffer;
-    for (const Collider* obstacle : Physics::Overlap(buffer, Solid::Sphere(Position(), detectionRadius), obstacleLayer)) {
+    for (const Collider* obstacle :
+         Physics::Overlap(buffer, Solid::Sphere(Position(), detectionRadius), obstacleLayer)) {
         const Vec3 offset = obstacle->ClosestPoint(Position()) - Position();
         const Vec3 level = Flat(offset);
         const bool isAboveOrBelow = Length(level) < std::abs(offset.y) / 2;
         if (isAboveOrBelow || LengthSquared(level) < kNegligible) continue;
-        const float weight = Length(offset) <= kTouching ? 1 : Clamp01(1 - Length(offset) / detectionRadius);
+        const float weight =
+            Length(offset) <= kTouching ? 1 : Clamp01(1 - Length(offset) / detectionRadius);
         const Vec3 threat = Normalized(level) * weight;
-        for (int i = 0; i < DirCount; ++i) _danger[i] = std::max(_danger[i], Dot(threat, Directions16[i]));
+        for (int i = 0; i < DirCount; ++i)
+            _danger[i] = std::max(_danger[i], Dot(threat, Directions16[i]));
     }
 }
 
 Vec3 FlyingInsectController::BestHeading() const {
     Vec3 heading = kZero;
-    for (int i = 0; i < DirCount; ++i) heading += Directions16[i] * Clamp01(_interest[i] - _danger[i]);
+    for (int i = 0; i < DirCount; ++i)
+        heading += Directions16[i] * Clamp01(_interest[i] - _danger[i]);
     if (LengthSquared(heading) >= kNegligible) return Normalized(heading);
     return -Directions16[std::ranges::max_element(_danger) - _danger.begin()];
 }
@@ -132,7 +140,9 @@ float FlyingInsectController::ApplyYAvoidance(float desiredY) const {
     constexpr float kReachShare = 0.8f;
     if (!_avoidanceEnabled || desiredY == 0) return desiredY;
     const Ray way{Position(), desiredY < 0 ? kDown : kUp};
-    return Physics::SphereCast(way, kProbeRadius, detectionRadius * kReachShare, obstacleLayer) ? 0 : desiredY;
+    return Physics::SphereCast(way, kProbeRadius, detectionRadius * kReachShare, obstacleLayer)
+               ? 0
+               : desiredY;
 }
 
 void FlyingWanderState::OnEnter() {
@@ -142,14 +152,18 @@ void FlyingWanderState::OnEnter() {
 
 void FlyingWanderState::PickTarget() {
     RestartTimer();
-    _target = brain->Zone()->GetRandomPointInBounds(brain->minHeight, brain->maxHeight, brain->flattenHeightFactor);
+    _target = brain->Zone()->GetRandomPointInBounds(brain->minHeight, brain->maxHeight,
+                                                    brain->flattenHeightFactor);
 }
 
 void FlyingWanderState::OnUpdate() {
     if (!brain->Zone()) return;
     brain->MoveToward(_target, 1);
-    if (Distance(brain->Position(), _target) >= brain->arriveDistance && Timer() < brain->changeTargetInterval) return;
-    Object* perch = Random::Chance(brain->perchChance) ? brain->Zone()->TryReservePerch(brain->Type) : nullptr;
+    if (Distance(brain->Position(), _target) >= brain->arriveDistance &&
+        Timer() < brain->changeTargetInterval)
+        return;
+    Object* perch =
+        Random::Chance(brain->perchChance) ? brain->Zone()->TryReservePerch(brain->Type) : nullptr;
     perch ? brain->StateMachine().ChangeState<FlyingPerchState>(*brain, *perch) : PickTarget();
 }
 
@@ -169,10 +183,12 @@ void FlyingPerchState::OnUpdate() {
     const float distance = Distance(insect.Position(), _perch->Position());
     if (distance < SlowDownRadius) {
         const float urgency = (1 - distance) * 4 + 1;
-        insect.SetRotation(Slerp(insect.Rotation(), _perch->Rotation(), urgency * Time::Delta() * brain->rotationSpeed));
+        insect.SetRotation(Slerp(insect.Rotation(), _perch->Rotation(),
+                                 urgency * Time::Delta() * brain->rotationSpeed));
     }
     if (distance < DirectApproachRadius) {
-        insect.SetPosition(MoveTowards(insect.Position(), _perch->Position(), brain->moveSpeed * kApproachSpeedShare * Time::Delta()));
+        insect.SetPosition(MoveTowards(insect.Position(), _perch->Position(),
+                                       brain->moveSpeed * kApproachSpeedShare * Time::Delta()));
     } else {
         brain->MoveToward(_perch->Position(), std::min(distance, 1.0f));
     }
@@ -186,7 +202,8 @@ void FlyingPerchState::Land() {
     brain->StopMovement();
     brain->SetPerching(true);
     brain->FreezeRotation(true);
-    After(Random::Range(brain->perchDurationMin, brain->perchDurationMax), [this] { brain->GoWander(); });
+    After(Random::Range(brain->perchDurationMin, brain->perchDurationMax),
+          [this] { brain->GoWander(); });
 }
 
 void FlyingPerchState::OnExit() {

@@ -37,8 +37,10 @@ void GroundInsectController::StartCrawling() {
 void GroundInsectController::OnAfterFrame() {
     if (footing != Footing::Crawling) return;
     const auto probe = [this](Vec3 from, Vec3 direction, float reach) {
-        const auto hit = Physics::SphereCast({from, direction}, surfaceRadius, reach, SurfaceLayer());
-        if (hit) _surfaceNormal = Slerp(_surfaceNormal, hit->normal, Time::Delta() * normalAlignSpeed);
+        const auto hit =
+            Physics::SphereCast({from, direction}, surfaceRadius, reach, SurfaceLayer());
+        if (hit)
+            _surfaceNormal = Slerp(_surfaceNormal, hit->normal, Time::Delta() * normalAlignSpeed);
         return hit;
     };
     const Vec3 down = -GetObject().Up();
@@ -51,10 +53,12 @@ void GroundInsectController::OnAfterFrame() {
 
 void GroundInsectController::MoveOnSurface(Vec3 worldDirection, float speedMult) {
     const Vec3 along = ProjectOnPlane(worldDirection, _surfaceNormal);
-    const Vec3 direction = Normalized(LengthSquared(along) < 0.001f ? ProjectOnPlane(Forward(), _surfaceNormal) : along);
+    const Vec3 direction = Normalized(
+        LengthSquared(along) < 0.001f ? ProjectOnPlane(Forward(), _surfaceNormal) : along);
     const float speed = MoveSpeed() * speedMult;
-    GetObject().SetPose(Position() + direction * speed * Time::Delta(),
-                        Slerp(Rotation(), LookRotation(direction, _surfaceNormal), Time::Delta() * rotationSpeed));
+    GetObject().SetPose(
+        Position() + direction * speed * Time::Delta(),
+        Slerp(Rotation(), LookRotation(direction, _surfaceNormal), Time::Delta() * rotationSpeed));
     SetAnimatorSpeed(speed);
 }
 
@@ -82,9 +86,13 @@ void GroundInsectController::OnItemCollision(const Collision& collision, bool, b
     StartCrawling();
 }
 
-void GroundInsectController::OnHarpoonAttach() { StateMachine().ChangeState<GroundInsectIdleState>(*this); }
+void GroundInsectController::OnHarpoonAttach() {
+    StateMachine().ChangeState<GroundInsectIdleState>(*this);
+}
 
-void GroundInsectController::OnHarpoonDetach() { StateMachine().ChangeState<GroundWanderState>(*this); }
+void GroundInsectController::OnHarpoonDetach() {
+    StateMachine().ChangeState<GroundWanderState>(*this);
+}
 
 void GroundWanderState::OnUpdate() {
     if (_isMoving) {
@@ -116,12 +124,14 @@ bool GroundWanderState::CheckStuck() {
     _stuckTimer += Time::Delta();
     if (_stuckTimer < StuckCheckInterval) return false;
     _stuckTimer = 0;
-    return Distance(brain->Position(), std::exchange(_lastStuckCheckPos, brain->Position())) < StuckThreshold;
+    return Distance(brain->Position(), std::exchange(_lastStuckCheckPos, brain->Position())) <
+           StuckThreshold;
 }
 
 Vec3 GroundWanderState::PickWanderDirection() const {
     constexpr float ReturnDirSpreadAngle = 45;
     const Vec3 home = brain->Zone() ? brain->Zone()->GetReturnDirection(brain->Position()) : kZero;
-    if (home != kZero) return AngleAxis(Random::Range(-ReturnDirSpreadAngle, ReturnDirSpreadAngle), kUp) * home;
+    if (home != kZero)
+        return AngleAxis(Random::Range(-ReturnDirSpreadAngle, ReturnDirSpreadAngle), kUp) * home;
     return AngleAxis(Random::Range(0.0f, 360.0f), kUp) * kForward;
 }

@@ -9,7 +9,9 @@ void Insect::Describe(Fields& fields) {
     fields.Require("Type", Type);
 }
 
-void Insect::SetAnimatorSpeed(float speed) { animator->SetFloat("Speed", speed); }
+void Insect::SetAnimatorSpeed(float speed) {
+    animator->SetFloat("Speed", speed);
+}
 
 void Insect::OnDisable() {
     // Through its exit, so that a perch is given back.

@@ -35,7 +35,8 @@ void InsectSpawner::SpawnOne(const InsectSpawnEntry& entry) {
     Insect* insect = copy.Find<Insect>();
     if (!insect) return;
     insect->SetZone(zone);
-    if (entry.respawnDelay > 0) insect->OnReturnedToPool.Subscribe(this, [this, &entry] { ScheduleRespawn(entry); });
+    if (entry.respawnDelay > 0)
+        insect->OnReturnedToPool.Subscribe(this, [this, &entry] { ScheduleRespawn(entry); });
 }
 
 Vec3 InsectSpawner::GetSpawnPosition(const Object& insect) const {
@@ -49,7 +50,8 @@ Vec3 InsectSpawner::GetSpawnPosition(const Object& insect) const {
 
     const Vec3 scatter{Random::Range(-1.0f, 1.0f), 0, Random::Range(-1.0f, 1.0f)};
     const Vec3 above = zone->ClampToBounds(Position() + scatter) + kUp * kDropHeight;
-    const std::optional<RayHit> ground = Physics::Raycast({above, kDown}, kLongestDrop, crawler->GroundLayer());
+    const std::optional<RayHit> ground =
+        Physics::Raycast({above, kDown}, kLongestDrop, crawler->GroundLayer());
     return ground ? ground->point + ground->normal * kClearance : above;
 }
 

@@ -20,7 +20,9 @@ Vec3 GetRandomPointInSphere(Sphere sphere, float minHeight, float maxHeight, flo
 }
 
 Vec3 GetRandomPointInBox(const Bounds& box, float lowest, float highest) {
-    return {Random::Range(box.min.x, box.max.x), Random::Range(std::max(box.min.y, lowest), std::min(box.max.y, highest)), Random::Range(box.min.z, box.max.z)};
+    return {Random::Range(box.min.x, box.max.x),
+            Random::Range(std::max(box.min.y, lowest), std::min(box.max.y, highest)),
+            Random::Range(box.min.z, box.max.z)};
 }
 
 }  // namespace
@@ -48,19 +50,27 @@ Vec3 InsectZone::GetReturnDirection(Vec3 position) const {
 
 Vec3 InsectZone::ClampToBounds(Vec3 position) const {
     const std::optional<Sphere> sphere = AsSphere();
-    return sphere ? MoveTowards(sphere->center, position, sphere->radius) : _collider->WorldBounds().ClosestPoint(position);
+    return sphere ? MoveTowards(sphere->center, position, sphere->radius)
+                  : _collider->WorldBounds().ClosestPoint(position);
 }
 
-Vec3 InsectZone::GetRandomPointInBounds(float minHeight, float maxHeight, float flattenHeightFactor) const {
-    if (const std::optional<Sphere> sphere = AsSphere()) return GetRandomPointInSphere(*sphere, minHeight, maxHeight, flattenHeightFactor);
-    return GetRandomPointInBox(_collider->WorldBounds(), Position().y + minHeight, Position().y + maxHeight);
+Vec3 InsectZone::GetRandomPointInBounds(float minHeight, float maxHeight,
+                                        float flattenHeightFactor) const {
+    if (const std::optional<Sphere> sphere = AsSphere())
+        return GetRandomPointInSphere(*sphere, minHeight, maxHeight, flattenHeightFactor);
+    return GetRandomPointInBox(_collider->WorldBounds(), Position().y + minHeight,
+                               Position().y + maxHeight);
 }
 
 Object* InsectZone::TryReservePerch(InsectType type) {
     const auto own = std::ranges::find(perchGroups, type, &PerchGroup::type);
     std::vector<Object*> free;
-    for (const PerchGroup& group : own == perchGroups.end() ? std::span(perchGroups) : std::span(own, 1)) {
-        std::ranges::copy_if(group.points, std::back_inserter(free), [this](const Ref<Object>& point) { return point && !_occupiedPerches.contains(point); });
+    for (const PerchGroup& group :
+         own == perchGroups.end() ? std::span(perchGroups) : std::span(own, 1)) {
+        std::ranges::copy_if(group.points, std::back_inserter(free),
+                             [this](const Ref<Object>& point) {
+                                 return point && !_occupiedPerches.contains(point);
+                             });
     }
     return free.empty() ? nullptr : _occupiedPerches.emplace(Random::Pick(free)).first->Get();
 }
