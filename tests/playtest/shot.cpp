@@ -3,7 +3,9 @@
 #include "engine/platform/files.h"
 #include "engine/render/environment.h"
 #include "game/core/data_manager.h"
+#include "game/core/quest_events.h"
 #include "game/core/tutorial_flags.h"
+#include "game/quests/quest_manager.h"
 #include "support/hero.h"
 
 namespace {
@@ -63,6 +65,8 @@ void Shot::Describe(Fields& fields) {
     fields.Add("stage", stage);
     fields.Add("yaw", yaw);
     fields.Add("quest", quest);
+    fields.Add("completed", completed);
+    fields.Add("newPlayer", newPlayer);
     fields.Add("language", language);
     fields.Add("place", place);
     fields.Add("hero", hero);
@@ -130,9 +134,12 @@ void Photographer::Start(const Shot& shot) {
     Graphics::SetQuality(quality);
     Display::SetSize(shot.size);
     if (!shot.stage.empty()) return;
-    if (shot.quest) return game.LaunchAtQuest(*shot.quest);
-    if (shot.scene == kGameScene) return game.Launch();
-    Scene::Load(shot.scene);
+    if (shot.scene != kGameScene) return Scene::Load(shot.scene);
+    if (shot.newPlayer) return game.Launch();
+    game.LaunchAtQuest(shot.quest.value_or(0));
+    while (shot.completed && !QuestManager::Ins().CurrentQuest()->IsCompleted()) {
+        QuestEvents::OnStepComplete();
+    }
 }
 
 Object& Photographer::Make(const std::string& path) {

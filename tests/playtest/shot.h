@@ -23,7 +23,7 @@ struct Shot {
     /// Whether it leaves the scene as it found it, for the next shot to use.
     bool OnlyLooks() const {
         return stage.empty() && place.empty() && show.empty() && click.empty() &&
-               language.empty() && !quest && !hero;
+               language.empty() && !quest && !completed && !newPlayer && !hero;
     }
 
     std::string scene = kGameScene;
@@ -32,7 +32,9 @@ struct Shot {
     std::vector<std::string> stage;
     float yaw = 20;  ///< How far those on the stage are turned from facing the camera.
 
-    std::optional<int> quest;  ///< The index of the saved quest; else there is no progress.
+    std::optional<int> quest;  ///< The index of the running quest; else the first.
+    bool completed = false;    ///< All its steps are done.
+    bool newPlayer = false;    ///< There is no save, and so the tutorial runs.
     std::string language;      ///< By its own name.
     std::vector<Prop> place;
     std::optional<Vec4> hero;        ///< Where Quilo stands, and his yaw. The next two need it.

@@ -1,5 +1,6 @@
 #include "support/hero.h"
 
+#include "game/core/tutorial_flags.h"
 #include "game/core/ui_manager.h"
 #include "game/player/hand_and_aim.h"
 #include "game/screens/ui_game_play.h"
@@ -25,6 +26,7 @@ Hero Hero::OnALawn(Harness& game) {
         children:
           Player: { extends: player/player }
     )");
+    Storage::Saves().Set(TutorialFlags::KEY_QUEST1_DONE, true);
     UIManager::Ins().OpenUI<UIGamePlay>();
     game.Step(3);
     return Hero(game);

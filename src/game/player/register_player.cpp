@@ -10,11 +10,12 @@
 #include "game/player/knockout_manager.h"
 #include "game/player/melee_attack.h"
 #include "game/player/player_interaction.h"
+#include "game/player/player_toilet_controller.h"
 
 void RegisterPlayer() {
     ComponentTypes::Register<JXWCharacterAnimation, JXWCharacterAudioManager, JXWCharacterCamera,
                              JXWCharacterController, JXWPlayer>();
     ComponentTypes::Register<ArmAimController, GazePitch, HandPlayer, MeleeAttack,
-                             PlayerInteraction>();
+                             PlayerInteraction, PlayerToiletController>();
     ComponentTypes::Register<HitVignetteEffect, KnockoutManager, PlayerHPBar>();
 }

@@ -2,11 +2,13 @@
 
 #include "game/core/data_manager.h"
 #include "game/core/quest_events.h"
-#include "game/core/tutorial_flags.h"
+#include "game/core/ui_manager.h"
 #include "game/items/item_base.h"
 #include "game/quests/proximity_guidance_system.h"
 #include "game/quests/quest_object_spawner.h"
 #include "game/quests/quest_socket_manager.h"
+#include "game/screens/ui_mission_reward_popup.h"
+#include "game/screens/ui_tutorial.h"
 #include "services/services.h"
 
 namespace {
@@ -44,12 +46,18 @@ void QuestManager::OnEnable() {
     Listen(QuestEvents::OnStepComplete, &QuestManager::HandleStepComplete);
     Listen(QuestEvents::OnStepByTypeCompleted, &QuestManager::HandleSignal);
     Listen(QuestEvents::OnStepByType2Completed, &QuestManager::HandleSignal2);
+    Listen(QuestEvents::OnQuestCompletedWithFlag, &QuestManager::OfferReward);
 }
 
 void QuestManager::OnFirstFrame() {
     DataManager::Ins().RunMigrations(questSequence);
     LoadProgress();
-    if (TutorialFlags::IsQuest1Done()) StartFirstQuest();
+    if (UITutorial::IsQuest1Done()) {
+        StartFirstQuest();
+    } else if (currentQuestIndex > 0) {
+        // The tutorial, which would start it, is only given to a player with no progress.
+        UIManager::Ins().GetUI<UITutorial>().CompleteQuest1();
+    }
 }
 
 void QuestManager::OnUpdate() {
@@ -206,6 +214,21 @@ void QuestManager::CompleteQuest(PopupDelay delay) {
     LogOnce(loggedFinishQuests, *quest->questData, "FINISH_QUEST_", IndexOf(quest->questData));
     if (quest->questData->cooldownTime > 0) StartCooldown(quest->questData->cooldownTime);
     UpdateRollbackZone(currentQuestIndex + 1);
+}
+
+void QuestManager::OfferReward(QuestInstance& quest, bool skipDelay) {
+    constexpr float kDelay = 1.5f;
+
+    if (!quest.questData->reward) return;
+    const auto show = [this, completed = Ref<QuestInstance>(quest)] {
+        if (!completed || completed != CurrentQuest()) return;
+        UIManager::Ins().GetUI<UIMissionRewardPopup>().Show(*completed);
+    };
+    if (skipDelay) {
+        show();
+    } else {
+        After(kDelay, show);
+    }
 }
 
 void QuestManager::StartCooldown(float seconds) {

@@ -73,6 +73,7 @@ private:
     void CountReport(std::string_view targetId, PopupDelay delay);
     void CompleteStep(PopupDelay delay);
     void CompleteQuest(PopupDelay delay);
+    void OfferReward(QuestInstance& quest, bool skipDelay);
 
     void StartCooldown(float seconds);
     void StopCooldown();

@@ -2,10 +2,15 @@
 
 #include "engine/ui/translations.h"
 #include "game/core/audio_manager.h"
+#include "game/core/data_manager.h"
 #include "game/core/quest_events.h"
 #include "game/core/ui_manager.h"
 #include "game/quests/quest_manager.h"
+#include "game/screens/ui_quest.h"
 #include "game/screens/ui_setting.h"
+#include "game/screens/ui_tutorial.h"
+
+class UIShowAds;
 
 namespace {
 
@@ -38,6 +43,8 @@ void UIGamePlay::Describe(Fields& fields) {
     fields.Require("guideText", guideText);
     fields.Require("uiTapInteract", uiTapInteract);
     fields.Require("claimParticle", claimParticle);
+    fields.Require("peeToiletAction", peeToiletAction);
+    fields.Require("poopToiletAction", poopToiletAction);
     fields.Require("contentGroup", contentGroup);
     fields.Require("missionIndexText", missionIndexText);
     fields.Require("rewardIcon", rewardIcon);
@@ -46,6 +53,7 @@ void UIGamePlay::Describe(Fields& fields) {
 
 void UIGamePlay::OnCreate() {
     settingBtn->onClick.Subscribe(this, [] { UIManager::Ins().OpenUI<UISetting>(); });
+    questBtn->onClick.Subscribe(this, &UIGamePlay::OpenQuest);
     Translations::OnLanguageChanged.Subscribe(this, &UIGamePlay::RefreshQuestTexts);
 }
 
@@ -56,6 +64,21 @@ void UIGamePlay::Open() {
     QuestEvents::OnStepChanged.Subscribe(opened, this, &UIGamePlay::ShowQuest);
     QuestEvents::OnQuestCompleted.Subscribe(opened, this, &UIGamePlay::CelebrateQuest);
     ShowQuest();
+    PrepareTutorial();
+}
+
+void UIGamePlay::PrepareTutorial() {
+    const int savedIndex = DataManager::Ins().LoadCurrentQuestIndex();
+    if (!UITutorial::IsQuest1Done() && savedIndex == 0) {
+        SetContentGroupActive(false);
+        UIManager::Ins().OpenUI<UITutorial>().StartQuest1Tutorial();
+    } else if (!UITutorial::IsQuest2Done() && savedIndex == 1) {
+        UIManager::Ins().PreloadUI<UITutorial>();
+    }
+}
+
+void UIGamePlay::OpenQuest() {
+    if (!UIManager::Ins().IsOpened<UIShowAds>()) UIManager::Ins().OpenUI<UIQuest>();
 }
 
 void UIGamePlay::CloseDirectly() {

@@ -4,6 +4,7 @@
 #include "engine/ui/confetti.h"
 #include "engine/ui/text.h"
 #include "game/core/ui_canvas.h"
+#include "game/screens/toilet_action.h"
 #include "game/screens/touch_controls.h"
 #include "game/screens/ui_tap_interact.h"
 
@@ -14,6 +15,8 @@ public:
 
     void Open() override;
     void CloseDirectly() override;
+    /// Not while the timed offer is up.
+    void OpenQuest();
 
     FloatingOnScreenStick& Joystick() const { return *joystick; }
     ::LookPad& LookPad() const { return *lookPad; }
@@ -24,6 +27,8 @@ public:
     ButtonHandler& GiveBtn() const { return *giveBtn; }
     ButtonHandler& UseBtn() const { return *useBtn; }
     ::UITapInteract& UITapInteract() const { return *uiTapInteract; }
+    ToiletAction& PeeToiletAction() const { return *peeToiletAction; }
+    ToiletAction& PoopToiletAction() const { return *poopToiletAction; }
 
     /// All but the stick, the look pad and the tap icon.
     void SetContentGroupActive(bool active) { contentGroup->SetActive(active); }
@@ -32,6 +37,7 @@ public:
 
 private:
     void OnCreate() override;
+    void PrepareTutorial();
     void ShowQuest();
     void CelebrateQuest();
     void RefreshQuestTexts();
@@ -44,6 +50,7 @@ private:
     Ref<Text> guideText;
     Ref<::UITapInteract> uiTapInteract;
     Ref<Confetti> claimParticle;
+    Ref<ToiletAction> peeToiletAction, poopToiletAction;
     Ref<Object> contentGroup;
     Ref<Text> missionIndexText;
     Ref<Image> rewardIcon;

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "game/core/audio_manager.h"
+#include "game/core/tutorial_flags.h"
 #include "game/core/ui_manager.h"
 #include "support/game_test.h"
 
@@ -12,6 +13,7 @@ protected:
 
     void SetStage() {
         Display::SetSize(ScreenCanvas::kReferenceSize);
+        Storage::Saves().Set(TutorialFlags::KEY_QUEST1_DONE, true);
         Spawn(R"(
 components:
   Camera:

@@ -1,9 +1,10 @@
 #include "game/items/abilities/aim_abilities.h"
 
 #include "engine/ui/image.h"
-#include "game/core/tutorial_flags.h"
+#include "game/core/ui_manager.h"
 #include "game/core/world_camera_follow_manager.h"
 #include "game/items/item_base.h"
+#include "game/screens/ui_tutorial.h"
 
 void HoldToInteractAbility::Describe(Fields& fields) {
     fields.Require("interactableTf", interactableTf);
@@ -52,5 +53,6 @@ void HoldToInteractAbility::FinishLoading() {
 void ShowClickHintOnHighlightAbility::OnHighlight(bool state, bool isGuiding) {
     if (isGuiding) return;
     Log::Info("[ShowClickHint] state={} isGuiding={} Quest2Done={}", state, isGuiding,
-              TutorialFlags::IsQuest2Done());
+              UITutorial::IsQuest2Done());
+    UIManager::Ins().GetUI<UITutorial>().ShowClickHint(state);
 }

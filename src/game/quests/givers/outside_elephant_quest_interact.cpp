@@ -2,10 +2,12 @@
 
 #include "engine/render/outline.h"
 #include "game/core/quest_events.h"
+#include "game/core/ui_manager.h"
 #include "game/quests/arrow.h"
 #include "game/quests/givers/outside_elephant_controller.h"
 #include "game/quests/givers/quest_bubble_interact.h"
 #include "game/quests/quest_manager.h"
+#include "game/screens/ui_quest.h"
 
 namespace {
 
@@ -51,6 +53,7 @@ void OutsideElephantQuestInteract::OnInteract(Object*, bool) {
     if (!_canClaim) return;
     const QuestStepSO* step = QuestManager::Ins().CurrentStep();
     QuestEvents::OnStepByTypeCompleted(QuestConditionType::TalkToNPC, step ? step->targetId : "");
+    UIManager::Ins().OpenUI<UIQuest>();
 }
 
 void OutsideElephantQuestInteract::SyncClaimState() {
