@@ -63,7 +63,10 @@ bool LawEnforcementManager::TrySpawnSWAT() {
 }
 
 void LawEnforcementManager::DespawnSWAT() {
-    if (_swatRootObject) Pool::Return(*_swatRootObject);
+    if (!_swatRootObject) return;
+    // Whatever the player has hung on him would be out of reach, perhaps for good.
+    if (_swatBrain) _swatBrain->Body().ReturnAllEquipmentToPool();
+    Pool::Return(*_swatRootObject);
 }
 
 void LawEnforcementManager::ReturnPatrolLawEnforcement() {
