@@ -15,6 +15,7 @@
 #include "game/quests/quest_manager.h"
 #include "game/screens/touch_controls.h"
 #include "game/screens/ui_game_play.h"
+#include "game/screens/ui_quest.h"
 #include "support/game_test.h"
 #include "support/hero.h"
 
@@ -247,6 +248,7 @@ TEST_F(GiversTest, TheOutsideElephantHearsTheReportOnceItHasHadItsSay) {
     EXPECT_TRUE(Quests().CurrentQuest()->IsCompleted());
     EXPECT_FALSE(elephant.CanInteract());
     EXPECT_FALSE(IsPointedAt(kOutside));
+    EXPECT_TRUE(UIManager::Ins().IsOpened<UIQuest>());
 
     const Vec3 stood = elephant.Position();
     frameSeconds = 0.1;
