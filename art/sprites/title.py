@@ -42,13 +42,16 @@ def logo():
     return picture
 
 
-def portrait():
-    figure = Picture(640).paste(cut_out("hero/quilo", 590, yaw=-28, pitch=4, clip="Carry"), 0, -296)
-
+def sticker(figure):
+    """A picture 640 pixels square, with an outline and a white rim."""
     def halo(radius):
         shifts = (np.rint(polar(radius, angle)).astype(int) for angle in range(0, 360, 8))
         return np.max([np.roll(figure.pixels[..., 3], tuple(shift), (0, 1)) for shift in shifts], axis=0)
     return Picture(640).blend(WHITE, halo(16)).blend(INK, halo(5)).paste(figure.pixels, 0, -320)
+
+
+def portrait():
+    return sticker(Picture(640).paste(cut_out("hero/quilo", 590, yaw=-28, pitch=4, clip="Carry"), 0, -296))
 
 
 def backdrop():

@@ -6,6 +6,9 @@
 #include "game/core/quest_events.h"
 #include "game/core/tutorial_flags.h"
 #include "game/quests/quest_manager.h"
+#include "game/core/ui_manager.h"
+#include "game/monetization/ui_rating.h"
+#include "game/monetization/ui_show_ads.h"
 #include "support/hero.h"
 
 namespace {
@@ -72,6 +75,7 @@ void Shot::Describe(Fields& fields) {
     fields.Add("hero", hero);
     fields.Add("hold", hold);
     fields.Add("keys", keys);
+    fields.Add("popup", popup);
     fields.Add("show", show);
     fields.Add("click", click);
     fields.Add("seconds", seconds);
@@ -99,6 +103,8 @@ std::unique_ptr<Texture> Photographer::Take(Shot shot) {
         Make(prop.path).SetPose(prop.position, FromEuler({0, prop.yaw, 0}));
     }
     if (shot.hero) DirectHero(shot);
+    if (shot.popup == Shot::Popup::Offer) UIManager::Ins().OpenUI<UIShowAds>();
+    if (shot.popup == Shot::Popup::Rating) UIManager::Ins().OpenUI<UIRating>();
     for (const std::string& path : shot.show) game.Get(path).SetActive(true);
     const Ref<Camera> camera =
         shot.from ? &LookFrom(*shot.from, shot.at, shot.fieldOfView) : nullptr;

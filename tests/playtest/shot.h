@@ -19,11 +19,13 @@ struct Shot {
         float yaw = 0;
     };
 
+    enum class Popup { Offer, Rating };
+
     void Describe(Fields& fields);
     /// Whether it leaves the scene as it found it, for the next shot to use.
     bool OnlyLooks() const {
         return stage.empty() && place.empty() && show.empty() && click.empty() &&
-               language.empty() && !quest && !completed && !newPlayer && !hero;
+               language.empty() && !popup && !quest && !completed && !newPlayer && !hero;
     }
 
     std::string scene = kGameScene;
@@ -40,6 +42,7 @@ struct Shot {
     std::optional<Vec4> hero;        ///< Where Quilo stands, and his yaw. The next two need it.
     std::string hold;                ///< The template of an item in his hand.
     std::vector<Key> keys;           ///< Held down from then on.
+    std::optional<Popup> popup;      ///< Opened without waiting for its turn.
     std::vector<std::string> show;   ///< Paths of objects to activate.
     std::vector<std::string> click;  ///< Paths of widgets to tap in turn, `seconds` apart.
     float seconds = 0.5f;            ///< How long the game runs before the picture.

@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "game/items/item_rollback_zone.h"
+#include "game/monetization/ad_display_scheduler.h"
 #include "game/player/jxw_character_animation.h"
 #include "game/player/jxw_character_camera.h"
 #include "game/player/knockout_manager.h"
@@ -19,4 +20,5 @@ void ReferenceHandler::Describe(Fields& fields) {
     fields.Add("FakeDoorColliders", FakeDoorColliders);
     fields.Add("ItemRollbackZone", itemRollbackZone);
     fields.Add("MiddleCage", MiddleCage);
+    fields.Add("AdDisplayScheduler", adDisplayScheduler);
 }

@@ -2,6 +2,7 @@
 
 #include "game/core/singleton.h"
 
+class AdDisplayScheduler;
 class Camera;
 class ItemRollbackZone;
 class JXWCharacterAnimation;
@@ -30,4 +31,5 @@ public:
     Ref<ItemRollbackZone> itemRollbackZone;
     /// Where a caged animal flees to.
     Ref<Object> MiddleCage;
+    Ref<AdDisplayScheduler> adDisplayScheduler;
 };

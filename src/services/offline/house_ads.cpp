@@ -1,5 +1,6 @@
 #include "services/offline/house_ads.h"
 
+#include "engine/runtime/runtime.h"
 #include "engine/scene/template.h"
 
 void HouseAd::Describe(Fields& fields) {
@@ -14,7 +15,7 @@ void HouseAd::Describe(Fields& fields) {
 
 const HouseAd& HouseAds::Next() {
     HouseAds& all = *Assets::Load<HouseAds>("services/house_ads");
-    return all.ads[all.served++ % all.ads.size()];
+    return all.ads[(Runtime::Get().Options().seed + all.served++) % all.ads.size()];
 }
 
 void Poster::Describe(Fields& fields) {

@@ -19,7 +19,8 @@ struct HouseAd {
 
 class HouseAds final : public DataAsset {
 public:
-    /// They take turns, which leaves the game's own run of chance alone.
+    /// They take turns, from one that the seed picks, which leaves the game's own run of chance
+    /// alone.
     static const HouseAd& Next();
 
     void Describe(Fields& fields) override { fields.Require("ads", ads); }
