@@ -5,10 +5,10 @@
 #include "game/core/data_manager.h"
 #include "game/core/quest_events.h"
 #include "game/core/tutorial_flags.h"
-#include "game/quests/quest_manager.h"
 #include "game/core/ui_manager.h"
 #include "game/monetization/ui_rating.h"
 #include "game/monetization/ui_show_ads.h"
+#include "game/quests/quest_manager.h"
 #include "support/hero.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "game/core/data_manager.h"
 #include "game/core/quest_events.h"
 #include "game/core/ui_manager.h"
+#include "game/monetization/ui_rating.h"
 #include "game/quests/quest_manager.h"
 #include "game/screens/item_quest.h"
 #include "game/screens/rewards.h"
@@ -17,6 +18,7 @@ namespace {
 // A new player is steered to the claim button in one quest, and to the resume button in the next.
 constexpr std::string_view kGuidedClaimQuest = "quest_1";
 constexpr std::string_view kGuidedResumeQuest = "quest_2";
+constexpr int kQuestsPerRatingPrompt = 5;
 
 bool IsRunning(const Ref<QuestInstance>& quest) {
     return quest && quest == QuestManager::Ins().CurrentQuest();
@@ -91,6 +93,9 @@ void UIQuest::Open() {
 
 void UIQuest::CloseDirectly() {
     UICanvas::CloseDirectly();
+    if (std::exchange(_pendingRating, false)) {
+        AfterReal(0.5f, [] { UIManager::Ins().OpenUI<UIRating>(); });
+    }
 }
 
 void UIQuest::InitializeQuestList() {
@@ -274,4 +279,5 @@ Routine UIQuest::CelebrateAndAdvance(Ref<QuestInstance> quest) {
 
     if (!IsRunning(quest)) co_return;
     QuestManager::Ins().PrepareNextQuest();
+    if (next % kQuestsPerRatingPrompt == 0 && !UIRating::HasRated()) _pendingRating = true;
 }

@@ -5,6 +5,7 @@
 #include "game/core/quest_events.h"
 #include "game/core/reference_handler.h"
 #include "game/core/ui_manager.h"
+#include "game/monetization/ad_display_scheduler.h"
 #include "game/monetization/manager_ads.h"
 #include "game/player/jxw_character_controller.h"
 #include "game/player/player_interaction.h"
@@ -89,6 +90,8 @@ void UITutorial::CompleteQuest1() {
 
     QuestManager::Ins().StartFirstQuest();
     if (ManagerAds* ads = ManagerAds::ins()) ads->ShowBanner();
+    if (AdDisplayScheduler* offers = ReferenceHandler::Ins().adDisplayScheduler)
+        offers->ScheduleAdDisplay();
     UIManager::Ins().CloseUI<UITutorial>();
 }
 
