@@ -48,10 +48,9 @@ private:
     }
 
     void CheckTemplate(const std::string& path) {
-        const Asset<Template> loaded = Assets::Load<Template>(path);
         // A base leaves fields for others to fill, and is checked through them.
         if (path.ends_with("_base")) return;
-        Object& copy = loaded->InstantiateInactive();
+        Object& copy = Assets::Load<Template>(path)->InstantiateInactive();
         Inspect(copy);
         copy.Destroy();
     }

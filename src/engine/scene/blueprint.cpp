@@ -29,12 +29,21 @@ public:
     ~FollowedBase() { basesInProgress->pop_back(); }
 };
 
+/// `extends` names one template, or a list of which each is laid over those before it.
+std::span<const Data> BasesOf(const Data& description) {
+    const Data* bases = description.Find("extends");
+    if (!bases) return {};
+    return bases->IsScalar() ? std::span(bases, 1) : std::span(bases->AsList());
+}
+
 /// The model of a description, or else of its nearest base that has one.
 const Data* ModelOf(const Data& description) {
-    const Data* base = description.Find("extends");
-    if (const Data* model = description.Find("model"); model || !base) return model;
-    const FollowedBase followed(*base);
-    return ModelOf(LoadNamed("templates", *base));
+    if (const Data* model = description.Find("model")) return model;
+    for (const Data& base : BasesOf(description)) {
+        const FollowedBase followed(base);
+        if (const Data* model = ModelOf(LoadNamed("templates", base))) return model;
+    }
+    return nullptr;
 }
 
 Blueprint* FindDescendant(Blueprint& ancestor, std::string_view name, int& depth) {
@@ -143,9 +152,10 @@ void ApplyLayers(Blueprint& blueprint, const Data& description, int depth) {
     const Field field{description};
     Fields fields({&field, 1});
     fields.Take("model");
-    if (const std::optional<Field> base = fields.Take("extends")) {
-        const FollowedBase followed(base->data);
-        ApplyLayers(blueprint, LoadNamed("templates", base->data), 0);
+    fields.Take("extends");
+    for (const Data& base : BasesOf(description)) {
+        const FollowedBase followed(base);
+        ApplyLayers(blueprint, LoadNamed("templates", base), 0);
     }
     ApplyPose(blueprint, fields);
     fields.Add("active", blueprint.active);

@@ -14,9 +14,12 @@ public:
     /// Deactivates the object at once and ends its Rentals. Answers false, and does nothing, for an
     /// object that is not the root of a pooled copy. A second return does nothing.
     static bool Return(Object& object);
-    /// For an object that may as well have been placed by the scene.
+    /// These two are for an object that may as well have been placed by the scene.
     static void ReturnOrDestroy(Object& object) {
         if (!Return(object)) object.Destroy();
+    }
+    static void ReturnOrDeactivate(Object& object) {
+        if (!Return(object)) object.SetActive(false);
     }
 
     static bool IsRented(const Object& object);

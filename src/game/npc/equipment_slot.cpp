@@ -190,6 +190,6 @@ void MouthSlot::Swallow() {
     ItemBase* food = TryUnequip();
     if (!food) return;
     Report(QuestConditionType::FeedVisitor, *food);
-    if (!Pool::Return(food->GetObject())) food->GetObject().SetActive(false);
+    Pool::ReturnOrDeactivate(food->GetObject());
     if (NPCBrain* brain = Wearer().Brain()) brain->GoEating(*food);
 }

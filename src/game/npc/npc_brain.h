@@ -45,6 +45,8 @@ public:
     virtual bool IsKnockedOut() const { return IsInterrupted(); }
 
     // What the shared pain and poop reactions ask of each kind of person.
+    /// The guard and SWAT are never given one.
+    virtual bool IsLawEnforcement() const { return false; }
     /// As one begins: put the routine aside.
     virtual void SuspendForReaction() {}
     /// A pain was shrugged off.

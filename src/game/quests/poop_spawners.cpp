@@ -2,6 +2,7 @@
 
 #include "engine/base/random.h"
 #include "engine/scene/pool.h"
+#include "game/items/abilities/contact_reactions.h"
 
 namespace {
 
@@ -50,5 +51,10 @@ void PoopSpawner::Spawn() {
     const Template& kind = *Random::Pick(poopTemplates);
     const Vec3 direction = RandomYaw() * kForward;
     const Vec3 position = Position() + direction * Random::Range(spawnRadiusRange);
-    Pool::Rent(kind, position, RandomYaw());
+    const Object& poop = Pool::Rent(kind, position, RandomYaw());
+    if (auto* splat = poop.Find<ReturnPoolOnCollisionAbility>()) {
+        splat->OnReturnedToPool = [self = Ref(*this)] {
+            if (self) self->Spawn();
+        };
+    }
 }

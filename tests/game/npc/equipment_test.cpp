@@ -26,7 +26,7 @@ protected:
     }
 
     ItemBase& Item(Kind kind = Kind::Default) {
-        ItemBase& item = *Pool::Rent(*rock, {2, 1, 0}, kNoRotation).Find<ItemBase>();
+        ItemBase& item = *Pool::Rent(*plain, {2, 1, 0}, kNoRotation).Find<ItemBase>();
         item.InteractionType = kind;
         item.IsEatable = kind == Kind::Mouth;
         return item;
@@ -37,7 +37,7 @@ protected:
     IEquipmentGuide& Guide(EquipmentSlotType type) { return *Slot(type).Find<IEquipmentGuide>(); }
     std::vector<std::string> Signals() { return std::exchange(signals, {}); }
 
-    Asset<Template> rock = Assets::Load<Template>("items/rock");
+    Asset<Template> plain = Assets::Load<Template>("items/food");
     std::vector<std::string> signals;
 };
 
@@ -102,12 +102,12 @@ TEST_F(Equipment, TheMouthRefusesWhatCannotBePickedUpAndNoSlotTakesAPartOfAPerso
 
 TEST_F(Equipment, EverythingGoesBackToThePoolAtDespawnAndNothingIsEatenThere) {
     for (const EquipmentSlotType type : {LeftHook, Hand, Head, RightWrist}) {
-        body.SpawnAndEquipRandom({&rock, 1}, &Slot(type));
+        body.SpawnAndEquipRandom({&plain, 1}, &Slot(type));
     }
     Slot(Mouth).TryEquip(Item(Kind::Mouth));
     body.ReturnAllEquipmentToPool();
     Run(0.5);
-    EXPECT_EQ(Pool::IdleCount(*rock), 5);
+    EXPECT_EQ(Pool::IdleCount(*plain), 5);
     EXPECT_THAT(brain.asked, IsEmpty());
 }
 
@@ -167,13 +167,13 @@ TEST_F(WornQuestItem, IsPutOutAgainWhenItsLastCopyLeavesWithItsWearer) {
   Props:
     position: [9, 0, 9]
     components:
-      QuestObjectSpawner: { questSpawns: [{ quest: test/a, propTemplate: items/rock }] })",
+      QuestObjectSpawner: { questSpawns: [{ quest: test/a, propTemplate: items/plain }] })",
           "m_Spawner: /Props");
     ItemBase& prop = Get<ItemBase>();
     NPCBody& wearer = SpawnPerson(*this, kZero);
-    const Asset<Template> rock = Assets::Load<Template>("items/rock");
+    const Asset<Template> plain = Assets::Load<Template>("items/food");
     wearer.GetEquipmentSlot(LeftHook)->ForceEquip(prop);
-    wearer.SpawnAndEquipRandom({&rock, 1}, wearer.GetEquipmentSlot(RightHook));
+    wearer.SpawnAndEquipRandom({&plain, 1}, wearer.GetEquipmentSlot(RightHook));
 
     wearer.ReturnAllEquipmentToPool();
     EXPECT_EQ(ItemBase::GetActiveCount("Rock"), 1);
@@ -191,7 +191,7 @@ TEST_F(InThePark, QuiloStealsAHatAndPutsItOnSomeoneElse) {
     const PlayerInteraction& quilo = Get<PlayerInteraction>();
     const Vec3 ahead = quilo.Position() + quilo.Forward() * 1.5f;
     NPCBody& victim = SpawnPerson(*this, ahead);
-    ItemBase& hat = *Spawn("extends: items/rock").Find<ItemBase>();
+    ItemBase& hat = *Spawn("extends: items/plain").Find<ItemBase>();
     hat.InteractionType = Kind::Head;
     victim.GetEquipmentSlot(Head)->ForceEquip(hat);
 

@@ -100,6 +100,7 @@ TEST_F(GiversTest, AnElephantsQuestIsAcceptedAtWhicheverOneIsOnTheHerosSideOfThe
     LeaveCage();
     EXPECT_FALSE(PlayerZoneState::IsInsideCage());
     EXPECT_FALSE(Get(kCaged).IsActive());
+    StandBefore(kOutside, 6);  // Out of the doorway, where passers-by shove him.
     ASSERT_TRUE(AwaitOffer(kOutside));
     StandBefore(kOutside, 6);
     Tap(Camera::Main()->WorldToScreenPoint(Get(kOutside + "/~Offer").Position() + kUp * 0.5f));

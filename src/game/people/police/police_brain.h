@@ -15,6 +15,7 @@ public:
     virtual const SecurityBrainConfig& Config() const = 0;
     const INPCConfig* BaseConfig() const override { return &Config(); }
     void OnBurn() override {}
+    bool IsLawEnforcement() const override { return true; }
 
     /// Null in quiet times.
     Object* PlayerTarget() const { return playerTarget; }
