@@ -167,13 +167,13 @@ TEST_F(WornQuestItem, IsPutOutAgainWhenItsLastCopyLeavesWithItsWearer) {
   Props:
     position: [9, 0, 9]
     components:
-      QuestObjectSpawner: { questSpawns: [{ quest: test/a, propTemplate: items/plain }] })",
+      QuestObjectSpawner: { questSpawns: [{ quest: test/a, propTemplate: items/rock }] })",
           "m_Spawner: /Props");
     ItemBase& prop = Get<ItemBase>();
     NPCBody& wearer = SpawnPerson(*this, kZero);
-    const Asset<Template> plain = Assets::Load<Template>("items/food");
+    const Asset<Template> rock = Assets::Load<Template>("items/food");
     wearer.GetEquipmentSlot(LeftHook)->ForceEquip(prop);
-    wearer.SpawnAndEquipRandom({&plain, 1}, wearer.GetEquipmentSlot(RightHook));
+    wearer.SpawnAndEquipRandom({&rock, 1}, wearer.GetEquipmentSlot(RightHook));
 
     wearer.ReturnAllEquipmentToPool();
     EXPECT_EQ(ItemBase::GetActiveCount("Rock"), 1);
@@ -191,7 +191,7 @@ TEST_F(InThePark, QuiloStealsAHatAndPutsItOnSomeoneElse) {
     const PlayerInteraction& quilo = Get<PlayerInteraction>();
     const Vec3 ahead = quilo.Position() + quilo.Forward() * 1.5f;
     NPCBody& victim = SpawnPerson(*this, ahead);
-    ItemBase& hat = *Spawn("extends: items/plain").Find<ItemBase>();
+    ItemBase& hat = *Spawn("extends: items/rock").Find<ItemBase>();
     hat.InteractionType = Kind::Head;
     victim.GetEquipmentSlot(Head)->ForceEquip(hat);
 
