@@ -4,6 +4,7 @@
 #include "game/core/register_core.h"
 #include "game/items/abilities/register_abilities.h"
 #include "game/items/register_items.h"
+#include "game/items/weapons/register_weapons.h"
 #include "game/monetization/register_monetization.h"
 #include "game/npc/register_npc.h"
 #include "game/people/police/register_police.h"
@@ -21,6 +22,7 @@ void RegisterGame() {
     RegisterMonetization();
     RegisterItems();
     RegisterAbilities();
+    RegisterWeapons();
     RegisterPlayer();
     RegisterNPC();
     RegisterVisitors();

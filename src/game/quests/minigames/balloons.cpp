@@ -5,6 +5,7 @@
 #include "game/core/combat_contracts.h"
 #include "game/core/quest_events.h"
 #include "game/items/item_base.h"
+#include "game/items/weapons/gun_table.h"
 #include "game/quests/minigames/feedback.h"
 
 void Balloon::Describe(Fields& fields) {
@@ -121,6 +122,7 @@ void BalloonHolder::ResetBalloons() {
 
 void BalloonShooterGroup::Describe(Fields& fields) {
     fields.Add("holders", holders);
+    fields.Add("gunTable", gunTable);
 }
 
 void BalloonShooterGroup::OnCreate() {
@@ -135,5 +137,6 @@ void BalloonShooterGroup::OnHolderEnabled(BalloonHolder& holder) {
 }
 
 void BalloonShooterGroup::Reset() {
+    if (gunTable) gunTable->Reset();
     if (_activeHolder) _activeHolder->ResetBalloons();
 }

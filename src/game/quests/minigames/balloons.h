@@ -7,6 +7,7 @@ class AudioSource;
 class BalloonGroup;
 class BalloonHolder;
 class BalloonShooterGroup;
+class GunTable;
 class Image;
 class ParticleSystem;
 
@@ -84,5 +85,6 @@ private:
     void OnCreate() override;
 
     std::vector<Ref<BalloonHolder>> holders;
+    Ref<GunTable> gunTable;
     Ref<BalloonHolder> _activeHolder;
 };
