@@ -2,6 +2,7 @@
 
 #include "engine/scene/pool.h"
 #include "game/core/quest_events.h"
+#include "game/items/abilities/stick_on_collision_ability.h"
 #include "game/items/item_base.h"
 #include "game/quests/minigames/feedback.h"
 
@@ -68,6 +69,7 @@ void DartHolder::ReturnDart() {
 }
 
 void DartHolder::PutSceneDartBack() {
+    if (auto* tip = defaultInstance->FindInChildren<StickOnCollisionAbility>()) tip->ResetState();
     defaultInstance->GetObject().SetPose(Position(), Rotation());
     _currentInstance = defaultInstance;
 }
