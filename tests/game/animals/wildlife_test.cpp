@@ -25,7 +25,8 @@ components:
   InsectZone: {{ perchGroups: [{{ type: Butterfly, points: [Perch] }}] }}
   InsectSpawner: {{ entries: [{}] }}
 children:
-  Perch: {{ position: [2, 0.8, 0] }})", entries));
+  Perch: {{ position: [2, 0.8, 0] }})",
+                                         entries));
         Step();
         return *zone.Find<InsectZone>();
     }
@@ -33,30 +34,41 @@ children:
     Hero hero = Hero::OnALawn(*this);
 };
 
-TEST_F(Wildlife, FlyersKeepToTheirZoneShareAPerchAndGoRoundAPost) {
+TEST_F(Wildlife, FlyersKeepToTheirZoneAndTakeTurnsOnAPerch) {
     const InsectZone& zone = Meadow("{ template: items/butterfly, count: 3 }");
-    const Object& post = Spawn("{ position: [-1, 2, 6], components: { CylinderCollider: { radius: 0.3, height: 4 } } }");
     Run(2);
     std::set<const Insect*> havePerched;
-    int framesInThePost = 0;
     constexpr int kFrames = 60 * 90;
     for (int frame = 0; frame < kFrames; ++frame, Step()) {
         int perching = 0;
         for (const FlyingInsectController* flyer : Scene::FindAll<FlyingInsectController>()) {
             ASSERT_LT(Distance(flyer->Position(), zone.ClampToBounds(flyer->Position())), 1.5f);
-            framesInThePost += Length(Flat(flyer->Position() - post.Position())) < 0.3f;
             if (!flyer->IsPerching()) continue;
             ASSERT_EQ(++perching, 1);
             havePerched.insert(flyer);
         }
     }
     EXPECT_EQ(havePerched.size(), 3u);
-    // On the way down to a perch they avoid nothing.
-    EXPECT_LT(framesInThePost, kFrames / 50);
+}
+
+TEST_F(Wildlife, AFlyerGoesRoundAPostThatIsInItsWay) {
+    const Vec3 post{10.15f, 0, 4}, goal{10, 1, 8};
+    Spawn("components: { CylinderCollider: { radius: 0.4, height: 8 } }").SetPosition(post);
+    auto& bee = *Assets::Load<Template>("items/bee")
+                     ->Instantiate({10, 1, 0}, kNoRotation)
+                     .Find<FlyingInsectController>();
+    const auto flyOn = [&] {
+        bee.MoveToward(goal, 1);
+        EXPECT_GT(Distance(Flat(bee.Position()), post), 0.4f);
+        return Distance(bee.Position(), goal) < 0.5f;
+    };
+    EXPECT_TRUE(RunUntil(flyOn, 10));
 }
 
 TEST_F(Wildlife, AnInsectThatGoesBackFreesItsPerchAndIsReplacedOnlyIfItsEntrySaysSo) {
-    const InsectZone& zone = Meadow("{ template: items/butterfly, count: 1, respawnDelay: 2 }, { template: items/bug, count: 1 }");
+    const InsectZone& zone = Meadow(
+        "{ template: items/butterfly, count: 1, respawnDelay: 2 }, { template: items/bug, count: 1 "
+        "}");
     const FlyingInsectController* flyer = Scene::FindFirst<FlyingInsectController>();
     ASSERT_TRUE(RunUntil([&] { return flyer->IsPerching(); }, 90));
     for (int round = 0; round < 2; ++round) {
@@ -70,7 +82,8 @@ TEST_F(Wildlife, AnInsectThatGoesBackFreesItsPerchAndIsReplacedOnlyIfItsEntrySay
 }
 
 TEST_F(Wildlife, BothKindsAreCaughtAndThrownAndMakeTheirWayHome) {
-    const InsectZone& zone = Meadow("{ template: items/fly, count: 1 }, { template: items/spider, count: 1 }");
+    const InsectZone& zone =
+        Meadow("{ template: items/fly, count: 1 }, { template: items/spider, count: 1 }");
     for (Insect* insect : Scene::FindAll<Insect>()) {
         ItemBase& item = *insect->Find<ItemBase>();
         for (int attempt = 0; attempt < 5 && !hero.HeldItem(); ++attempt) {
@@ -84,7 +97,9 @@ TEST_F(Wildlife, BothKindsAreCaughtAndThrownAndMakeTheirWayHome) {
         hero.ThrowAt({5, 0, -3});
         Run(1.5);
         EXPECT_NE(zone.GetReturnDirection(insect->Position()), kZero);
-        EXPECT_TRUE(RunUntil([&] { return zone.GetReturnDirection(insect->Position() - kUp * 0.1f) == kZero; }, 90)) << item.ItemID;
+        EXPECT_TRUE(RunUntil(
+            [&] { return zone.GetReturnDirection(insect->Position() - kUp * 0.1f) == kZero; }, 90))
+            << item.ItemID;
     }
 }
 
@@ -93,7 +108,8 @@ TEST_F(Wildlife, ACrawlerFollowsASlope) {
 position: [10, 3, 0]
 rotation: [-25, 0, 0]
 components: { BoxCollider: { size: [8, 1, 8], center: [0, -0.5, 0] } })");
-    const Object& bug = Assets::Load<Template>("items/bug")->Instantiate({10, 3.2f, 0}, kNoRotation);
+    const Object& bug =
+        Assets::Load<Template>("items/bug")->Instantiate({10, 3.2f, 0}, kNoRotation);
     Run(3);
     EXPECT_GT(Distance(bug.Position(), ramp.Position()), 0.5f);
     EXPECT_NEAR(ramp.PointToLocal(bug.Position()).y, 0.08f, 0.01f);
@@ -127,7 +143,8 @@ TEST_F(Wildlife, TheParrotSleepsAndPreensButNeverTwiceRunning) {
         const double began = Time::Now();
         RunUntil([&] { return animator.CurrentState() != state; }, 60);
         for (const char* name : {"Idle", "Sleep", "Clean"}) {
-            if (state == NameHash(name)) longest[name] = std::max(longest[name], Time::Now() - began);
+            if (state == NameHash(name))
+                longest[name] = std::max(longest[name], Time::Now() - began);
         }
     }
     using testing::AllOf, testing::Gt, testing::Lt;
@@ -141,9 +158,11 @@ using WildlifeInThePark = GameTest;
 TEST_F(WildlifeInThePark, AFlyAndABugCanBeFedToAVisitor) {
     LaunchAtQuest(16);
     std::vector<std::string> eaten;
-    QuestEvents::OnStepByTypeCompleted.Subscribe(Scene::WhileLoaded(), [&](QuestConditionType flag, std::string_view id) {
-        if (flag == QuestConditionType::FeedVisitor) eaten.emplace_back(id);
-    });
+    QuestEvents::OnStepByTypeCompleted.Subscribe(Scene::WhileLoaded(),
+                                                 [&](QuestConditionType flag, std::string_view id) {
+                                                     if (flag == QuestConditionType::FeedVisitor)
+                                                         eaten.emplace_back(id);
+                                                 });
     const size_t population = Scene::FindAll<Insect>().size();
     for (const Insect* insect : Scene::FindAll<Insect>()) {
         if (insect->Type != InsectType::Spider && insect->Type != InsectType::Fly) continue;

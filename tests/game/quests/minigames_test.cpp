@@ -19,9 +19,14 @@ class Minigames : public GameTest {
 protected:
     void OpenTheYard(int questIndex = 16) {
         LaunchAtQuest(questIndex);
-        QuestEvents::OnStepByType2Completed.Subscribe(Scene::WhileLoaded(), [this](QuestConditionType2 flag, std::string_view id) { signals[flag].emplace_back(id); });
+        QuestEvents::OnStepByType2Completed.Subscribe(
+            Scene::WhileLoaded(), [this](QuestConditionType2 flag, std::string_view id) {
+                signals[flag].emplace_back(id);
+            });
     }
-    std::vector<std::string> Take(QuestConditionType2 flag) { return std::exchange(signals[flag], {}); }
+    std::vector<std::string> Take(QuestConditionType2 flag) {
+        return std::exchange(signals[flag], {});
+    }
 
     /// Picks up whatever is nearest to that place, from a step to its south.
     void Fetch(Vec3 place) {
@@ -49,13 +54,18 @@ TEST_F(Minigames, BowlingIsWonResetAndWonAgain) {
         Fetch(Get("GamesYard/Bowling/Racks/0").Position());
         ThrowFrom({38, 0, 14.2f}, {38, 0.3f, 19.5f});
         Run(2);
-        EXPECT_THAT(Take(PlayMinigameBowling), testing::SizeIs(testing::AllOf(testing::Ge(3u), testing::Le(10u))));
+        EXPECT_THAT(Take(PlayMinigameBowling),
+                    testing::SizeIs(testing::AllOf(testing::Ge(3u), testing::Le(10u))));
 
         Press("GamesYard/Bowling/Reset");
         Run(5);
-        for (const BowlingPin* pin : Scene::FindAll<BowlingPin>()) EXPECT_LT(Angle(pin->GetObject().Up(), kUp), 2);
+        for (const BowlingPin* pin : Scene::FindAll<BowlingPin>())
+            EXPECT_LT(Angle(pin->GetObject().Up(), kUp), 2);
         for (const Object* rack : Get("GamesYard/Bowling/Racks").Children()) {
-            const auto isThere = [&](const ItemBase* item) { return item->ItemID == "Bowling" && Distance(item->Position(), rack->Position()) < 0.25f; };
+            const auto isThere = [&](const ItemBase* item) {
+                return item->ItemID == "Bowling" &&
+                       Distance(item->Position(), rack->Position()) < 0.25f;
+            };
             EXPECT_TRUE(std::ranges::any_of(Scene::FindAll<ItemBase>(), isThere)) << rack->Path();
         }
         EXPECT_THAT(Take(PlayMinigameBowling), testing::IsEmpty());
@@ -65,7 +75,10 @@ TEST_F(Minigames, BowlingIsWonResetAndWonAgain) {
 TEST_F(Minigames, APinThatTheBallDidNotTouchReportsNothing) {
     OpenTheYard();
     const BowlingPin& pin = Get<BowlingPin>();
-    Assets::Load<Template>("items/rock")->Instantiate(pin.Position() + Vec3(0, 0.2f, -0.6f), kNoRotation).Find<RigidBody>()->SetVelocity(kForward * 6.0f);
+    Assets::Load<Template>("items/rock")
+        ->Instantiate(pin.Position() + Vec3(0, 0.2f, -0.6f), kNoRotation)
+        .Find<RigidBody>()
+        ->SetVelocity(kForward * 6.0f);
     Run(2);
     ASSERT_GT(Angle(pin.GetObject().Up(), kUp), 45);
     EXPECT_THAT(Take(PlayMinigameBowling), testing::IsEmpty());
@@ -73,13 +86,15 @@ TEST_F(Minigames, APinThatTheBallDidNotTouchReportsNothing) {
 
 TEST_F(Minigames, DartsAndAxesCountOnTheirOwnBoardsAndComeBack) {
     OpenTheYard();
-    for (const auto& [name, flag, z] : {std::tuple{"Dart", PlayMinigameDart, 13.0f}, {"Axe", PlayMinigameAxe, 18.0f}}) {
+    for (const auto& [name, flag, z] :
+         {std::tuple{"Dart", PlayMinigameDart, 13.0f}, {"Axe", PlayMinigameAxe, 18.0f}}) {
         const Object& spot = Get(fmt::format("GamesYard/{}s/Spot1", name));
         for (const float boardZ : {z, z, 31 - z}) {
             Fetch(spot.Position());
             const ItemBase* thrown = hero.HeldItem();
             ThrowFrom({25.2f, 0, boardZ}, {21.6f, 1.6f, boardZ});
-            EXPECT_EQ(Take(flag), std::vector<std::string>(boardZ == z, std::string(name) + "Board"));
+            EXPECT_EQ(Take(flag),
+                      std::vector<std::string>(boardZ == z, std::string(name) + "Board"));
             EXPECT_GT(thrown->Position().y, 0.7f) << "it should stick";
             Press(fmt::format("GamesYard/{}Reset", name));
             EXPECT_LT(Distance(thrown->Position(), spot.Position()), 1.3f);
@@ -106,15 +121,23 @@ TEST_F(Minigames, AResetLeavesAloneWhatSomebodyElseHasByNow) {
     std::vector<Rental<Object>> lent;
     while (Pool::IdleCount(dart) > 0) lent.emplace_back(Pool::Rent(dart, kUp, kNoRotation));
     Get<DartGroup>("GamesYard/Darts").Reset();
-    EXPECT_THAT(lent, testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(testing::IsTrue())));
+    EXPECT_THAT(lent,
+                testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(testing::IsTrue())));
 }
 
 TEST_F(Minigames, AStageReportsOnceAndTheNextOneReplacesIt) {
     OpenTheYard();
     Object& first = Get("GamesYard/BalloonStand/Stage0");
     for (int round = 0; round < 2; ++round) {
-        for (Balloon* balloon : first.FindAllInChildren<Balloon>()) balloon->PopByRocket();
-        EXPECT_EQ(Take(ShootBalloon).size(), 5u);
+        Fetch(Get("GamesYard/BalloonStand/Table").Position());
+        hero.PlaceAt({30.5f, 0, 19.2f});
+        for (const Balloon* balloon : first.FindAllInChildren<Balloon>()) {
+            hero.AimAt(balloon->Position());
+            TapKey(Key::F);
+            Run(0.7);
+        }
+        TapKey(Key::E);
+        EXPECT_EQ(Take(ShootBalloon), std::vector<std::string>(5, "BalloonGun"));
         EXPECT_THAT(Take(BalloonMinigame), testing::ElementsAre("0"));
         Press("GamesYard/BalloonStand/Reset");
     }
