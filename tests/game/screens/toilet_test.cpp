@@ -11,7 +11,7 @@ class ToiletTest : public GameTest {
 protected:
     ToiletTest() { Hero::OnALawn(*this); }
 
-    static int Droppings() { return Pool::CopyCount(*Assets::Load<Template>("items/poop")); }
+    static int Droppings() { return Pool::CopyCount(*Assets::Load<Template>("items/dropping")); }
 };
 
 TEST_F(ToiletTest, PeeingLastsAsLongAsTheDrainAndCostsOneTryAtItsEnd) {
