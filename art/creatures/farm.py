@@ -262,6 +262,7 @@ def sheep():
     rig.add_gait("Walk", 2, 0.44, TROT)
     rig.add_gait("Run", 5, 0.36, GALLOP, lambda _: {"Head": (20, 0, 0)})
     rig.add_eating(TROUGH_HEIGHT + 0.04, wags=6)
+    rig.add_eating(0.16, wags=6, name="Graze")
     rig.add_drinking(TROUGH_HEIGHT)
 
     def pawing(phase):

@@ -100,7 +100,7 @@ class Quadruped(Rig):
         stoops = (mix(STAND, lowest, i / 40) for i in range(41))
         return min(stoops, key=lambda pose: abs(self.locate("Head", self._mouth, pose).y - height))
 
-    def add_eating(self, height, wags=3):
+    def add_eating(self, height, wags=3, name="Eat"):
         """Tugs at the food, then lifts the head to chew."""
         down, up = self.bowed(height), self.bowed(height + 0.5 * self._leg)
 
@@ -111,7 +111,7 @@ class Quadruped(Rig):
                     "Head": (5 * wave(phase, 6) * (1 - chewing), 6 * wave(phase, 2), 0),
                     "Jaw": (9 + 9 * wave(phase, 9), 7 * wave(phase, 9, 0.25), 0)})
 
-        self.clip("Eat", 3, motion)
+        self.clip(name, 3, motion)
 
     def add_drinking(self, height):
         """Laps steadily, with the eyes shut in bliss."""

@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include "game/animals/farm/register_farm_animals.h"
 #include "game/animals/register_wildlife.h"
 #include "game/core/register_core.h"
 #include "game/items/abilities/register_abilities.h"
@@ -28,6 +29,7 @@ void RegisterGame() {
     RegisterVisitors();
     RegisterScreens();
     RegisterPolice();
+    RegisterFarmAnimals();
     RegisterWildlife();
     RegisterQuests();
     RegisterGivers();
