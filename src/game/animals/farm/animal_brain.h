@@ -13,12 +13,13 @@ class NavMeshAgent;
 struct Species {
     std::string_view idleSound = {};
     FarmPointType wanderPoints = FarmPointType::NeutralWanderPoints;
-    /// It still holds an activity's point while it picks the next, and so never gets it twice running.
+    /// It still holds an activity's point while it picks the next, and so never gets it twice
+    /// running.
     bool lingersOnPoint = false;
 };
 
-/// What the five farm animals share: they work through a schedule at reserved points, fall over when
-/// they are hit, and get up again. A species says what comes next and how it takes a fall.
+/// What the five farm animals share: they work through a schedule at reserved points, fall over
+/// when they are hit, and get up again. A species says what comes next and how it takes a fall.
 class AnimalBrain : public Component, public IMeleeRagdollReactable {
 public:
     void Describe(Fields& fields) override;

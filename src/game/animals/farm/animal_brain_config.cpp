@@ -44,7 +44,8 @@ AnimalSchedule::AnimalSchedule(std::span<const AnimalActivityEntry> entries) {
     for (const AnimalActivityEntry& entry : entries) totalWeight += entry.weight;
     const float roundLength = 2 * static_cast<float>(entries.size());
     for (const AnimalActivityEntry& entry : entries) {
-        const int turns = totalWeight > 0 ? RoundToInt(entry.weight / totalWeight * roundLength) : 1;
+        const int turns =
+            totalWeight > 0 ? RoundToInt(entry.weight / totalWeight * roundLength) : 1;
         _schedule.insert(_schedule.end(), std::max(turns, 1), &entry);
     }
     Random::Shuffle(_schedule);

@@ -70,8 +70,8 @@ protected:
     }
 };
 
-/// Deals out the entries in shuffled rounds, in which each comes as often as its weight says, and at
-/// least once.
+/// Deals out the entries in shuffled rounds, in which each comes as often as its weight says, and
+/// at least once.
 class AnimalSchedule {
 public:
     AnimalSchedule() = default;

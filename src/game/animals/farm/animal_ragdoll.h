@@ -7,7 +7,8 @@
 class Animator;
 
 /// Lets an animal's bones fall as jointed bodies, and stands it up again by blending them back to
-/// their pose at creation while the root slides under them. The bones are descendants of its object.
+/// their pose at creation while the root slides under them. The bones are descendants of its
+/// object.
 class AnimalRagdoll final : public Component {
 public:
     void Describe(Fields& fields) override;

@@ -12,7 +12,9 @@ struct DogActivityEntry : AnimalActivityEntry {
         DogActivityType type = DogActivityType::Wander;
         fields.Add("type", type);
         switch (type) {
-            case DogActivityType::Wander: isWander = true; return;
+            case DogActivityType::Wander:
+                isWander = true;
+                return;
             case DogActivityType::Sleep:
                 return SetErrand(FarmPointType::DogKennelPoint, "Sleep"_state);
             case DogActivityType::Eat:

@@ -11,7 +11,9 @@ struct PigActivityEntry : AnimalActivityEntry {
         PigActivityType type = PigActivityType::Wander;
         fields.Add("type", type);
         switch (type) {
-            case PigActivityType::Wander: isWander = true; return;
+            case PigActivityType::Wander:
+                isWander = true;
+                return;
             case PigActivityType::Rollover:
                 return SetErrand(FarmPointType::PigFieldPoint, "Rollover"_state);
             case PigActivityType::Eat:

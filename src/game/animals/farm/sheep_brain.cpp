@@ -81,7 +81,8 @@ void SheepBrain::OnTriggerEnter(Collider& other) {
 
     Object& target = other.GetObject();
     std::erase_if(_targetsInRange, IsGone);
-    if (std::ranges::count(_targetsInRange, &target, &Rental<Object>::Get) == 0) _targetsInRange.emplace_back(target);
+    if (std::ranges::count(_targetsInRange, &target, &Rental<Object>::Get) == 0)
+        _targetsInRange.emplace_back(target);
     if (!IsCharging() && Time::Now() >= _attackCooldownEnd) Start<SheepChargeState>(target, false);
 }
 
@@ -110,7 +111,7 @@ bool SheepBrain::CrossLink(Owner walk, Tween::Callback across) {
 
 void SheepBrain::OnGotUp() {
     Object* player = Player();
-    player && _config ? Start<SheepChargeState>(*player, true) : AdvanceSchedule();
+    player&& _config ? Start<SheepChargeState>(*player, true) : AdvanceSchedule();
 }
 
 void SheepChargeState::OnEnter() {
@@ -135,7 +136,8 @@ void SheepChargeState::OnUpdate() {
     if (_attacked) return;
     if (distance <= config.chargeStopDistance) return StartButt();
 
-    if (Length(Flat(target - _lastTargetPos)) > TargetMoveThreshold || brain->Agent().HasArrived()) {
+    if (Length(Flat(target - _lastTargetPos)) > TargetMoveThreshold ||
+        brain->Agent().HasArrived()) {
         SetChargeDestination();
     }
     brain->TurnToward(target);
