@@ -8,7 +8,9 @@
 #include "game/core/audio_database.h"
 #include "game/game.h"
 #include "game/npc/npc_point_manager.h"
+#include "game/quests/quest_manager.h"
 #include "playtest/playtest.h"
+#include "support/quest_check.h"
 
 namespace {
 
@@ -61,7 +63,11 @@ private:
         Scene::Load(name);
         game.Step();
         for (const Object* root : Scene::Roots()) Inspect(*root);
-        if (name == kGameScene) CheckPointKeys();
+        if (name != kGameScene) return;
+        CheckPointKeys();
+        for (const std::string& problem : quests.Problems(QuestManager::Ins().QuestSequence())) {
+            Log::Error("{}", problem);
+        }
     }
 
     static void CheckPointKeys() {
@@ -114,6 +120,7 @@ private:
     }
 
     void Inspect(const Object& root) {
+        quests.Inspect(root);
         for (const Component* component : root.FindAllInChildren<Component>(Inactive::Include))
             usedTypes.insert(TypeNameOf(*component));
     }
@@ -126,6 +133,7 @@ private:
 
     Harness game;
     Report report;
+    QuestCheck quests;
     std::vector<Asset<AnimatorGraph>> graphs;
     std::set<std::string> usedTypes;
 };

@@ -1,26 +1,46 @@
 #include "support/quest_check.h"
 
+#include "game/core/item_id.h"
 #include "game/items/item_base.h"
+#include "game/quests/givers/quest_bubble_interact.h"
+#include "game/quests/minigames/balloons.h"
+#include "game/quests/minigames/darts.h"
 #include "game/quests/quest_triggers.h"
 
 using enum QuestConditionType;
 using Type2 = QuestConditionType2;
 
+namespace {
+
+template <class T>
+std::vector<Ref<T>> All(const Object& root) {
+    return root.FindAllInChildren<T>(Inactive::Include);
+}
+
+}  // namespace
+
 void QuestCheck::Inspect(const Object& root) {
-    for (const IArrowTarget* target : root.FindAllInChildren<IArrowTarget>(Inactive::Include)) {
+    for (const auto& item : All<ItemBase>(root)) InspectItem(*item);
+    for (const auto& target : All<IArrowTarget>(root)) {
         arrowTags.insert(target->ArrowTargetTags().begin(), target->ArrowTargetTags().end());
     }
-    for (const ItemBase* item : root.FindAllInChildren<ItemBase>(Inactive::Include)) {
-        if (dynamic_cast<const ItemDecorate*>(item)) continue;
-        for (Names* names : {&arrowTags, &itemTags}) {
-            names->insert(item->ItemID);
-            names->insert(item->AdditionalTags().begin(), item->AdditionalTags().end());
-        }
-        if (item->IsQuestItem) questItems.insert(item->ItemID);
-    }
-    for (const auto& place : root.FindAllInChildren<DestinationTrigger>(Inactive::Include)) {
+    for (const auto& place : All<DestinationTrigger>(root))
         destinations.insert(place->DestinationName());
+    for (const auto& bubble : All<QuestBubbleInteract>(root)) bubbles.insert(bubble->TargetId());
+    for (const auto& board : All<ProjectileHitTarget>(root)) boards.insert(board->TargetId());
+    for (const auto& stand : All<BalloonShooterGroup>(root)) {
+        for (size_t i = 0; i < stand->StageCount(); ++i) balloonStages.insert(std::to_string(i));
     }
+    if (!All<OnTriggerWater>(root).empty()) water.insert(ItemID::ButtonWater);
+}
+
+void QuestCheck::InspectItem(const ItemBase& item) {
+    if (dynamic_cast<const ItemDecorate*>(&item)) return;
+    for (Names* names : {&arrowTags, &itemTags}) {
+        names->insert(item.ItemID);
+        names->insert(item.AdditionalTags().begin(), item.AdditionalTags().end());
+    }
+    if (item.IsQuestItem) questItems.insert(item.ItemID);
 }
 
 std::vector<std::string> QuestCheck::Problems(std::span<const Asset<QuestSO>> sequence) const {
@@ -72,7 +92,11 @@ bool QuestCheck::IsTargetCarried(const QuestStepSO& step) const {
 
 const QuestCheck::Names& QuestCheck::Reported(const QuestStepSO& step) const {
     static const Names kChicken{"Chicken"};
-    if (step.conditionType2.Has(Type2::PlayerReach)) return destinations;
-    if (step.conditionType2.Has(Type2::TeaseChicken)) return kChicken;
-    return itemTags;
+    const Flags<Type2> flags = step.conditionType2;
+    if (flags.Has(Type2::StartQuest)) return bubbles;
+    if (flags.Has(Type2::PlayerReach)) return destinations;
+    if (flags.Has(Type2::TeaseChicken)) return kChicken;
+    if (flags.Has(Type2::BalloonMinigame)) return balloonStages;
+    if (flags.HasAny(Flags(Type2::PlayMinigameDart) | Type2::PlayMinigameAxe)) return boards;
+    return step.conditionType.Has(WashHands) ? water : itemTags;
 }

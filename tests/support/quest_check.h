@@ -7,6 +7,8 @@
 #include "engine/scene/object.h"
 #include "game/core/quest_data.h"
 
+class ItemBase;
+
 /// Finds the quests that could not be played to their end with the objects that it was shown.
 class QuestCheck {
 public:
@@ -18,6 +20,7 @@ public:
 private:
     using Names = std::set<std::string>;
 
+    void InspectItem(const ItemBase& item);
     /// Empty when there is nothing wrong with it.
     std::string ProblemOf(const QuestSO& quest) const;
     bool IsTargetCarried(const QuestStepSO& step) const;
@@ -28,4 +31,8 @@ private:
     Names itemTags;
     Names questItems;
     Names destinations;
+    Names bubbles;
+    Names water;
+    Names boards;
+    Names balloonStages;
 };

@@ -1,3 +1,5 @@
+#include "game/quests/proximity_guidance_system.h"
+#include "game/quests/quest_object_spawner.h"
 #include "game/quests/quest_socket_manager.h"
 #include "game/quests/quest_test.h"
 #include "support/hero.h"
@@ -87,4 +89,96 @@ TEST_F(Campaign, WalkingOntoThePlazaReachesIt) {
     SetKey(Key::W, true);
     Run(1.5);
     EXPECT_EQ(Quests().CurrentStep()->Path(), "quests/04_hello/hit");
+}
+
+TEST_F(Campaign, EveryArrowFindsItsTargetAndEveryPropAndRewardStaysWhereItIsPut) {
+    LaunchAtQuest(0);
+    Step();
+    const std::span<const Asset<QuestSO>> sequence = Quests().QuestSequence();
+    for (const Asset<QuestSO>& quest : sequence.first(sequence.size() - 1)) {
+        const QuestInstance& running = *Quests().CurrentQuest();
+        while (!running.IsCompleted()) {
+            const bool isPointedAt =
+                running.currentStep->conditionType.Has(Type::InteractWorldObject) ||
+                (!running.stepHistory.empty() &&
+                 running.stepHistory.back()->conditionType.Has(Type::ArrowTarget));
+            EXPECT_TRUE(!isPointedAt || ProximityGuidanceSystem::Ins().LockedHighlightItem())
+                << running.currentStep->Path();
+            QuestEvents::OnStepComplete();
+        }
+        Quests().AutoClaimReward();
+        Quests().PrepareNextQuest();
+        Step();
+        ASSERT_TRUE(Quests().IsQuestClaimed(quest));
+    }
+
+    Run(2);
+    for (const Asset<QuestSO>& quest : sequence) {
+        for (const auto& spawner : Scene::FindAll<QuestObjectSpawner>()) {
+            const QuestSpawnEntry* entry = spawner->EntryOf(quest);
+            if (!entry || !entry->instance) continue;
+            EXPECT_THAT(entry->instance->Position(), IsNear(entry->spawnPoint->Position(), 0.6))
+                << quest->Path();
+        }
+    }
+    for (Object* socket : Get("QuestItems/Sockets").Children()) {
+        EXPECT_THAT(socket->FindObject("Item")->LocalPosition(), IsNear(kUp * 0.5f, 0.3))
+            << socket->Name();
+    }
+}
+
+class CampaignByHand : public QuestTest {
+protected:
+    /// Stands there, faces the thing and presses the pick-up key.
+    void Use(std::string_view path, Vec3 from) {
+        hero.PlaceAt(from);
+        hero.Face(Get(path).Position());
+        TapKey(Key::E);
+    }
+    static std::string StepName() { return Quests().CurrentStep()->Path(); }
+
+    Hero hero{*this};
+};
+
+TEST_F(CampaignByHand, TheStoresButtonFreesTheSouvenirs) {
+    LaunchAtQuest(13);
+    Report(Type2::StartQuest, "Elephant");
+    Use("QuestPlaces/Store/Souvenirs/1", {23.5, 0, -31.2});
+    EXPECT_EQ(hero.HeldItem(), nullptr);
+    Use("QuestPlaces/Store/Lock/Button", {21.5, 0, -31});
+    Use("QuestPlaces/Store/Souvenirs/1", {23.5, 0, -31.2});
+    EXPECT_EQ(StepName(), "quests/13_gift/give");
+}
+
+TEST_F(CampaignByHand, TheBarnsDoorsGoWithItsPadlock) {
+    LaunchAtQuest(20);
+    Report(Type2::StartQuest, "OldChicken");
+    Use("QuestPlaces/Barn", {8, 0, 30});
+    EXPECT_EQ(StepName(), "quests/20_helmet/fetch");
+    SetKey(Key::W, true);
+    EXPECT_TRUE(RunUntil([&] { return hero.Position().z > 33; }, 3));
+}
+
+TEST_F(CampaignByHand, TheShelfTurnsToSodaBehindTheFirstCanAndItsButtonBringsTheCreamBack) {
+    LaunchAtQuest(12);
+    Report(Type2::StartQuest, "OldChicken");
+    Use("QuestPlaces/Store/Shelf/Cream/0", {18.8, 0, -33.6});
+    ASSERT_EQ(StepName(), "quests/12_cream/spray");
+    hero.PlaceAt({19.5, 0, -31.5});
+    SetKey(Key::W, true);
+    Run(0.7);
+    SetKey(Key::W, false);
+    EXPECT_FALSE(Get("QuestPlaces/Store/Shelf/Cream").IsActive());
+    EXPECT_NE(hero.HeldItem(), nullptr);
+
+    hero.Interaction().OnDropButton();
+    Use("QuestPlaces/Store/Shelf/CreamButton/Switch", {20.4, 0, -33.6});
+    EXPECT_TRUE(Get("QuestPlaces/Store/Shelf/Cream").IsActive());
+}
+
+TEST_F(CampaignByHand, ABottleFillsBesideTheTrough) {
+    LaunchAtQuest(10);
+    hero.Hold("items/bottle");
+    hero.PlaceAt({0.4, 0, 16.6}, 270);
+    EXPECT_TRUE(RunUntil([] { return StepName() == "quests/10_water/bring"; }, 5));
 }

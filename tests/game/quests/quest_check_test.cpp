@@ -42,6 +42,7 @@ TEST_F(QuestContentCheck, RejectsATargetThatNothingOfTheRightKindCarries) {
         "conditionType: ThrowHitVisitor, targetId: Well",
         "conditionType2: InteractItem, targetId: Rokc",
         "conditionType2: PlayerReach, targetId: Well",
+        "conditionType2: StartQuest, targetId: Well",
     };
     for (size_t i = 0; i < steps.size(); ++i) {
         WriteQuest(fmt::format("q{}", i), {kHit, steps[i]}, "cooldownTime: 5");

@@ -30,6 +30,7 @@ public:
     /// Its creature asks whether it is typing, so it hears of a step first.
     int Order() const override { return -1; }
 
+    const std::string& TargetId() const { return targetId; }
     /// Until the last line has had its time. Disabling the bubble leaves this as it is.
     bool IsDisplayingTexts() const { return _isDisplayingTexts; }
     /// Only the picture: a hidden bubble still types, and can still be claimed.

@@ -78,6 +78,7 @@ private:
 class BalloonShooterGroup final : public Component, public IResetable {
 public:
     void Describe(Fields& fields) override;
+    size_t StageCount() const { return holders.size(); }
     void OnHolderEnabled(BalloonHolder& holder);
     void Reset() override;
 
