@@ -41,8 +41,11 @@ Routine LoadingScreen::Load() {
         .OnComplete(Scene::AllowActivation);
 
     constexpr float kAdLead = 0.15f;
-    co_await Seconds{loadingTime - kAdLead};
-    if (ManagerAds::ins()) ManagerAds::ins()->ShowAppOpenAd();
+    // Counted like the bar. A wait of this routine starts a frame later, and a slow frame would
+    // let the bar finish first.
+    After(loadingTime - kAdLead, [] {
+        if (ManagerAds::ins()) ManagerAds::ins()->ShowAppOpenAd();
+    });
 }
 
 void LoadingScreen::ShowProgress() {

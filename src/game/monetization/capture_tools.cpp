@@ -10,6 +10,7 @@
 #include "game/quests/quest_manager.h"
 #include "game/quests/quest_socket_manager.h"
 #include "game/screens/ui_game_play.h"
+#include "game/screens/ui_quest.h"
 
 namespace {
 
@@ -21,6 +22,13 @@ std::optional<int> ParseInteger(std::string_view text) {
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
     return error == std::errc() && stop == end ? std::optional(value) : std::nullopt;
+}
+
+void RefreshUIQuest() {
+    UIManager& screens = UIManager::Ins();
+    if (!screens.IsOpened<UIQuest>()) return;
+    screens.CloseUI<UIQuest>();
+    screens.OpenUI<UIQuest>();
 }
 
 template <class Order>
@@ -133,6 +141,7 @@ void MarketingFeatures::JumpTo(int level, std::string_view announcement) const {
     }
     manager.SkipCooldown();
     manager.GoToQuestByIndex(target);
+    RefreshUIQuest();
     Log::Info("{} Quest {}: {}", announcement, target, quests[target]->questName);
 }
 

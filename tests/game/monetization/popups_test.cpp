@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/group.h"
 #include "engine/ui/integer_field.h"
+#include "game/core/quest_events.h"
 #include "game/core/ui_manager.h"
 #include "game/monetization/ad_display_scheduler.h"
 #include "game/monetization/ui_rating.h"
@@ -10,6 +11,7 @@
 #include "game/quests/quest_manager.h"
 #include "game/quests/quest_socket_manager.h"
 #include "game/screens/ui_game_play.h"
+#include "game/screens/ui_quest.h"
 #include "game/screens/ui_setting.h"
 #include "support/hero.h"
 
@@ -150,6 +152,34 @@ TEST_F(AdPopups, OnlyFiveStarsLeadToTheStoreAndStopThePrompt) {
     Press("~rating/~Rate");
     EXPECT_THAT(device.opened, testing::ElementsAre("market://details?id=org.quilo.game"));
     EXPECT_TRUE(UIRating::HasRated() && !Screens().IsOpened<UIRating>());
+}
+
+TEST_F(AdPopups, TheRatingPromptFollowsEachFifthClaimOnTheQuestScreenUntilThePlayerHasRated) {
+    LaunchAtQuest(4);
+    const auto promptsAfterClaiming = [&](int index) {
+        QuestManager& quests = QuestManager::Ins();
+        quests.GoToQuestByIndex(index);
+        while (!quests.CurrentQuest()->IsCompleted()) QuestEvents::OnStepComplete();
+        Screens().OpenUI<UIQuest>();
+        quests.ClaimReward();
+        EXPECT_TRUE(RunUntil([&] { return quests.GetCurrentQuestIndex() > index; }, 5));
+        Screens().CloseAll();
+        Run(0.7);
+        return Screens().IsOpened<UIRating>();
+    };
+    EXPECT_TRUE(promptsAfterClaiming(4));
+    EXPECT_FALSE(promptsAfterClaiming(8));
+    Storage::Preferences().Set("RateGame", 1);
+    EXPECT_FALSE(promptsAfterClaiming(9));
+}
+
+TEST_F(AdPopups, EverythingOnOfferIsAnItemThatCanBeHeld) {
+    const Data& offer =
+        *Data::Load("templates/UI/show_ads.yaml").Find("components")->Find("UIShowAds");
+    for (const Data& path : offer.Find("rewards")->AsList()) {
+        const Asset<Template> item = Assets::Load<QuestRewardSO>(path.AsText())->itemPrefab;
+        EXPECT_TRUE(item && item->InstantiateInactive().Find<ItemBase>()) << path.AsText();
+    }
 }
 
 TEST_F(AdPopups, TheCapturePanelIsThereOnlyForFilmingAndDoesWhatItsButtonsSay) {

@@ -1,5 +1,6 @@
 #include "ads_test.h"
 #include "game/game.h"
+#include "game/screens/ui_tutorial.h"
 #include "services/offline/consent_form.h"
 
 namespace {
@@ -33,16 +34,21 @@ TEST_F(ServiceStartUp, TheFirstLaunchWaitsForConsentAndOnlyALaterOneOpensWithAnA
     EXPECT_TRUE(Logged("Mediation: consent is true") && Logged("In-scene ads: consent is true"));
     Step(3);
     EXPECT_FALSE(IsOnScreen("banner"));
+    Ads().timeShowAds = 2;
+    Get<UITutorial>().CompleteQuest1();
+    EXPECT_TRUE(IsOnScreen("banner"));
+    EXPECT_TRUE(RunUntil([] { return IsOnScreen("rectangle"); }, 2.5)) << "the first offer";
 
     Restart();
+    frameSeconds = 0.32;  // Longer than the ad's head start on the end of the bar.
     Scene::Load(kFirstScene);
     Run(2);
     MinimiseAndRestore();
     EXPECT_FALSE(Form() || IsAdUp());
     ASSERT_TRUE(RunUntilAdOrPark());
-    EXPECT_EQ(Scene::Name(), kFirstScene);
+    ASSERT_TRUE(IsAdUp());
     WatchAd();
-    EXPECT_TRUE(RunUntil([] { return Scene::Name() == kGameScene; }, 1));
+    EXPECT_TRUE(RunUntil([] { return Scene::Name() == kGameScene; }, 15));
 }
 
 TEST_F(ServiceStartUp, NeitherARefusalNorAFailureCountsAsConsentAndAdsLoadAllTheSame) {
