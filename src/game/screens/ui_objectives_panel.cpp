@@ -49,6 +49,7 @@ void UIObjectivesPanel::OnEnable() {
 
 void UIObjectivesPanel::Open() {
     Group::On(GetObject()).SetShown(true);
+    GetObject().SetSiblingIndex(static_cast<int>(GetObject().Parent()->Children().size()) - 1);
     _busy = false;
     SetClaimInteractable(true);
     isPlayingProgressAnimation = false;

@@ -3,6 +3,7 @@
 #include "engine/ui/scroll_view.h"
 #include "game/core/ui_manager.h"
 #include "game/monetization/manager_ads.h"
+#include "game/monetization/ui_rating.h"
 #include "game/quests/quest_test.h"
 #include "game/screens/center_scroll.h"
 #include "game/screens/ui_game_play.h"
@@ -35,8 +36,8 @@ protected:
         Start(fmt::format(R"(
       GameManager:
       QuestSocketManager: {{ questRewardList: [{}] }}
-  Objectives:
-    components: {{ ScreenCanvas: {{ sortOrder: 10 }} }}
+  Screens:
+    components: {{ ScreenCanvas: , UIManager: {{ CanvasParentTF: . }} }}
     children: {{ Panel: {{ extends: UI/objectives_panel }} }}
 )",
                           sockets));
@@ -129,6 +130,22 @@ TEST_F(ClaimingTest, TheFirstClaimOnTheQuestScreenIsGuidedAndWorksAroundThePopup
     EXPECT_EQ(Where(), "quest_2/0");
     ASSERT_TRUE(Press(Screen(), "Resume"));
     EXPECT_FALSE(Screen().IsActive());
+}
+
+TEST_F(ClaimingTest, TheRatingPromptFollowsTheFifthClaimOnTheQuestScreenButNotTheSixth) {
+    StartAt(4);
+    for (const bool prompts : {true, false}) {
+        Complete();
+        ASSERT_TRUE(Press(Hud(), "Quest"));
+        Run(1);
+        ASSERT_TRUE(Press(Screen(), "FreeClaim"));
+        Run(2);
+        ASSERT_TRUE(Press(Popup(), "FreeClaim"));
+        ASSERT_TRUE(Press(Screen(), "Close"));
+        Run(0.6);
+        EXPECT_EQ(UIManager::Ins().IsOpened<UIRating>(), prompts);
+        UIManager::Ins().CloseUI<UIRating>();
+    }
 }
 
 TEST_F(ClaimingTest, AClaimedQuestIsNotOfferedAgainDuringItsEpilogue) {
