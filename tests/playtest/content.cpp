@@ -6,7 +6,9 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/text_layout.h"
 #include "game/core/audio_database.h"
+#include "game/core/item_id.h"
 #include "game/game.h"
+#include "game/items/item_base.h"
 #include "game/npc/npc_point_manager.h"
 #include "game/quests/quest_manager.h"
 #include "playtest/playtest.h"
@@ -39,6 +41,7 @@ public:
         CheckSounds();
         CheckTerms();
         CheckAnimatorStates();
+        CountItemKinds();
         report.Add("unusedComponents", UnusedComponents());
         return report.Finish(game);
     }
@@ -123,6 +126,34 @@ private:
         quests.Inspect(root);
         for (const Component* component : root.FindAllInChildren<Component>(Inactive::Include))
             usedTypes.insert(TypeNameOf(*component));
+        for (const ItemBase* item : root.FindAllInChildren<ItemBase>(Inactive::Include))
+            CheckItem(*item);
+    }
+
+    void CheckItem(const ItemBase& item) {
+        if (std::ranges::count(ItemID::kKinds, item.ItemID) > 0) {
+            itemKinds.insert(item.ItemID);
+        } else if (item.ItemID != ItemID::None) {
+            Log::Error("{}: there is no item kind '{}'", item.GetObject().Path(), item.ItemID);
+        }
+        if (!item.IsPickable()) return;
+        // One that is left out of the list is simply never called.
+        for (Component* part : item.GetObject().Components()) {
+            const bool reacts =
+                dynamic_cast<IItemEventReceiver*>(part) || dynamic_cast<ICollisionReceiver*>(part);
+            if (reacts && std::ranges::count(item.PickupHandler()->ReceiverObjects(), part) == 0) {
+                Log::Error("{}: {} is not among the receiverObjects", item.GetObject().Path(),
+                           TypeNameOf(*part));
+            }
+        }
+    }
+
+    void CountItemKinds() {
+        report.Add("itemKinds", itemKinds.size());
+        for (const char* kind : ItemID::kKinds) {
+            if (!itemKinds.contains(kind))
+                fmt::print("No template or scene has the item {}\n", kind);
+        }
     }
 
     std::vector<std::string> UnusedComponents() const {
@@ -135,7 +166,7 @@ private:
     Report report;
     QuestCheck quests;
     std::vector<Asset<AnimatorGraph>> graphs;
-    std::set<std::string> usedTypes;
+    std::set<std::string> usedTypes, itemKinds;
 };
 
 }  // namespace

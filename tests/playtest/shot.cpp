@@ -1,5 +1,6 @@
 #include "playtest/shot.h"
 
+#include "engine/physics/ragdoll.h"
 #include "engine/platform/files.h"
 #include "engine/render/environment.h"
 #include "game/core/data_manager.h"
@@ -8,6 +9,8 @@
 #include "game/core/ui_manager.h"
 #include "game/monetization/ui_rating.h"
 #include "game/monetization/ui_show_ads.h"
+#include "game/npc/equipment_slot.h"
+#include "game/people/visitors/visitor_spawner.h"
 #include "game/quests/quest_manager.h"
 #include "support/hero.h"
 
@@ -72,6 +75,7 @@ void Shot::Describe(Fields& fields) {
     fields.Add("newPlayer", newPlayer);
     fields.Add("language", language);
     fields.Add("place", place);
+    fields.Add("wear", wear);
     fields.Add("hero", hero);
     fields.Add("hold", hold);
     fields.Add("keys", keys);
@@ -102,6 +106,7 @@ std::unique_ptr<Texture> Photographer::Take(Shot shot) {
     for (const Shot::Prop& prop : shot.place) {
         Make(prop.path).SetPose(prop.position, FromEuler({0, prop.yaw, 0}));
     }
+    if (!shot.wear.empty()) DressVisitor(shot);
     if (shot.hero) DirectHero(shot);
     if (shot.popup == Shot::Popup::Offer) UIManager::Ins().OpenUI<UIShowAds>();
     if (shot.popup == Shot::Popup::Rating) UIManager::Ins().OpenUI<UIRating>();
@@ -124,10 +129,27 @@ std::unique_ptr<Texture> Photographer::Take(Shot shot) {
     return picture;
 }
 
+void Photographer::DressVisitor(const Shot& shot) {
+    NPCBody& body = VisitorSpawner::Ins().SpawnVisitor()->Body();
+    game.Step(2);
+    body.ReturnAllEquipmentToPool();
+    body.PuppetMaster().Teleport(Flat(shot.at), AngleAxis(180, kUp));
+    body.Brain()->SetEnabled(false);
+    for (const std::string& path : shot.wear) {
+        ItemBase& item = *Make(path).Find<ItemBase>();
+        for (FittedSlot* slot : body.GetObject().FindAllInChildren<FittedSlot>()) {
+            if (slot->TryEquip(item)) break;
+        }
+        if (!item.IsEquipped()) body.GetEquipmentSlot(EquipmentSlotType::Hand)->ForceEquip(item);
+    }
+}
+
 void Photographer::DirectHero(const Shot& shot) {
     Hero hero(game);
     hero.PlaceAt(Vec3(*shot.hero), shot.hero->w);
     if (!shot.hold.empty()) hero.Hold(shot.hold);
+    // A photo stays blank until the run has drawn something.
+    if (!shot.keys.empty()) Graphics::Screenshot();
     for (const Key key : shot.keys) game.SetKey(key, true);
 }
 

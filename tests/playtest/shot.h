@@ -24,7 +24,7 @@ struct Shot {
     void Describe(Fields& fields);
     /// Whether it leaves the scene as it found it, for the next shot to use.
     bool OnlyLooks() const {
-        return stage.empty() && place.empty() && show.empty() && click.empty() &&
+        return stage.empty() && place.empty() && wear.empty() && show.empty() && click.empty() &&
                language.empty() && !popup && !quest && !completed && !newPlayer && !hero;
     }
 
@@ -39,8 +39,10 @@ struct Shot {
     bool newPlayer = false;    ///< There is no save, and so the tutorial runs.
     std::string language;      ///< By its own name.
     std::vector<Prop> place;
+    /// Items for a new visitor to wear, who stands under `at` and faces -z.
+    std::vector<std::string> wear;
     std::optional<Vec4> hero;        ///< Where Quilo stands, and his yaw. The next two need it.
-    std::string hold;                ///< The template of an item in his hand.
+    std::string hold;                ///< An item in his hand; "items/*" is a shot of each.
     std::vector<Key> keys;           ///< Held down from then on.
     std::optional<Popup> popup;      ///< Opened without waiting for its turn.
     std::vector<std::string> show;   ///< Paths of objects to activate.
@@ -63,6 +65,7 @@ public:
 
 private:
     void Start(const Shot& shot);
+    void DressVisitor(const Shot& shot);
     void DirectHero(const Shot& shot);
     Object& Make(const std::string& path);
     /// Also aims `shot` at it, unless that has a pose.

@@ -3,10 +3,10 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/character_motor.h"
 #include "engine/platform/display.h"
-#include "engine/platform/files.h"
 #include "engine/scene/pool.h"
 #include "game/items/item_base.h"
 #include "game/player/player_interaction.h"
+#include "support/carryables.h"
 
 namespace {
 
@@ -106,11 +106,9 @@ Soak::Soak(const SoakOptions& options) : game({.seed = options.seed}), options(o
 
 void Soak::ListItemKinds() {
     Object& shelf = Scene::Create("Samples");
-    for (const std::string& name : Files::ListAssets("templates/items", ".yaml")) {
-        if (name.ends_with("_base")) continue;
-        const Asset<Template> source = Assets::Load<Template>("items/" + name);
-        ItemBase* sample = source->InstantiateInactive(&shelf).Find<ItemBase>();
-        if (sample && sample->IsPickable()) kinds.push_back({source, sample});
+    for (const std::string& path : CarryableTemplates()) {
+        const Asset<Template> source = Assets::Load<Template>(path);
+        kinds.push_back({source, source->InstantiateInactive(&shelf).Find<ItemBase>()});
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/platform/files.h"
 #include "playtest/playtest.h"
 #include "playtest/shot.h"
+#include "support/carryables.h"
 
 namespace {
 
@@ -10,7 +11,17 @@ std::vector<std::pair<std::string, Shot>> ListedShots() {
     std::vector<std::pair<std::string, Shot>> shots;
     for (const std::string& file : Files::ListAssets("tour", ".yaml")) {
         for (const Data& entry : Data::Load("tour/" + file + ".yaml").AsMap()) {
-            Read(Field{entry}, shots.emplace_back(file + "_" + entry.Key(), Shot{}).second);
+            Shot shot;
+            Read(Field{entry}, shot);
+            const std::string name = file + "_" + entry.Key();
+            if (shot.hold != "items/*") {
+                shots.emplace_back(name, shot);
+                continue;
+            }
+            for (const std::string& path : CarryableTemplates()) {
+                shot.hold = path;
+                shots.emplace_back(name + "_" + path.substr(path.rfind('/') + 1), shot);
+            }
         }
     }
     return shots;

@@ -30,6 +30,7 @@ public:
     RigidBody* Rb() const { return body; }
     /// Those that were active at creation, without the two reach volumes.
     std::span<const Ref<Collider>> Cols() const { return colliders; }
+    std::span<const Ref<Component>> ReceiverObjects() const { return receiverObjects; }
     bool IsHeld() const { return isHeld; }
     bool IsThrown() const { return isThrown; }
     /// Only the player throws.

@@ -11,13 +11,24 @@ void FillBottleAbility::Describe(Fields& fields) {
     fields.Add("fillDuration", fillDuration);
 }
 
+void FillBottleAbility::OnItemPickedUp(Object*) {
+    isHeld = true;
+    if (water.IsAlive()) StartFilling();
+}
+
 void FillBottleAbility::OnItemReleased() {
     isHeld = false;
     filling.Kill();
 }
 
 void FillBottleAbility::OnTriggerEnter(Collider& other) {
-    if (!isHeld || isFull || filling.IsActive() || !waterLayer.Has(other.GetLayer())) return;
+    if (!waterLayer.Has(other.GetLayer())) return;
+    water = other.WhileEnabled();
+    if (isHeld) StartFilling();
+}
+
+void FillBottleAbility::StartFilling() {
+    if (isFull || filling.IsActive()) return;
     filling = Tween::To(this, fillAmount, 1, (1 - fillAmount) * fillDuration)
                   .WithEase(Ease::Linear)
                   .OnUpdate([this] { ShowFill(); })
@@ -25,7 +36,9 @@ void FillBottleAbility::OnTriggerEnter(Collider& other) {
 }
 
 void FillBottleAbility::OnTriggerExit(Collider& other) {
-    if (waterLayer.Has(other.GetLayer())) filling.Kill();
+    if (!waterLayer.Has(other.GetLayer())) return;
+    water = {};
+    filling.Kill();
 }
 
 void FillBottleAbility::ShowFill() {

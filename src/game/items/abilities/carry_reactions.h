@@ -9,14 +9,15 @@ class Renderer;
 class FillBottleAbility final : public Component, public ReleaseReceiver {
 public:
     void Describe(Fields& fields) override;
-    void OnItemPickedUp(Object*) override { isHeld = true; }
-    float FillAmount() const { return fillAmount; }
+    void OnItemPickedUp(Object*) override;
 
 private:
     void OnCreate() override { ShowFill(); }
+    void OnDisable() override { water = {}; }
     void OnItemReleased() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
+    void StartFilling();
     void ShowFill();
     void Finish();
 
@@ -24,6 +25,8 @@ private:
     Ref<Renderer> waterRenderer;
     float fillDuration = 2;
 
+    /// Of the volume that it is in, for a bottle that is picked up there.
+    Lifetime water;
     bool isHeld = false;
     bool isFull = false;
     float fillAmount = 0;
