@@ -207,7 +207,7 @@ def puddles():
                for wave in [1 + 0.14 * sin(i * tau / 6) + rng.uniform(-0.05, 0.05)]]
         return polygon(rim, colour)
 
-    pee = translucent(YELLOW, 0.65)
+    pee = translucent(GOLD, 0.85)
     yield Model(
         "items/puddle",
         Mesh(blot(0.45, pee, 0.01), blot(0.08, pee, 0.01, (0.55, 0.25)),

@@ -42,6 +42,8 @@ public:
     };
 
     void Describe(Fields& fields) override;
+    /// Emits once other after-frame hooks have posed the bones that it may hang from.
+    int Order() const override { return 50; }
 
     /// From the start, keeping the particles in flight. Nothing while it is inactive.
     void Play();

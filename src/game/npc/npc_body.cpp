@@ -35,6 +35,7 @@ void NPCBody::OnCreate() {
 }
 
 void NPCBody::OnEnable() {
+    _isInteractingByPlayer = false;
     RefreshLookAt();
 }
 
