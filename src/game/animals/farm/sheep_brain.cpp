@@ -102,10 +102,17 @@ void SheepBrain::OnChargeDoneWithCooldown() {
 }
 
 bool SheepBrain::CrossLink(Owner walk, Tween::Callback across) {
-    constexpr float kPauseSeconds = 0.4f;
+    constexpr float kSeconds = 0.4f;
+    constexpr float kHeight = 0.9f;
+
     Agent().SetStopped(true);
     PlayAnim("Walk"_state);
-    Tween::Delay(walk, kPauseSeconds, std::move(across)).OnRealTime();
+    const Vec3 landing = Agent().CurrentLink()->end;
+    const Vec3 top = Lerp(Position(), landing, 0.5f) + kUp * kHeight;
+    Tween::Path(walk, GetObject(), {top, landing}, kSeconds)
+        .WithEase(Ease::Linear)
+        .OnRealTime()
+        .OnComplete(std::move(across));
     return true;
 }
 
