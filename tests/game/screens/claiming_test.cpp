@@ -6,6 +6,7 @@
 #include "game/monetization/ui_rating.h"
 #include "game/quests/quest_test.h"
 #include "game/screens/center_scroll.h"
+#include "game/screens/rewards.h"
 #include "game/screens/ui_game_play.h"
 #include "game/screens/ui_mission_reward_popup.h"
 #include "game/screens/ui_objectives_panel.h"
@@ -208,6 +209,7 @@ protected:
         for (int tries = 0; tries < 12; ++tries) {
             Run(0.5);
             Quests().CompleteEpilogue();
+            if (UIManager::Ins().IsOpened<UIRating>()) TapKey(Key::Escape);
             const bool covered = Popup().IsActive() || Screen().IsActive() || IsPanelShown();
             if (!covered && !Quests().CurrentQuest()->IsCompleted()) return true;
             for (Object* screen : {&Panel(), &Popup()}) Press(*screen, "Skip");
@@ -247,6 +249,17 @@ TEST_F(RewardInTheParkTest, ThePopupPutsTheItemIntoQuilosHand) {
     Click(Get<Button>("~Screens/mission_reward_popup/~FreeClaim"));
     ASSERT_TRUE(Hero(*this).HeldItem());
     EXPECT_EQ(Hero(*this).HeldItem()->GetObject().Name(), "stick");
+}
+
+TEST_F(RewardInTheParkTest, EveryRewardCanBeHandedOver) {
+    LaunchAtQuest(0);
+    for (const QuestSO* quest : QuestManager::Ins().QuestSequence()) {
+        if (!quest->reward) continue;
+        const ItemBase* before = Hero(*this).HeldItem();
+        HandOverIfPickable(quest->reward);
+        const ItemBase* held = Hero(*this).HeldItem();
+        EXPECT_TRUE(held && held != before) << quest->questId;
+    }
 }
 
 }  // namespace
