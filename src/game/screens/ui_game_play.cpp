@@ -59,6 +59,7 @@ void UIGamePlay::OnCreate() {
 
 void UIGamePlay::Open() {
     UICanvas::Open();
+    GetObject().SetSiblingIndex(0);  // Under every other screen.
     opened.End();
     QuestEvents::OnQuestStarted.Subscribe(opened, this, &UIGamePlay::ShowQuest);
     QuestEvents::OnStepChanged.Subscribe(opened, this, &UIGamePlay::ShowQuest);
