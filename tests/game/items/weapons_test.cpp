@@ -2,8 +2,15 @@
 #include "engine/physics/ragdoll.h"
 #include "engine/render/camera.h"
 #include "engine/scene/pool.h"
+#include "game/animals/farm/animal_ragdoll.h"
+#include "game/animals/farm/chicken_brain.h"
+#include "game/animals/farm/cow_brain.h"
+#include "game/animals/farm/dog_brain.h"
+#include "game/animals/farm/pig_brain.h"
+#include "game/animals/farm/sheep_brain.h"
 #include "game/core/quest_events.h"
 #include "game/core/ui_manager.h"
+#include "game/items/weapons/explosives.h"
 #include "game/items/weapons/gun_table.h"
 #include "game/items/weapons/projectiles.h"
 #include "game/npc/electric_effect.h"
@@ -238,36 +245,39 @@ TEST_F(Weapons, ARocketThrowsPeopleAndThingsAndTheLauncherHasThree) {
     EXPECT_FALSE(launcher.IsAbilityUsable());
 }
 
-class Creature final : public Component,
-                       public IMeleeRagdollReactable,
-                       public IFallbackTargetHittable {
-public:
-    bool CanReactToMelee() const override { return true; }
-    void OnMeleeRagdollHit(Vec3 force, Vec3) override { pushes.push_back(force); }
-    void OnFallbackTargetHit() override { ++shotsTaken; }
+TEST_F(Weapons, EveryAnimalIgnoresAGrenadeAndIsThrownByARocketButNotOverTheHedge) {
+    const std::vector<Ref<AnimalBrain>> animals = {
+        Get<ChickenBrain>(), Get<CowBrain>(), Get<DogBrain>(), Get<PigBrain>(), Get<SheepBrain>()};
+    const auto hips = [](const AnimalBrain* animal) {
+        return animal->Find<AnimalRagdoll>()->HipPosition();
+    };
+    for (const AnimalBrain* animal : animals) {
+        Put("items/grenade", hips(animal) + kUp).Find<ExplodeAfterThrowAbility>()->OnExplode();
+        EXPECT_FALSE(animal->IsRagdolled());
+    }
+    for (const AnimalBrain* animal : animals) {
+        SCOPED_TRACE(animal->GetObject().Path());
+        const Vec3 start = hips(animal);
+        Put("shots/rocket", Flat(start) + Vec3(1, 0.3f, 0))
+            .Find<RigidBody>()
+            ->SetVelocity(kDown * 16.0f);
+        ASSERT_TRUE(RunUntil([&] { return animal->IsRagdolled(); }, 0.2));
+        Run(1.5);
+        EXPECT_THAT(Distance(hips(animal), start),
+                    testing::AllOf(testing::Gt(0.5f), testing::Lt(12)));
+    }
+}
 
-    std::vector<Vec3> pushes;
-    int shotsTaken = 0;
-};
-
-TEST_F(Weapons, AnAnimalFeelsRocketsAndSWATsShotsButNoGrenade) {
-    Object& animal = Spawn(R"(
-        layer: Animal
-        position: [8.5, 0.5, -3]
-        components: { RigidBody: { isKinematic: true }, SphereCollider: })");
-    const Creature& creature = animal.Add<Creature>();
-    const Vec3 beside = animal.Position() - kRight * 2.0f;
-    Put("items/grenade", beside).Find<ItemBase>()->OnThrow(kZero);
-    ASSERT_TRUE(RunUntil([] { return Out("effects/blast") == 1; }, 3.1));
-    Put("shots/swat_shot", beside).Find<RigidBody>()->SetVelocity(kRight * 30.0f);
-    Run(0.2);
-    EXPECT_EQ(creature.shotsTaken, 1);
-    EXPECT_THAT(creature.pushes, IsEmpty());
-
-    Put("shots/rocket", beside).Find<RigidBody>()->SetVelocity(kDown * 16.0f);
-    Run(0.2);
-    ASSERT_EQ(creature.pushes.size(), 1u);
-    EXPECT_NEAR(creature.pushes[0].x, 20, 1);
+TEST_F(Weapons, AShotOfSWATsMakesAHenRun) {
+    const ChickenBrain& hen = Get<ChickenBrain>("FarmAnimals/Chickens/0");
+    const Vec3 start = hen.Position();
+    Put("shots/swat_shot", hen.Find<AnimalRagdoll>()->HipPosition() + kUp)
+        .Find<RigidBody>()
+        ->SetVelocity(kDown * 30.0f);
+    Run(0.1);
+    EXPECT_EQ(Out("effects/knock"), 1);
+    EXPECT_FALSE(hen.IsRagdolled());
+    EXPECT_TRUE(RunUntil([&] { return Distance(hen.Position(), start) > 2; }, 3));
 }
 
 class GrenadeQuest : public Weapons {
