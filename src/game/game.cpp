@@ -9,6 +9,7 @@
 #include "game/monetization/register_monetization.h"
 #include "game/npc/register_npc.h"
 #include "game/people/police/register_police.h"
+#include "game/people/staff/register_staff.h"
 #include "game/people/visitors/register_visitors.h"
 #include "game/player/register_player.h"
 #include "game/quests/givers/register_givers.h"
@@ -28,6 +29,7 @@ void RegisterGame() {
     RegisterNPC();
     RegisterVisitors();
     RegisterScreens();
+    RegisterStaff();
     RegisterPolice();
     RegisterFarmAnimals();
     RegisterWildlife();

@@ -8,6 +8,7 @@
 #include "game/core/combat_contracts.h"
 #include "game/npc/npc_body_part.h"
 #include "game/npc/npc_brain.h"
+#include "game/people/staff/farm_npc_brain.h"
 #include "game/people/visitors/ai_random_skin.h"
 #include "game/people/visitors/visitor_brain.h"
 
@@ -31,6 +32,7 @@ private:
 Cache<Collider, IHittable> _hittables;
 Cache<Collider, NPCBrain> _npcBrains;
 Cache<Object, NPCBody> _npcBodiesByGO;
+Cache<Object, FarmNPCBrain> _farmBrains;
 Cache<Object, VisitorBrain> _visitorBrains;
 Cache<Object, AIRandomSkin> _aiRandomSkins;
 Cache<Collider, NPCBody> _npcBodiesByCol;
@@ -56,6 +58,10 @@ NPCBrain* GetNPCBrain(Collider& collider) {
 
 NPCBody* GetNPCBody(Object& go) {
     return _npcBodiesByGO.Get(go, [&] { return go.FindInChildren<NPCBody>(Inactive::Include); });
+}
+
+FarmNPCBrain* GetFarmBrain(Object& go) {
+    return _farmBrains.Get(go, [&] { return go.FindInChildren<FarmNPCBrain>(Inactive::Include); });
 }
 
 VisitorBrain* GetVisitorBrain(Object& go) {

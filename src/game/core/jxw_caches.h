@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 
 class AIRandomSkin;
+class FarmNPCBrain;
 class IHittable;
 class NPCBody;
 class NPCBodyPart;
@@ -20,8 +21,9 @@ IHittable* GetIHittable(Collider& col);
 Muscle* GetBroadcaster(RigidBody& rb);
 /// Of the person that the collider is a part of.
 NPCBrain* GetNPCBrain(Collider& collider);
-/// On or under the object, active or not, as are the next two.
+/// On or under the object, active or not, as are the next three.
 NPCBody* GetNPCBody(Object& go);
+FarmNPCBrain* GetFarmBrain(Object& go);
 VisitorBrain* GetVisitorBrain(Object& go);
 AIRandomSkin* GetAIRandomSkin(Object& go);
 /// On the collider's own object, as is the next.

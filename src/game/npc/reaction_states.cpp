@@ -94,6 +94,7 @@ void PoopDirtyState::StartRunning() {
     const std::span<const Ref<Object>> exits = brain->ExitPoints();
     if (exits.empty()) return RequestDespawn();
     _despawnTarget = Random::Pick(exits);
+    brain->Body().ExitDock();
     RunToExit();
 }
 
