@@ -1,5 +1,6 @@
 #include "game/animals/farm/dog_brain.h"
 
+#include "game/people/staff/owner_farmer_brain.h"
 #include "game/people/visitors/visitor_spawner.h"
 #include "game/player/knockout_manager.h"
 
@@ -45,6 +46,7 @@ void DogBrainConfig::Describe(Fields& fields) {
 
 void DogBrain::OnEnable() {
     Listen(VisitorSpawner::OnVisitorKnockedOut, &DogBrain::OnVisitorKnockedOut);
+    Listen(OwnerFarmerBrain::OnOwnerKnockedOut, &DogBrain::OnOwnerKnockedOutHandler);
 }
 
 void DogBrain::OnUpdate() {

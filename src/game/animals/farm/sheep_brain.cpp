@@ -6,6 +6,7 @@
 #include "engine/physics/ragdoll.h"
 #include "game/core/jxw_caches.h"
 #include "game/people/police/police_brain.h"
+#include "game/people/staff/owner_farmer_brain.h"
 #include "game/people/visitors/visitor_brain.h"
 #include "game/player/knockout_manager.h"
 
@@ -33,6 +34,7 @@ bool IsGone(const Object* target) {
 
 void KnockOut(NPCBrain& person) {
     if (auto* visitor = dynamic_cast<VisitorBrain*>(&person)) return visitor->OnHitByAnimal();
+    if (auto* owner = dynamic_cast<OwnerFarmerBrain*>(&person)) return owner->OnKnockoutByAnimal();
     person.OnHit();
 }
 

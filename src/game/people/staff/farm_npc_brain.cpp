@@ -120,10 +120,6 @@ void FarmNPCBrain::OnTriggerKnockout() {
     VisitorSpawner::Ins().OnVisitorHitted(nullptr);
 }
 
-void FarmNPCBrain::OnKnockoutByAnimal() {
-    EnterKnockout();
-}
-
 bool FarmNPCBrain::EnterKnockout() {
     if (IsInterrupted()) return false;
     AbortActivity();

@@ -23,8 +23,6 @@ public:
     /// How long it takes to slide between the mesh and a place of work.
     float DockSeconds(Vec3 to) const;
 
-    /// A knockout that is not held against the player.
-    virtual void OnKnockoutByAnimal();
     void HealKnockout() override;
     void OnStandupComplete() override;
     void OnBurn() override {}

@@ -9,7 +9,8 @@ public:
     static inline Event<bool> OnOwnerKnockedOut;
 
     void Describe(Fields& fields) override;
-    void OnKnockoutByAnimal() override;
+    /// A knockout that is not held against the player.
+    void OnKnockoutByAnimal();
     void LeaveAfterPain() override { GoDespawnRun(); }
 
 private:
