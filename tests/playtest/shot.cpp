@@ -186,6 +186,10 @@ void Photographer::BuildStage(Shot& shot) {
     const int columns = (count + rows - 1) / rows;
 
     LayLawn();
+    // What stands on the stage may call out, as it would in the park.
+    game.Spawn(
+        "components: { AudioManager: { audioDatabase: audio/database, "
+        "audioMixer: audio/mixer } }");
     for (int i = 0; i < count; ++i) {
         const Vec2 cell = Vec2(i % columns, -(i / columns)) - Vec2(columns - 1, 1 - rows) / 2.0f;
         Object& object = Make(paths[i]);
