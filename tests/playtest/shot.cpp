@@ -76,13 +76,19 @@ void Shot::Describe(Fields& fields) {
     fields.Add("language", language);
     fields.Add("place", place);
     fields.Add("wear", wear);
+    fields.Add("visitorAt", visitorAt);
+    fields.Add("awake", awake);
+    fields.Add("walkTo", walkTo);
     fields.Add("hero", hero);
     fields.Add("hold", hold);
     fields.Add("keys", keys);
+    fields.Add("tap", tap);
     fields.Add("popup", popup);
     fields.Add("show", show);
     fields.Add("click", click);
     fields.Add("seconds", seconds);
+    fields.Add("frames", frames);
+    fields.Add("every", every);
     fields.Add("from", from);
     fields.Add("at", at);
     fields.Add("fieldOfView", fieldOfView);
@@ -106,7 +112,7 @@ std::unique_ptr<Texture> Photographer::Take(Shot shot) {
     for (const Shot::Prop& prop : shot.place) {
         Make(prop.path).SetPose(prop.position, FromEuler({0, prop.yaw, 0}));
     }
-    if (!shot.wear.empty()) DressVisitor(shot);
+    if (shot.HasVisitor()) DressVisitor(shot);
     if (shot.hero) DirectHero(shot);
     if (shot.popup == Shot::Popup::Offer) UIManager::Ins().OpenUI<UIShowAds>();
     if (shot.popup == Shot::Popup::Rating) UIManager::Ins().OpenUI<UIRating>();
@@ -118,29 +124,56 @@ std::unique_ptr<Texture> Photographer::Take(Shot shot) {
         game.Click(game.Get<Component>(path));
         game.Run(shot.seconds);
     }
-    if (!camera) return Graphics::Screenshot();
+    for (const Key key : shot.tap) game.TapKey(key);
+    std::unique_ptr<Texture> picture = Capture(shot, camera.Get());
+    if (camera) camera->GetObject().SetActive(false);
+    return picture;
+}
 
+std::unique_ptr<Texture> Photographer::Capture(const Shot& shot, Camera* camera) {
+    if (shot.frames <= 1) return Capture(camera);
+
+    const int width = static_cast<int>(shot.size.x);
+    const int height = static_cast<int>(shot.size.y);
+    auto strip = std::make_unique<Texture>(width * shot.frames, height);
+    std::span<Pixel> into = strip->EditPixels();
+    for (int frame = 0; frame < shot.frames; ++frame) {
+        if (frame > 0) game.Run(shot.every);
+        const std::unique_ptr<Texture> picture = Capture(camera);
+        for (int y = 0; y < height; ++y) {
+            std::ranges::copy(picture->Pixels().subspan(y * width, width),
+                              into.begin() + (y * shot.frames + frame) * width);
+        }
+    }
+    return strip;
+}
+
+std::unique_ptr<Texture> Photographer::Capture(Camera* camera) {
+    if (!camera) return Graphics::Screenshot();
     const Scope hidingScreens;
     Graphics::Get().collectingDrawLists.Subscribe(hidingScreens, [](std::vector<DrawList>& lists) {
         std::erase_if(lists, [](const DrawList& list) { return !list.toWorld; });
     });
-    std::unique_ptr<Texture> picture = Graphics::Screenshot();
-    camera->GetObject().SetActive(false);
-    return picture;
+    return Graphics::Screenshot();
 }
 
 void Photographer::DressVisitor(const Shot& shot) {
     NPCBody& body = VisitorSpawner::Ins().SpawnVisitor()->Body();
     game.Step(2);
     body.ReturnAllEquipmentToPool();
-    body.PuppetMaster().Teleport(Flat(shot.at), AngleAxis(180, kUp));
-    body.Brain()->SetEnabled(false);
+    body.PuppetMaster().Teleport(Flat(shot.visitorAt.value_or(shot.at)), AngleAxis(180, kUp));
+    body.Brain()->SetEnabled(shot.awake);
     for (const std::string& path : shot.wear) {
         ItemBase& item = *Make(path).Find<ItemBase>();
         for (FittedSlot* slot : body.GetObject().FindAllInChildren<FittedSlot>()) {
             if (slot->TryEquip(item)) break;
         }
         if (!item.IsEquipped()) body.GetEquipmentSlot(EquipmentSlotType::Hand)->ForceEquip(item);
+    }
+    if (shot.walkTo) {
+        constexpr float kPace = 2;
+        body.SetDestination(*shot.walkTo, kPace);
+        body.SetSpeed(kPace);
     }
 }
 

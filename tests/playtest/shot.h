@@ -24,9 +24,12 @@ struct Shot {
     void Describe(Fields& fields);
     /// Whether it leaves the scene as it found it, for the next shot to use.
     bool OnlyLooks() const {
-        return stage.empty() && place.empty() && wear.empty() && show.empty() && click.empty() &&
-               language.empty() && !popup && !quest && !completed && !newPlayer && !hero;
+        return stage.empty() && place.empty() && !HasVisitor() && show.empty() && click.empty() &&
+               tap.empty() && language.empty() && !popup && !quest && !completed && !newPlayer &&
+               !hero;
     }
+
+    bool HasVisitor() const { return !wear.empty() || awake || walkTo || visitorAt; }
 
     std::string scene = kGameScene;
     /// Instead of the scene: these templates or models side by side on a lawn, each scaled to the
@@ -41,13 +44,20 @@ struct Shot {
     std::vector<Prop> place;
     /// Items for a new visitor to wear, who stands under `at` and faces -z.
     std::vector<std::string> wear;
+    std::optional<Vec3> visitorAt;   ///< Where that visitor stands, if not under `at`.
+    bool awake = false;              ///< That visitor keeps his brain, and so acts for himself.
+    std::optional<Vec3> walkTo;      ///< Where that visitor walks, at a visitor's pace.
     std::optional<Vec4> hero;        ///< Where Quilo stands, and his yaw. The next two need it.
     std::string hold;                ///< An item in his hand; "items/*" is a shot of each.
     std::vector<Key> keys;           ///< Held down from then on.
+    std::vector<Key> tap;            ///< Pressed once each, after the clicks.
     std::optional<Popup> popup;      ///< Opened without waiting for its turn.
     std::vector<std::string> show;   ///< Paths of objects to activate.
     std::vector<std::string> click;  ///< Paths of widgets to tap in turn, `seconds` apart.
     float seconds = 0.5f;            ///< How long the game runs before the picture.
+    /// More than one makes a strip of pictures side by side, `every` seconds apart.
+    int frames = 1;
+    float every = 0.25f;
 
     /// With `from`, a camera of its own looks at `at` and the screens are left out.
     std::optional<Vec3> from;
@@ -65,6 +75,9 @@ public:
 
 private:
     void Start(const Shot& shot);
+    /// One picture through the camera, or the screen if there is none; or the shot's strip.
+    std::unique_ptr<Texture> Capture(const Shot& shot, Camera* camera);
+    std::unique_ptr<Texture> Capture(Camera* camera);
     void DressVisitor(const Shot& shot);
     void DirectHero(const Shot& shot);
     Object& Make(const std::string& path);
