@@ -22,6 +22,14 @@ ctest --test-dir build/sanitize --parallel "$(nproc)" --output-on-failure --no-t
 
 build release quilo playtest
 playtest content
-playtest tour --shots build/tour
+# The half hour of each character's album runs beside the other shots and the soak.
+playtest tour --shots build/tour --only activities > build/activities.log &
+albums=$!
+playtest tour --shots build/tour --except activities
 playtest soak --minutes 5
+if ! wait "$albums"; then
+    cat build/activities.log
+    exit 1
+fi
+tail -n 1 build/activities.log
 playtest bench

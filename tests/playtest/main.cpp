@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     CLI::App* command = app.add_subcommand("tour", "Photograph each area, character and screen");
     command->add_option("--shots", tour.folder, "Where to write the pictures")->required();
     command->add_option("--only", tour.only, "Only the shots whose names contain this");
+    command->add_option("--except", tour.except, "Not the shots whose names contain this");
     command->add_option("--shot", tour.custom,
                         "Instead, such as 'from: [0, 2, -9], at: [0, 1, 0]'");
     command->add_flag("--fast", tour.fast, "As on a software renderer, without multisampling");

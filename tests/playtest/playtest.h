@@ -52,6 +52,7 @@ int RunSoak(const SoakOptions& options);
 struct TourOptions {
     std::filesystem::path folder;
     std::string only;
+    std::string except;
     std::vector<std::string> custom;  ///< Shots in YAML, taken instead of the listed ones.
     bool fast = false;
 };

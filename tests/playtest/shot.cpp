@@ -1,8 +1,13 @@
 #include "playtest/shot.h"
 
+#include <cxxabi.h>
+
+#include "engine/animation/animator.h"
 #include "engine/physics/ragdoll.h"
 #include "engine/platform/files.h"
 #include "engine/render/environment.h"
+#include "game/animals/farm/animal_brain.h"
+#include "game/animals/farm/animal_brain_config.h"
 #include "game/core/data_manager.h"
 #include "game/core/quest_events.h"
 #include "game/core/tutorial_flags.h"
@@ -10,6 +15,7 @@
 #include "game/monetization/ui_rating.h"
 #include "game/monetization/ui_show_ads.h"
 #include "game/npc/equipment_slot.h"
+#include "game/npc/npc_brain.h"
 #include "game/people/visitors/visitor_spawner.h"
 #include "game/quests/quest_manager.h"
 #include "support/hero.h"
@@ -58,6 +64,63 @@ void LayLawn() {
     Scene::Create("Lawn").Add<MeshRenderer>().SetMesh(&kLawn);
 }
 
+/// Without its namespaces.
+std::string TypeName(const auto& object) {
+    int status = 0;
+    char* readable = abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, &status);
+    std::string name = status == 0 ? readable : typeid(object).name();
+    std::free(readable);
+    return name.substr(name.rfind(':') + 1);
+}
+
+/// Each text in an authored file, by its hash, to name the animation states that it mentions.
+void CollectNames(const Data& data, std::map<uint32_t, std::string>& names) {
+    if (data.IsScalar()) names.emplace(NameHash(data.AsText()).value, data.AsText());
+    if (data.IsList()) {
+        for (const Data& item : data.AsList()) CollectNames(item, names);
+    }
+    if (data.IsMap()) {
+        for (const Data& entry : data.AsMap()) CollectNames(entry, names);
+    }
+}
+
+/// What the album's subject is seen doing, and how to name it.
+class Subject {
+public:
+    explicit Subject(std::string_view className) {
+        for (Component* brain : Scene::FindAll<Component>()) {
+            if (!dynamic_cast<NPCBrain*>(brain) && !dynamic_cast<AnimalBrain*>(brain)) continue;
+            if (TypeName(*brain).find(className) == std::string::npos) continue;
+            this->brain = brain;
+            const auto* person = dynamic_cast<NPCBrain*>(brain);
+            animator = person ? &person->Body().Animator() : brain->Find<Animator>();
+            if (animator)
+                CollectNames(Data::Load("data/" + animator->Graph().Path() + ".yaml"), names);
+            return;
+        }
+    }
+
+    Component* Brain() const { return brain.Get(); }
+
+    /// Its state and the animation that it plays; empty while it is down or has nothing to do.
+    std::string Doing() const {
+        const INPCState* state = nullptr;
+        if (const auto* person = dynamic_cast<NPCBrain*>(brain.Get())) {
+            state = person->Fsm().ActiveState();
+        } else if (const auto* animal = dynamic_cast<AnimalBrain*>(brain.Get())) {
+            state = animal->State();
+        }
+        if (!state) return "";
+        const auto name = names.find(animator ? animator->CurrentState().value : 0);
+        return TypeName(*state) + (name != names.end() ? "_" + name->second : "");
+    }
+
+private:
+    Ref<Component> brain;
+    Ref<const Animator> animator;
+    std::map<uint32_t, std::string> names;
+};
+
 }  // namespace
 
 void Shot::Prop::Describe(Fields& fields) {
@@ -89,6 +152,8 @@ void Shot::Describe(Fields& fields) {
     fields.Add("seconds", seconds);
     fields.Add("frames", frames);
     fields.Add("every", every);
+    fields.Add("album", album);
+    fields.Add("distance", distance);
     fields.Add("from", from);
     fields.Add("at", at);
     fields.Add("fieldOfView", fieldOfView);
@@ -128,6 +193,46 @@ std::unique_ptr<Texture> Photographer::Take(Shot shot) {
     std::unique_ptr<Texture> picture = Capture(shot, camera.Get());
     if (camera) camera->GetObject().SetActive(false);
     return picture;
+}
+
+std::vector<std::pair<std::string, std::unique_ptr<Texture>>> Photographer::TakeAlbum(
+    const Shot& shot) {
+    constexpr double kLook = 0.25;
+    constexpr float kSettled = 0.05f;  ///< Metres moved in a look, below which it is at work.
+    constexpr double kAtWork = 1;      ///< Seconds of that before the picture.
+
+    Start(shot);
+    Display::SetSize(shot.size);
+    game.Run(shot.seconds > 5 ? 1 : 0);
+    const Subject subject(shot.album);
+    std::vector<std::pair<std::string, std::unique_ptr<Texture>>> pictures;
+    if (!subject.Brain()) return pictures;
+
+    std::set<std::string> taken;
+    std::string doing;
+    double settledFor = 0;
+    Vec3 was = subject.Brain()->Position();
+    for (double time = 0; time < shot.seconds && subject.Brain(); time += kLook) {
+        game.Run(kLook);
+        const Vec3 is = subject.Brain()->Position();
+        const std::string now = subject.Doing();
+        settledFor = now == doing && Distance(is, was) < kSettled ? settledFor + kLook : 0;
+        doing = now;
+        was = is;
+        if (doing.empty() || taken.contains(doing) || settledFor < kAtWork) continue;
+
+        const Component& brain = *subject.Brain();
+        const Vec3 ahead = Flat(brain.Forward());
+        const Vec3 side = Cross(kUp, ahead);
+        const Vec3 chest = is + kUp * (shot.distance * 0.25f);
+        // From ahead and well to one side, to see what it faces as well as its face.
+        const Vec3 eye = chest + (ahead * 0.45f + side * 0.9f) * shot.distance + kUp * 0.6f;
+        Camera& camera = LookFrom(eye, chest, shot.fieldOfView);
+        pictures.emplace_back(doing, Capture(&camera));
+        camera.GetObject().SetActive(false);
+        taken.insert(doing);
+    }
+    return pictures;
 }
 
 std::unique_ptr<Texture> Photographer::Capture(const Shot& shot, Camera* camera) {

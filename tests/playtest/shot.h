@@ -59,6 +59,11 @@ struct Shot {
     int frames = 1;
     float every = 0.25f;
 
+    /// Instead of one picture, one of each thing that the first brain of this class (an NPC's or
+    /// a farm animal's) is seen doing within `seconds`, from `distance` in front of it.
+    std::string album;
+    float distance = 3.5f;
+
     /// With `from`, a camera of its own looks at `at` and the screens are left out.
     std::optional<Vec3> from;
     Vec3 at = kZero;
@@ -72,6 +77,8 @@ public:
     Photographer(Harness& game, Quality quality) : game(game), quality(quality) {}
 
     std::unique_ptr<Texture> Take(Shot shot);
+    /// A picture of each thing that the album's subject does, by what it is doing.
+    std::vector<std::pair<std::string, std::unique_ptr<Texture>>> TakeAlbum(const Shot& shot);
 
 private:
     void Start(const Shot& shot);

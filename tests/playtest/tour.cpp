@@ -41,7 +41,8 @@ int RunTour(const TourOptions& options) {
     std::vector<std::pair<std::string, Shot>> shots;
     if (options.custom.empty()) shots = ListedShots();
     std::erase_if(shots, [&](const auto& shot) {
-        return shot.first.find(options.only) == std::string::npos;
+        return shot.first.find(options.only) == std::string::npos ||
+               (!options.except.empty() && shot.first.find(options.except) != std::string::npos);
     });
     for (const std::string& yaml : options.custom) {
         shots.emplace_back(fmt::format("shot_{}", shots.size() + 1), ParseShot(yaml));
@@ -52,6 +53,15 @@ int RunTour(const TourOptions& options) {
     Photographer photographer(game, options.fast ? Quality::Fast : Quality::Fine);
     int taken = 0;
     for (const auto& [name, shot] : shots) {
+        if (!shot.album.empty()) {
+            const auto album = photographer.TakeAlbum(shot);
+            if (album.empty()) report.Fail(name + " saw nothing done");
+            for (const auto& [doing, picture] : album) {
+                taken += picture->SavePng(options.folder / fmt::format("{}_{}.png", name, doing));
+            }
+            fmt::print("{}: {} pictures\n", name, album.size());
+            continue;
+        }
         const std::unique_ptr<Texture> picture = photographer.Take(shot);
         const std::span pixels = picture->Pixels();
         if (std::ranges::count(pixels, pixels.front()) == std::ssize(pixels)) {

@@ -21,6 +21,7 @@ public:
     void CrossFade(NameHash state, float fraction, int layer = kAnyLayer);
     void Play(NameHash state, int layer = kAnyLayer) { CrossFadeSeconds(state, 0, layer); }
     bool HasState(NameHash state) const;
+    const AnimatorGraph& Graph() const { return *graph; }
 
     /// The last one started, even while it is still fading in.
     NameHash CurrentState(int layer = 0) const { return layers.at(layer).State().name; }
