@@ -6,11 +6,6 @@ namespace {
 
 constexpr int kFreeToiletUses = 3;
 
-// Version 2 put these two quests into the sequence, two places after the threshold.
-constexpr int MIGRATION_V2_THRESHOLD = 18;
-constexpr char MIGRATION_V2_QUEST_A[] = "quest_19.5_051";
-constexpr char MIGRATION_V2_QUEST_B[] = "quest_19.51_052";
-
 SavedValues::Strings AsList(const DataManager::QuestIds& ids) {
     return {ids.begin(), ids.end()};
 }

@@ -18,6 +18,10 @@ public:
     static constexpr char FREE_POOP_COUNT[] = "FREE_POOP_COUNT";
     static constexpr char DATA_VERSION[] = "DATA_VERSION";
     static constexpr int CURRENT_DATA_VERSION = 2;
+    /// Version 2 put two quests into the sequence, two places after this index.
+    static constexpr int MIGRATION_V2_THRESHOLD = 18;
+    static constexpr char MIGRATION_V2_QUEST_A[] = "quest_19.5_051";
+    static constexpr char MIGRATION_V2_QUEST_B[] = "quest_19.51_052";
 
     using QuestIds = std::set<std::string>;
 

@@ -27,7 +27,7 @@ void PooledAudioSource::Play(const AudioClipData& clipData, Vec3 position,
     onFinishedCallback = std::move(onFinished);
 }
 
-// `Play` writes every other setting of the source afresh.
+// A free source is left as a new one would be, so that nothing of its last sound lingers.
 void PooledAudioSource::Reset() {
     fade.Kill();
     isLooping = false;
@@ -36,6 +36,13 @@ void PooledAudioSource::Reset() {
     onFinishedCallback = nullptr;
     audioSource->Stop();
     audioSource->clip = nullptr;
+    audioSource->loop = false;
+    audioSource->volume = 1;
+    audioSource->pitch = 1;
+    audioSource->spatialBlend = 0;
+    audioSource->maxDistance = 50;
+    audioSource->priority = static_cast<int>(AudioPriority::Normal);
+    audioSource->output = nullptr;
 }
 
 void PooledAudioSource::Stop(bool fadeOut, float fadeTime) {

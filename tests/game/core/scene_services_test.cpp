@@ -1,3 +1,4 @@
+#include "engine/render/renderer.h"
 #include "game/core/event_bus.h"
 #include "game/core/game_utility.h"
 #include "game/core/math_lib.h"
@@ -80,6 +81,26 @@ children:
     Run(1);
     EXPECT_THAT(kite.Position(), IsNear(Vec3(0, 1.5f, 4), 1e-3f));
     EXPECT_THAT(kite.Forward(), IsNear(kForward, 1e-3f));
+}
+
+TEST_F(SceneServices, APropSpinsAboutItsOwnAxisAndWaterScrollsUntilItsEffectGoes) {
+    Object& pond = Spawn(R"(
+model: park/pond
+children:
+  Flow: { components: { WaterFlowEffect: { targetRenderer: /Water } } }
+  Sail: { rotation: [90, 0, 0], components: { AutoRotate: { rotateY: true } } })");
+    const Renderer& water = *pond.FindObject("Water")->Find<Renderer>();
+    const auto offset = [&] { return water.Materials()[0].uvOffset; };
+    Object& sail = *pond.FindObject("Sail");
+    Run(1);
+    EXPECT_THAT(sail.Forward(), IsNear(kRight, 1e-3f));
+    EXPECT_THAT(sail.Up(), IsNear(kForward, 1e-3f));
+    EXPECT_NEAR(offset().x, 0.5f, 1e-3f);
+    EXPECT_EQ(offset().y, 0);
+
+    pond.FindObject("Flow")->Destroy();
+    Step();
+    EXPECT_EQ(offset(), Vec2(0));
 }
 
 TEST(GameUtility, CurrencyLosesOnlyTheZerosOfItsDecimals) {

@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/look_at.h"
 #include "engine/render/renderer.h"
+#include "game/core/jxw_caches.h"
 #include "game/npc/electric_effect.h"
 #include "game/npc/head_turners.h"
 #include "game/npc/npc_skin.h"
@@ -25,6 +26,25 @@ TEST_F(Person, TakesAHitByItsReactionLevelAndNoneWhileKnockedOut) {
     EXPECT_THAT(brain.asked, ElementsAre("flinch", "knockout"));
     EXPECT_TRUE(body.CanHeal() && body.CanInteractByPlayer());
     EXPECT_FALSE(body.CanBurn() || body.CanBeHit());
+}
+
+TEST_F(Person, IsFoundFromItsLimbsAndItsRootButAMissStaysAMiss) {
+    Muscle& limb = *body.PuppetMaster().Muscles()[1];
+    Collider& limbCollider = *limb.Colliders()[0];
+    ASSERT_TRUE(body.Brain());
+    EXPECT_EQ(JXWCaches::GetNPCBrain(limbCollider), body.Brain());
+    EXPECT_EQ(JXWCaches::GetBroadcaster(limb.Body()), &limb);
+    EXPECT_EQ(JXWCaches::GetNPCBody(limbCollider), nullptr);
+
+    Object& root = limb.FindInParents<NPCRoot>()->GetObject();
+    body.GetObject().SetActive(false);
+    EXPECT_EQ(JXWCaches::GetNPCBody(root), &body);
+
+    Object& stray = Spawn("components: { BoxCollider: }");
+    Collider& strayCollider = *stray.Find<Collider>();
+    EXPECT_EQ(JXWCaches::GetNPCBrain(strayCollider), nullptr);
+    stray.SetParent(&root);
+    EXPECT_EQ(JXWCaches::GetNPCBrain(strayCollider), nullptr);
 }
 
 TEST_F(Person, GetsUpWhenLetGoUnlessKnockedOut) {
