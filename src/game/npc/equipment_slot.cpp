@@ -38,6 +38,10 @@ NPCInteractionType ItemsMadeFor(EquipmentSlotType slot) {
 
 }  // namespace
 
+bool IsPartOfAPerson(const ItemBase& item) {
+    return item.FindInParents<NPCRoot>() && !item.IsEquipped();
+}
+
 void EquipmentSlot::Describe(Fields& fields) {
     fields.Require("slotType", slotType);
     fields.AddOrFind("interactionZone", interactionZone);
@@ -52,10 +56,7 @@ void EquipmentSlot::OnCreate() {
 }
 
 bool EquipmentSlot::CanEquip(const ItemBase& item) const {
-    // The handle by which the player drags somebody is an item too, but stays a part of that
-    // person.
-    const bool isGrabHandle = item.FindInParents<NPCRoot>() && !item.IsEquipped();
-    return !IsOccupied() && !isGrabHandle && IsValidItemType(item);
+    return !IsOccupied() && !IsPartOfAPerson(item) && IsValidItemType(item);
 }
 
 bool EquipmentSlot::TryEquip(ItemBase& item) {

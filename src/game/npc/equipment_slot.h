@@ -20,6 +20,10 @@ enum class EquipmentSlotType {
 };
 inline constexpr size_t kEquipmentSlotCount = 9;
 
+/// The handle by which the player drags somebody is an item too, but stays a part of that person:
+/// nobody may be given it.
+bool IsPartOfAPerson(const ItemBase& item);
+
 /// A place on a person that holds one item. It is free again if that item goes back to the pool.
 class EquipmentSlot : public Component {
 public:

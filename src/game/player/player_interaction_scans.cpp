@@ -117,7 +117,8 @@ bool PlayerInteraction::OfferToGive(Collider& collider) {
     INPCReceiver* receiver = collider.FindInParents<INPCReceiver>();
     if (IEquipmentGuide* slot = FindSlotToFill(collider, item)) {
         SetHighlight(nullptr, slot, nullptr);
-    } else if (receiver && receiver->CanReceiveItem() && receiver->WantsItem(item)) {
+    } else if (receiver && !IsPartOfAPerson(item) && receiver->CanReceiveItem() &&
+               receiver->WantsItem(item)) {
         SetHighlight(nullptr, nullptr, receiver);
     } else {
         return false;

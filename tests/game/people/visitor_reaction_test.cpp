@@ -10,6 +10,18 @@ namespace {
 using enum QuestConditionType;
 using testing::Contains;
 
+/// A creature that takes whatever it is given.
+class Glutton final : public Component, public INPCReceiver {
+public:
+    bool CanReceiveItem() const override { return true; }
+    bool WantsItem(const ItemBase&) const override { return true; }
+    void ReceiveItem(ItemBase&) override { ++gifts; }
+    void HighlightReceiver(bool state) override { lit = state; }
+
+    int gifts = 0;
+    bool lit = false;
+};
+
 class VisitorReactionTest : public VisitorFixture {
 protected:
     VisitorBrain& AdmitOne(std::string_view behaviour = "") {
@@ -105,6 +117,31 @@ TEST_F(VisitorReactionTest, SomeoneWhoIsDownCanBeDraggedAndDoesNotWakeUntilLetGo
     EXPECT_EQ(Joint().ConnectedBody(), nullptr);
     EXPECT_FALSE(Reaches<VisitorStandupState>(visitor, 2.9));
     EXPECT_TRUE(Reaches<VisitorStandupState>(visitor, 7.2));
+}
+
+TEST_F(VisitorReactionTest, NobodyIsOfferedSomeoneWhoIsBeingDragged) {
+    VisitorBrain& visitor = AdmitOne();
+    CharacterInteractionIK& handle = HandleOf(visitor);
+    visitor.OnHit();
+    Run(2.5);
+    hero.PlaceAt(Flat(handle.Position()) - kRight * 1.5f);
+    ASSERT_TRUE(hero.PickUp(handle));
+
+    ComponentTypes::Register<Glutton>();
+    const Vec3 mouth = hero.Position() - kRight * 2.0f + kUp * 1.5f;
+    Glutton& glutton = *Spawn(fmt::format(R"(
+        layer: Animal
+        position: [{}, {}, {}]
+        components: {{ BoxCollider: {{ size: [1, 3, 1] }}, Glutton: }})",
+                                          mouth.x, mouth.y, mouth.z))
+                            .Find<Glutton>();
+    hero.Face(mouth);
+    Run(0.3);
+    EXPECT_FALSE(glutton.lit);
+    hero.Interaction().OnGiveButton();
+    EXPECT_EQ(glutton.gifts, 0);
+    EXPECT_FALSE(hero.Interaction().IsHoldingItem());
+    EXPECT_EQ(Joint().ConnectedBody(), nullptr);
 }
 
 TEST_F(VisitorReactionTest, LettingGoAtOnceLeavesNoJoint) {

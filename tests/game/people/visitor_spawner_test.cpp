@@ -76,6 +76,7 @@ TEST_F(VisitorSpawnerTest, ASpreeIsTwoDifferentVictimsWithinFifteenSeconds) {
     VisitorBrain& first = Admit();
     VisitorBrain& second = Admit();
     VisitorBrain* const staff = nullptr;
+    EXPECT_FALSE(spawner.IsSpree(&first));
     first.OnHit();
     second.OnHitByAnimal();
     Run(14.9);

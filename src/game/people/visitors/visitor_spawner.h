@@ -62,5 +62,6 @@ private:
     std::vector<Ref<VisitorBrain>> _activeVisitors;
     double _nextSpawnTime = 0;
     Ref<VisitorBrain> _lastHitVisitor;
-    double _timeSinceLastHit = 0;
+    /// Before the first report there is no earlier one, however soon after the start it comes.
+    double _timeSinceLastHit = -kInfinity;
 };
