@@ -69,11 +69,12 @@ void ItemBase::OnDisable() {
     _interactable = true;
     _wasPickedUp = false;
     _abilityDisabled = false;
+    _wasEverPickedUp = false;
 }
 
 void ItemBase::OnInteract(Object* hand, bool config) {
     if (!CanInteract()) return;
-    _wasPickedUp = true;
+    _wasPickedUp = _wasEverPickedUp = true;
     SetOutline(false, false);
     if (pickupHandler) {
         pickupHandler->OnPickup(hand, GripType::None, config, false);

@@ -40,7 +40,7 @@ public:
     bool IsThrown() const { return pickupHandler && pickupHandler->IsThrown(); }
     /// Since it was last enabled, as is `WasEverPickedUp`.
     bool IsPickedUp() const { return _wasPickedUp; }
-    bool WasEverPickedUp() const { return _wasPickedUp; }
+    bool WasEverPickedUp() const { return _wasEverPickedUp; }
     bool IsEquipped() const override { return _isEquipped; }
     void SetEquipped(bool value) { _isEquipped = value; }
 
@@ -102,6 +102,7 @@ private:
     bool _interactable = true;
     bool _wasPickedUp = false;
     bool _abilityDisabled = false;
+    bool _wasEverPickedUp = false;
 };
 
 /// An item that is only for show: nothing counts it, guides to it or picks it up.

@@ -29,7 +29,7 @@ void JXWCharacterCamera::Describe(Fields& fields) {
 void JXWCharacterCamera::OnCreate() {
     DefaultVerticalAngle = std::clamp(DefaultVerticalAngle, MinVerticalAngle, MaxVerticalAngle);
     _currentDistance = TargetDistance = std::clamp(DefaultDistance, MinDistance, MaxDistance);
-    _targetVerticalAngle = DeltaAngle(0, ToEuler(Rotation()).x);
+    _targetVerticalAngle = 0;
 }
 
 void JXWCharacterCamera::SetFollowTransform(Object& target) {

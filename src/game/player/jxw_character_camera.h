@@ -5,7 +5,7 @@
 class Camera;
 
 /// Orbits a point on the hero, and pulls in before whatever would hide him. It moves only when
-/// `UpdateWithInput` is called, and starts at the pitch that its object was given.
+/// `UpdateWithInput` is called, and starts level; `ResetToForward` gives it its default pitch.
 class JXWCharacterCamera final : public Component {
 public:
     void Describe(Fields& fields) override;

@@ -83,8 +83,8 @@ void UISetting::ChangeVibration() {
 }
 
 void UISetting::ChangeLanguage(int direction) {
-    // Never empty: the translations do not load without a language.
     const std::vector<std::string>& languages = Translations::Languages();
+    if (languages.empty()) return;
     const auto current =
         std::ranges::find(languages, Translations::CurrentLanguage()) - languages.begin();
     Translations::SetLanguage(

@@ -10,6 +10,7 @@ void UITapInteract::Describe(Fields& fields) {
     fields.Add("scaleMax", scaleMax);
     fields.Add("scaleDistance", scaleDistance);
     fields.Add("loopScaleMax", loopScaleMax);
+    fields.Add("loopScaleMin", loopScaleMin);
     fields.Add("loopDuration", loopDuration);
     fields.Add("showDuration", showDuration);
     fields.Add("showEase", showEase);

@@ -36,6 +36,8 @@ private:
     float scaleMax = 1.5f;
     float scaleDistance = 10;  ///< Where its scale is 1.
     float loopScaleMax = 0.9f;
+    /// Not read: the breathing runs between the full scale and `loopScaleMax` of it.
+    float loopScaleMin = 0.8f;
     float loopDuration = 0.6f;
     float showDuration = 0.3f;
     Ease showEase = Ease::OutBack;

@@ -153,6 +153,24 @@ TEST_F(MovementTest, TheCameraPullsInBeforeAWallAndZoomsFromWhereItIs) {
     EXPECT_NEAR(CameraDistance(), pulledIn + 0.1f, 0.02f);
 }
 
+TEST_F(MovementTest, TheCameraStartsLevelWhateverItsPoseAndPitchesOnlyWhenResetOrTurned) {
+    Object& target = Spawn("position: [0, 1, 0]");
+    JXWCharacterCamera& camera =
+        *Spawn("{ rotation: [30, 0, 0], components: { JXWCharacterCamera: {} } }")
+             .Find<JXWCharacterCamera>();
+    const auto pitchDown = [&] { return -Degrees(std::asin(camera.Forward().y)); };
+    camera.SetFollowTransform(target);
+
+    camera.UpdateWithInput(0.1f, 0, Vec2(0));
+    EXPECT_NEAR(pitchDown(), 0, 0.01f);
+    camera.ResetToForward(kRight);
+    camera.UpdateWithInput(0.1f, 0, Vec2(0));
+    EXPECT_NEAR(pitchDown(), 20, 0.01f);
+    EXPECT_NEAR(camera.Forward().x, std::cos(Radians(20)), 0.01f);
+    camera.UpdateWithInput(0.1f, 0, Vec2(0, -500));
+    EXPECT_NEAR(pitchDown(), 90, 0.01f);
+}
+
 using ClimbingInThePark = GameTest;
 
 TEST_F(ClimbingInThePark, EveryPlaceThatIsMeantForItCanBeReached) {

@@ -120,6 +120,16 @@ TEST_F(FadeScreen, RunsTimeFastWhileBlackAndThenClosesItself) {
     EXPECT_FALSE(Screens().IsOpened<UIFadeScreen>());
 }
 
+TEST_F(FadeScreen, OpeningAgainWhileBlackStartsTheFastStretchOver) {
+    Screens().OpenUI<UIFadeScreen>();
+    Run(2);
+    Screens().OpenUI<UIFadeScreen>();
+    Run(2);
+    EXPECT_EQ(Time::Scale(), 3);
+    Run(1.6);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(FadeScreen, StaysBlackAtNormalPaceForACallerWhoTakesOverEvenAfterAnEarlierOpening) {
     Screens().OpenUI<UIFadeScreen>();
     Run(1);
