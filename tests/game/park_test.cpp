@@ -2,6 +2,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/physics/solid.h"
+#include "game/npc/person_fixture.h"
 #include "support/game_test.h"
 
 namespace {
@@ -53,7 +54,7 @@ private:
         return !blocked;
     }
 
-    LayerMask walls = LayerMask::Named({"Default", "Ground", "Climbable", "Barrier"});
+    LayerMask walls = LayerMask::Named({"Default", "Ground", "Climbable", "Barrier", "Border"});
     std::vector<Cell> cells;
 };
 
@@ -79,6 +80,28 @@ TEST_F(ParkTest, WithItsDoorsShutNoAreaLeadsToAnotherOrOutOfThePark) {
         for (const auto& [otherName, other] : areas) {
             EXPECT_EQ(reach.Includes(other), otherName == name) << name << " and " << otherName;
         }
+    }
+}
+
+TEST_F(ParkTest, SomebodyBlastedAtTheEdgeStaysInTheWorld) {
+    Launch();
+    // Beside the hedge, and in the lane behind it where visitors come and go, whose end drops away.
+    const std::pair<Vec3, Vec3> blasts[] = {{{-40, 0, -27}, {-1, 1.2f, 0}},
+                                            {{-46.5f, 0, -20}, {0, 0.3f, -1}},
+                                            {{-46.5f, 0, -20}, {-1, 0.3f, 0}},
+                                            {{8, 0, -45}, {0, 0.3f, -1}}};
+    for (const auto& [at, way] : blasts) {
+        NPCBody& person = SpawnPerson(*this, at);
+        Step(2);
+        person.PuppetMaster().Muscles()[0]->Hit(100, way * 600.0f, person.Position());
+        Run(4);
+        for (const Muscle* limb : person.PuppetMaster().Muscles()) {
+            const Vec3 is = limb->Position();
+            EXPECT_TRUE(is.y > -0.5f && std::abs(is.x) < 50 && is.z > -51 && is.z < 44)
+                << limb->GetObject().Name() << " blasted from " << at.x << ", " << at.z << " is at "
+                << is.x << ", " << is.y << ", " << is.z;
+        }
+        person.GetObject().Root().SetActive(false);
     }
 }
 
