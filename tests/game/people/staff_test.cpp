@@ -97,6 +97,9 @@ TEST_F(Staff, OneWhoHasHadEnoughRunsOffAndComesBackAtHerPostAfterHerOwnDelay) {
         [&] { return mary->Fsm().GetState<OwnerPostFightState>(StateLayer::Reactive); }, 0.5));
     ASSERT_TRUE(RunUntil(
         [&] { return mary->Fsm().GetState<OwnerDespawnRunState>(StateLayer::Reactive); }, 6.5));
+    // Tripped on the way, she gets up and runs on.
+    Run(1);
+    mary->Body().PuppetMaster().Muscles()[0]->Hit(1000, kRight, mary->Position());
     ASSERT_TRUE(RunUntil([&] { return !mary->IsActiveAndEnabled(); }, 60));
 
     Run(2.8);
@@ -188,6 +191,19 @@ TEST_F(Staff, TheOwnerTellsWhoFelledHimAndOnlyWhatThePlayerDidIsHeldAgainstHim) 
     owner->OnHit();
     EXPECT_THAT(byPlayer, testing::ElementsAre(false, true));
     EXPECT_TRUE(Pursues(guard));
+}
+
+TEST_F(Staff, OneSoiledAtHerPlaceOfWorkRunsOffFromTheMesh) {
+    const Object& lane = *NPCPointManager::Ins().Get("MaryDartsLane");
+    mary->StartActivity(MaryPlays("PlayDarts"));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return mary->Body().IsDocked() && Distance(mary->Position(), lane.Position()) < 0.01f;
+        },
+        60));
+    mary->Transition<PoopDirtyState>(StateLayer::Reactive);
+    EXPECT_TRUE(RunUntil([&] { return !mary->Body().IsDocked(); }, 10));
+    EXPECT_TRUE(RunUntil([&] { return !mary->IsActiveAndEnabled(); }, 60));
 }
 
 }  // namespace
