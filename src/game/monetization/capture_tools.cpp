@@ -25,18 +25,6 @@ std::optional<int> ParseInteger(std::string_view text) {
     return error == std::errc() && stop == end ? std::optional(value) : std::nullopt;
 }
 
-void RefreshUIQuest() {
-    UIManager& screens = UIManager::Ins();
-    if (!screens.IsOpened<UIQuest>()) return;
-    screens.CloseUI<UIQuest>();
-    screens.OpenUI<UIQuest>();
-}
-
-template <class Order>
-void Command(Button& button, Order order) {
-    button.onClick.Subscribe(button, [order] { (LawEnforcementManager::Ins().*order)(); });
-}
-
 }  // namespace
 
 void CaptureOnly::OnCreate() {
@@ -69,9 +57,9 @@ void MarketingFeatures::OnFirstFrame() {
     showGreenBgBtn->onClick.Subscribe(this, &MarketingFeatures::ToggleGreenBackground);
     unlockFullLevelBtn->onClick.Subscribe(this, &MarketingFeatures::UnlockAllLevels);
     goToLevelBtn->onClick.Subscribe(this, &MarketingFeatures::GoToSpecificLevel);
-    Command(*policeCombat, &LawEnforcementManager::SetPoliceCombatState);
-    Command(*swatCombat, &LawEnforcementManager::TrySpawnSWAT);
-    Command(*policeAndSwatReturn, &LawEnforcementManager::ReturnPatrolLawEnforcement);
+    policeCombat->onClick.Subscribe(this, &MarketingFeatures::PoliceCombat);
+    swatCombat->onClick.Subscribe(this, &MarketingFeatures::SwatCombat);
+    policeAndSwatReturn->onClick.Subscribe(this, &MarketingFeatures::ReturnCombat);
     levelInputField->SetCharacterLimit(2);
     levelInputField->onEndEdit.Subscribe(this, &MarketingFeatures::ValidateLevelInput);
 }
@@ -126,6 +114,25 @@ void MarketingFeatures::GoToSpecificLevel() {
     if (!level) return Log::Error("❌ Invalid level input!");
     if (!QuestManager::InsIfAny()) return Log::Error("❌ QuestManager not found!");
     JumpTo(*level, "🎯 Jumped to");
+}
+
+void MarketingFeatures::PoliceCombat() {
+    LawEnforcementManager::Ins().SetPoliceCombatState();
+}
+
+void MarketingFeatures::SwatCombat() {
+    LawEnforcementManager::Ins().TrySpawnSWAT();
+}
+
+void MarketingFeatures::ReturnCombat() {
+    LawEnforcementManager::Ins().ReturnPatrolLawEnforcement();
+}
+
+void MarketingFeatures::RefreshUIQuest() {
+    UIManager& screens = UIManager::Ins();
+    if (!screens.IsOpened<UIQuest>()) return;
+    screens.CloseUI<UIQuest>();
+    screens.OpenUI<UIQuest>();
 }
 
 void MarketingFeatures::JumpTo(int level, std::string_view announcement) const {
