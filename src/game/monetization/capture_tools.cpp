@@ -16,24 +16,13 @@ namespace {
 
 /// Blanks round the number are ignored.
 std::optional<int> ParseInteger(std::string_view text) {
-    while (text.starts_with(' ')) text.remove_prefix(1);
-    while (text.ends_with(' ')) text.remove_suffix(1);
+    constexpr std::string_view kBlanks = " \t\n\r\f\v";
+    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
+    text.remove_suffix(text.size() - std::min(text.find_last_not_of(kBlanks) + 1, text.size()));
     int value = 0;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
     return error == std::errc() && stop == end ? std::optional(value) : std::nullopt;
-}
-
-void RefreshUIQuest() {
-    UIManager& screens = UIManager::Ins();
-    if (!screens.IsOpened<UIQuest>()) return;
-    screens.CloseUI<UIQuest>();
-    screens.OpenUI<UIQuest>();
-}
-
-template <class Order>
-void Command(Button& button, Order order) {
-    button.onClick.Subscribe(button, [order] { (LawEnforcementManager::Ins().*order)(); });
 }
 
 }  // namespace
@@ -68,9 +57,9 @@ void MarketingFeatures::OnFirstFrame() {
     showGreenBgBtn->onClick.Subscribe(this, &MarketingFeatures::ToggleGreenBackground);
     unlockFullLevelBtn->onClick.Subscribe(this, &MarketingFeatures::UnlockAllLevels);
     goToLevelBtn->onClick.Subscribe(this, &MarketingFeatures::GoToSpecificLevel);
-    Command(*policeCombat, &LawEnforcementManager::SetPoliceCombatState);
-    Command(*swatCombat, &LawEnforcementManager::TrySpawnSWAT);
-    Command(*policeAndSwatReturn, &LawEnforcementManager::ReturnPatrolLawEnforcement);
+    policeCombat->onClick.Subscribe(this, &MarketingFeatures::PoliceCombat);
+    swatCombat->onClick.Subscribe(this, &MarketingFeatures::SwatCombat);
+    policeAndSwatReturn->onClick.Subscribe(this, &MarketingFeatures::ReturnCombat);
     levelInputField->SetCharacterLimit(2);
     levelInputField->onEndEdit.Subscribe(this, &MarketingFeatures::ValidateLevelInput);
 }
@@ -125,6 +114,25 @@ void MarketingFeatures::GoToSpecificLevel() {
     if (!level) return Log::Error("❌ Invalid level input!");
     if (!QuestManager::InsIfAny()) return Log::Error("❌ QuestManager not found!");
     JumpTo(*level, "🎯 Jumped to");
+}
+
+void MarketingFeatures::PoliceCombat() {
+    LawEnforcementManager::Ins().SetPoliceCombatState();
+}
+
+void MarketingFeatures::SwatCombat() {
+    LawEnforcementManager::Ins().TrySpawnSWAT();
+}
+
+void MarketingFeatures::ReturnCombat() {
+    LawEnforcementManager::Ins().ReturnPatrolLawEnforcement();
+}
+
+void MarketingFeatures::RefreshUIQuest() {
+    UIManager& screens = UIManager::Ins();
+    if (!screens.IsOpened<UIQuest>()) return;
+    screens.CloseUI<UIQuest>();
+    screens.OpenUI<UIQuest>();
 }
 
 void MarketingFeatures::JumpTo(int level, std::string_view announcement) const {

@@ -27,6 +27,10 @@ private:
     void ValidateLevelInput(const std::string& input);
     void UnlockAllLevels();
     void GoToSpecificLevel();
+    static void PoliceCombat();
+    static void SwatCombat();
+    static void ReturnCombat();
+    static void RefreshUIQuest();
     /// `level` counts from 1; one out of reach means the nearest within it.
     void JumpTo(int level, std::string_view announcement) const;
 

@@ -24,10 +24,10 @@ bool ConsentFlow::LastKnown() {
     return *lastKnown;
 }
 
-void ConsentFlow::Start() {
-    const bool consented = isCMPConsent();
-    Log::Error("CMP: START :isCMPConsent: {}", consented ? "True" : "False");
-    if (consented) {
+void ConsentFlow::StarCMP_Admob(const std::function<void()>& startServices) {
+    Log::Error("CMP: START :isCMPConsent: {}", isCMPConsent() ? "True" : "False");
+    startServices();
+    if (isCMPConsent()) {
         Tell(true);
     } else {
         ResetCMP_Admob();

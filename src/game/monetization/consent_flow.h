@@ -11,8 +11,9 @@ public:
     /// What the services were told last; false before that.
     static bool LastKnown();
 
-    /// Passes a stored yes on, or else asks afresh.
-    void Start();
+    /// Brings the ad services up, then passes a stored yes on, or else asks afresh. The stored
+    /// answer is read again after they start, as starting them may have changed it.
+    void StarCMP_Admob(const std::function<void()>& startServices);
     /// Forgets the answer and asks again. Game time stands still while the form is up.
     void ResetCMP_Admob();
 

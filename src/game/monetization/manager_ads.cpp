@@ -66,9 +66,11 @@ void ManagerAds::OnEnable() {
 }
 
 void ManagerAds::OnFirstFrame() {
-    network.Start(!IsCaptureBuild());
-    InitializeMAX();
-    consent.Start();
+    consent.StarCMP_Admob([this] {
+        network.Start(!IsCaptureBuild());
+        Log::Info("The ad services are starting.");
+        InitializeMAX();
+    });
 }
 
 void ManagerAds::InitializeMAX() {
@@ -92,9 +94,17 @@ void ManagerAds::OnMediationRunning() {
 
     // Kept in reserve: the banner that the player sees is the network's own.
     mediation.CreateBanner(bannerAdUnitId, colorBanner);
+    LoadBanner();
+    HideBannerMax();
+}
+
+void ManagerAds::LoadBanner() {
     Log::Info("Load Banner");
-    mediation.Load(AdFormat::Banner, bannerAdUnitId);
-    mediation.SetBannerShown(bannerAdUnitId, false);
+    Services::Get().mediation->Load(AdFormat::Banner, bannerAdUnitId);
+}
+
+void ManagerAds::HideBannerMax() {
+    Services::Get().mediation->SetBannerShown(bannerAdUnitId, false);
 }
 
 void ManagerAds::LoadAds() {
@@ -188,7 +198,7 @@ void ManagerAds::ShowBanner() {
     if (!IsCaptureBuild()) network.SetBannerShown(true);
 }
 
-void ManagerAds::HideBanner() {
+void ManagerAds::HideBannerAdmob() {
     Log::Info("Hiding the banner.");
     network.SetBannerShown(false);
 }
@@ -199,7 +209,7 @@ void ManagerAds::ShowAppOpenAd() {
     if (Storage::Preferences().Get(kOpenedBefore, 0) == 0) {
         return Storage::Preferences().Set(kOpenedBefore, 1);
     }
-    network.ShowAppOpen();
+    if (network.ShowAppOpen()) HideBannerAdmob();
 }
 
 void ManagerAds::OnForegroundChanged(bool foreground) {

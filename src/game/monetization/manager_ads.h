@@ -31,7 +31,8 @@ public:
 
     // A capture build shows none of these.
     void ShowBanner();
-    void HideBanner();
+    void HideBanner() { HideBannerAdmob(); }
+    void HideBannerAdmob();
     void ShowMRecAds() { network.SetRectangleShown(!IsCaptureBuild()); }
     void HideMRecAds() { network.SetRectangleShown(false); }
     /// The first request of an installation shows nothing.
@@ -65,6 +66,8 @@ private:
     bool IsCaptureBuild() const { return isMkt || apkMkt; }
     void InitializeMAX();
     void OnMediationRunning();
+    void LoadBanner();
+    void HideBannerMax();
     void LoadAds();
     void OnMediationReported(AdFormat format, AdEvent event, std::string_view unit);
     void OnRewardedReported(AdEvent event);

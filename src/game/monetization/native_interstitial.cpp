@@ -28,8 +28,12 @@ void NativeInterstitial::Describe(Fields& fields) {
 
 void NativeInterstitial::OnFirstFrame() {
     nativeAdUtils = Services::Get().nativeAds.get();
-    if (nativeAdUtils) nativeAdUtils->setupNativeKey(nativeKeys);
+    CallSetupNativeKey(nativeKeys);
     LoadNativeAd();
+}
+
+void NativeInterstitial::CallSetupNativeKey(std::string_view keys) {
+    if (nativeAdUtils) nativeAdUtils->setupNativeKey(keys);
 }
 
 bool NativeInterstitial::IsNativeFullLoaded() const {

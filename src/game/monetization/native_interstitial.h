@@ -12,6 +12,7 @@ public:
     bool IsNativeFullLoaded() const;
     void ShowNativeFull();
     void LoadNativeAd();
+    void CallSetupNativeKey(std::string_view keys);
     void SetControlParram(bool v1, bool v2, bool v3, std::string_view ctaPos,
                           std::string_view setCloseButtonSize);
     void setCloseButtonCountdownTimer(int sec);

@@ -40,7 +40,7 @@ void NetworkAds::OnRunning(bool withRectangle) {
     LoadAppOpenAd();
     if (withRectangle) LoadAdMrec();
     SetRectangleShown(false);
-    LoadBanner();
+    LoadAdmobBanner();
     SetBannerShown(false);
 }
 
@@ -52,14 +52,19 @@ void NetworkAds::SetRectangleShown(bool shown) const {
     if (rectanglePosition) Network().SetViewShown(AdFormat::Rectangle, shown);
 }
 
-void NetworkAds::ShowAppOpen() const {
-    if (!Network().CanShowAppOpen()) {
+bool NetworkAds::IsAdAvailable() const {
+    return Network().CanShowAppOpen();
+}
+
+bool NetworkAds::ShowAppOpen() const {
+    if (!IsAdAvailable()) {
         Log::Error("App open ad is not ready yet.");
-        return LoadAppOpenAd();
+        LoadAppOpenAd();
+        return false;
     }
     Log::Info("Showing app open ad.");
     Network().ShowAppOpen();
-    SetBannerShown(false);
+    return true;
 }
 
 void NetworkAds::LoadAppOpenAd() const {
@@ -67,7 +72,20 @@ void NetworkAds::LoadAppOpenAd() const {
     Network().Load(AdFormat::AppOpen, _adUnitId, {});
 }
 
+void NetworkAds::ReLoadOpenAds() {
+    constexpr int kMostReloads = 10;
+    if (countLoadOpenAds > kMostReloads) return;
+    ++countLoadOpenAds;
+    LoadAppOpenAd();
+}
+
 void NetworkAds::LoadAdMrec() {
+    if (!rectanglePosition) CreateBannerView();
+    Log::Info("Loading banner ad.");
+    Network().Load(AdFormat::Rectangle, _adMrecUnitId, {});
+}
+
+void NetworkAds::CreateBannerView() {
     constexpr glm::ivec2 kSize{300, 250};
     constexpr float kLeftMarginPixels = 90;
     Log::Info("Creating banner view");
@@ -76,11 +94,9 @@ void NetworkAds::LoadAdMrec() {
     rectanglePosition = {ConvertPixelsToDP(kLeftMarginPixels),
                          ConvertPixelsToDP(middle - dpToPx(kSize.y) / 2)};
     Network().MoveRectangle(*rectanglePosition);
-    Log::Info("Loading banner ad.");
-    Network().Load(AdFormat::Rectangle, _adMrecUnitId, {});
 }
 
-void NetworkAds::LoadBanner() const {
+void NetworkAds::LoadAdmobBanner() const {
     const glm::ivec2 size{ConvertPixelsToDP(Display::Size().x), 50};
     Network().CreateView(AdFormat::Banner, size);
     Network().Load(AdFormat::Banner, _bannerAdUnitId,
@@ -105,7 +121,6 @@ void NetworkAds::OnReported(AdFormat format, AdEvent event, std::string_view det
 }
 
 void NetworkAds::OnAppOpenReported(AdEvent event, std::string_view detail) {
-    constexpr int kMostReloads = 11;
     switch (event) {
         case AdEvent::Loaded:
             return Log::Info("App open ad loaded with response : {}", detail);
@@ -117,8 +132,7 @@ void NetworkAds::OnAppOpenReported(AdEvent event, std::string_view detail) {
             return appOpenClosed();
         case AdEvent::DisplayFailed:
             Log::Error("App open ad failed to open full screen content with error : {}", detail);
-            if (countLoadOpenAds++ < kMostReloads) LoadAppOpenAd();
-            return;
+            return ReLoadOpenAds();
         default:
             return Log::Info("App open ad: {}", EnumName(event));
     }

@@ -15,16 +15,20 @@ public:
 
     void SetBannerShown(bool shown) const;
     void SetRectangleShown(bool shown) const;
-    /// In place of the banner. Without an ad to show, it asks for one.
-    void ShowAppOpen() const;
+    /// An app-open ad is held and can be shown.
+    bool IsAdAvailable() const;
+    /// Whether it showed one. Without an ad to show, it asks for one.
+    bool ShowAppOpen() const;
 
     Event<> appOpenClosed;
 
 private:
     void OnRunning(bool withRectangle);
     void LoadAppOpenAd() const;
+    void ReLoadOpenAds();
     void LoadAdMrec();
-    void LoadBanner() const;
+    void CreateBannerView();
+    void LoadAdmobBanner() const;
     void OnReported(AdFormat format, AdEvent event, std::string_view detail);
     void OnAppOpenReported(AdEvent event, std::string_view detail);
     void OnPaid(AdFormat format, const AdValue& value);

@@ -219,7 +219,7 @@ TEST_F(AdPopups, TheCapturePanelIsThereOnlyForFilmingAndDoesWhatItsButtonsSay) {
         EXPECT_EQ(index.GetText(), refused);
     }
     EXPECT_EQ(quests.GetCurrentQuestIndex(), 15);
-    index.SetText(" 20 ");
+    index.SetText("\t20 ");
     Press("Capture/List/Index");
     EXPECT_EQ(quests.GetCurrentQuestIndex(), 20);
     EXPECT_EQ(index.GetText(), "");
