@@ -157,7 +157,7 @@ bool ManagerAds::IsNativeChained() const {
 
 void ManagerAds::ShowMaxInter(Action afterwards) {
     if (!IsInterstitialReady()) return OnShowInterDone(afterwards);
-    indexShowNative = std::max(indexShowNative, 1) - 1;
+    --indexShowNative;
     OnInterstitialClosed = std::move(afterwards);
     adShowing = true;
     interstitial.Show(interstitial.TargetFloor());

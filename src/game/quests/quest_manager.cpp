@@ -149,7 +149,9 @@ void QuestManager::GoToQuestByIndex(int targetIndex) {
         return;
     }
     StopCooldown();
+    currentQuestIndex = targetIndex;
     StartQuest(*questSequence[targetIndex]);
+    SaveProgress();
     QuestSocketManager::Ins().RefreshActiveItems();
     ForceRefreshUI();
     Log::Info("Chuyển đến Quest {}: {}", targetIndex, questSequence[targetIndex]->questName);
@@ -175,7 +177,11 @@ void QuestManager::HandleSignal(QuestConditionType flag, std::string_view target
 
 void QuestManager::HandleSignal2(QuestConditionType2 flag, std::string_view targetId) {
     const QuestStepSO* step = OpenStep();
-    if (!step || !step->conditionType2.HasAny(flag)) return;
+    // The same rule as for the first kind: the step carries every flag of the report.
+    if (!step || step->conditionType2 == QuestConditionType2::None ||
+        !step->conditionType2.Has(flag)) {
+        return;
+    }
     const bool isBubbleClaim = flag == QuestConditionType2::StartQuest;
     CountReport(targetId, isBubbleClaim ? PopupDelay::Skip : PopupDelay::Keep);
 }

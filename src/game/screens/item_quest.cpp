@@ -62,7 +62,7 @@ float ItemQuest::Fill(bool current) const {
     if (current && quests.IsInCooldown()) return kCooldownFill;
     if (const QuestInstance* running = quests.CurrentQuest(); current && running) {
         const int required = std::max(1, running->currentStep->requiredAmount);
-        return static_cast<float>(running->currentProgress) / static_cast<float>(required);
+        return Clamp01(static_cast<float>(running->currentProgress) / static_cast<float>(required));
     }
     return quests.IsQuestComplete(questData) ? 1 : 0;
 }

@@ -141,14 +141,20 @@ void UIObjectivesPanel::OnRewardClaimedChanged() {
 
 void UIObjectivesPanel::OnClaimClicked() {
     // Chosen now: a step that ends during the ad would scroll the row to another reward.
-    const Asset<QuestSO> quest = QuestManager::Ins().QuestSequence()[centeredIndex];
+    const QuestManager& quests = QuestManager::Ins();
+    const std::span<const Asset<QuestSO>> sequence = quests.QuestSequence();
+    const QuestInstance* running = quests.CurrentQuest();
+    const Asset<QuestSO> quest = centeredIndex >= 0 && centeredIndex < std::ssize(sequence)
+                                     ? sequence[centeredIndex]
+                                 : running ? running->questData
+                                           : nullptr;
     AfterRewardedAd(this, [this, quest] { Claim(quest); });
 }
 
 void UIObjectivesPanel::Claim(QuestSO* quest) {
     if (std::exchange(_busy, true)) return;
     SetClaimInteractable(false);
-    HandOverIfPickable(quest->reward);
+    if (quest) HandOverIfPickable(quest->reward);
     QuestManager::Ins().ClaimReward(quest);
     Close();
 }
