@@ -100,6 +100,16 @@ TEST_P(EachFarmAnimal, TumblesWhenPunchedAndGetsUpWhereItLies) {
 INSTANTIATE_TEST_SUITE_P(, EachFarmAnimal,
                          testing::Values("chicken", "cow", "dog", "pig", "sheep"));
 
+TEST_F(FarmAnimals, OnlyAChickenOrASheepSaysThatItsEntriesHaveNoWeight) {
+    for (const char* species : {"chicken", "sheep", "pig", "dog", "cow"}) {
+        Add(species, kSpot, "activities: [{ weight: 0 }, { weight: 0 }]");
+    }
+    Step();
+    EXPECT_TRUE(Logged("[ChickenBrain] All weights are 0 on '"));
+    EXPECT_TRUE(Logged("[SheepBrain] All weights are 0 on '"));
+    EXPECT_EQ(ClaimFaults("', falling back to equal distribution."), 2);
+}
+
 TEST_F(FarmAnimals, AHitDuringTheGetUpStartsTheFallAgain) {
     AnimalBrain& cow = Add("cow", kSpot, "activities: [{ animStateName: Moo }]");
     Nudge(cow);
