@@ -100,6 +100,16 @@ TEST_P(EachFarmAnimal, TumblesWhenPunchedAndGetsUpWhereItLies) {
 INSTANTIATE_TEST_SUITE_P(, EachFarmAnimal,
                          testing::Values("chicken", "cow", "dog", "pig", "sheep"));
 
+TEST_F(FarmAnimals, OnlyAChickenOrASheepSaysThatItsEntriesHaveNoWeight) {
+    for (const char* species : {"chicken", "sheep", "pig", "dog", "cow"}) {
+        Add(species, kSpot, "activities: [{ weight: 0 }, { weight: 0 }]");
+    }
+    Step();
+    EXPECT_TRUE(Logged("[ChickenBrain] All weights are 0 on '"));
+    EXPECT_TRUE(Logged("[SheepBrain] All weights are 0 on '"));
+    EXPECT_EQ(ClaimFaults("', falling back to equal distribution."), 2);
+}
+
 TEST_F(FarmAnimals, AHitDuringTheGetUpStartsTheFallAgain) {
     AnimalBrain& cow = Add("cow", kSpot, "activities: [{ animStateName: Moo }]");
     Nudge(cow);
@@ -253,6 +263,37 @@ TEST_F(Farm, EveryKindHasPointsThatCanBeWalkedTo) {
             ASSERT_EQ(path.status, PathStatus::Complete) << point->Path();
             EXPECT_THAT(path.corners.back(), IsNear(point->Position(), 0.3f)) << point->Path();
         }
+    }
+}
+
+TEST_F(Farm, AnAnimalBlownAgainstTheParkWallGetsUpOnTheMeshInsideIt) {
+    // The inner faces of the barriers round the park, which stop a tumbling animal.
+    constexpr float kWestWall = -42.2f;
+    constexpr float kNorthWall = 42.2f;
+    const struct {
+        std::string_view animal;
+        Vec3 at;
+        Vec3 away;
+    } cases[] = {
+        {"FarmAnimals/Pigs/1", {-41.5f, 0, 8.7f}, -kRight},
+        {"FarmAnimals/Pigs/0", {-38.5f, 0, 13.4f}, -kRight},
+        {"FarmAnimals/Sheep/0", {-41, 0, 41}, Normalized(-kRight + kForward)},
+    };
+    Launch();
+    for (const auto& [path, at, away] : cases) {
+        auto& animal = Get<AnimalBrain>(path);
+        ASSERT_TRUE(animal.Agent().Warp(at)) << path;
+        Step();
+        // A rocket that also fells a person goes over each of a pig's seven colliders twice.
+        for (int blow = 0; blow < 14; ++blow) {
+            animal.OnMeleeRagdollHit(away * 20.0f, animal.Position() + kUp * 0.4f);
+        }
+        ASSERT_TRUE(RunUntil([&] { return !animal.IsRagdolled(); }, 3)) << path;
+        const Vec3 stands = animal.Position();
+        EXPECT_TRUE(animal.Agent().IsOnNavMesh()) << path;
+        EXPECT_GT(stands.x, kWestWall) << path;
+        EXPECT_LT(stands.z, kNorthWall) << path;
+        EXPECT_EQ(Navigation::FindPath({9, 0, 22}, stands).status, PathStatus::Complete) << path;
     }
 }
 
