@@ -176,7 +176,9 @@ void Soak::CheckTimeRuns() {
 }
 
 bool Soak::IsInPark(Vec3 position) {
-    return std::abs(position.x) < 41 && position.z > -37 && position.z < 41;
+    // The inner faces of the walls round the hedge.
+    constexpr float kHalfWidth = 42.2f, kSouth = -38.2f, kNorth = 42.2f;
+    return std::abs(position.x) < kHalfWidth && position.z > kSouth && position.z < kNorth;
 }
 
 bool Soak::StandBy(Vec3 target, float distance) {
