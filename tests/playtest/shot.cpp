@@ -87,10 +87,11 @@ void CollectNames(const Data& data, std::map<uint32_t, std::string>& names) {
 /// What the album's subject is seen doing, and how to name it.
 class Subject {
 public:
-    explicit Subject(std::string_view className) {
+    Subject(std::string_view className, int which) {
         for (Component* brain : Scene::FindAll<Component>()) {
             if (!dynamic_cast<NPCBrain*>(brain) && !dynamic_cast<AnimalBrain*>(brain)) continue;
             if (TypeName(*brain).find(className) == std::string::npos) continue;
+            if (which-- > 0) continue;
             this->brain = brain;
             const auto* person = dynamic_cast<NPCBrain*>(brain);
             animator = person ? &person->Body().Animator() : brain->Find<Animator>();
@@ -153,6 +154,7 @@ void Shot::Describe(Fields& fields) {
     fields.Add("frames", frames);
     fields.Add("every", every);
     fields.Add("album", album);
+    fields.Add("which", which);
     fields.Add("distance", distance);
     fields.Add("from", from);
     fields.Add("at", at);
@@ -204,7 +206,7 @@ std::vector<std::pair<std::string, std::unique_ptr<Texture>>> Photographer::Take
     Start(shot);
     Display::SetSize(shot.size);
     game.Run(shot.seconds > 5 ? 1 : 0);
-    const Subject subject(shot.album);
+    const Subject subject(shot.album, shot.which);
     std::vector<std::pair<std::string, std::unique_ptr<Texture>>> pictures;
     if (!subject.Brain()) return pictures;
 

@@ -59,9 +59,10 @@ struct Shot {
     int frames = 1;
     float every = 0.25f;
 
-    /// Instead of one picture, one of each thing that the first brain of this class (an NPC's or
+    /// Instead of one picture, one of each thing that a brain of this class (an NPC's or
     /// a farm animal's) is seen doing within `seconds`, from `distance` in front of it.
     std::string album;
+    int which = 0;  ///< Counting those of the class in the order of the scene.
     float distance = 3.5f;
 
     /// With `from`, a camera of its own looks at `at` and the screens are left out.
