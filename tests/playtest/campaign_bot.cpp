@@ -1,0 +1,645 @@
+#include "playtest/campaign_bot.h"
+
+#include "engine/navigation/navigation.h"
+#include "engine/physics/ragdoll.h"
+#include "engine/platform/display.h"
+#include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/pointer.h"
+#include "game/core/ui_manager.h"
+#include "game/items/item_base.h"
+#include "game/monetization/ui_rating.h"
+#include "game/monetization/ui_show_ads.h"
+#include "game/npc/npc_body.h"
+#include "game/people/visitors/visitor_brain.h"
+#include "game/player/hand_and_aim.h"
+#include "game/player/jxw_character_camera.h"
+#include "game/player/jxw_character_controller.h"
+#include "game/player/player_interaction.h"
+#include "game/quests/givers/elephant_cage.h"
+#include "game/quests/givers/elephant_controller.h"
+#include "game/quests/givers/old_chicken_controller.h"
+#include "game/quests/givers/outside_elephant_quest_interact.h"
+#include "game/quests/givers/quest_bubble_interact.h"
+#include "game/quests/proximity_guidance_system.h"
+#include "game/quests/quest_manager.h"
+#include "game/quests/quest_triggers.h"
+#include "game/screens/ui_game_play.h"
+#include "game/screens/ui_mission_reward_popup.h"
+#include "game/screens/ui_quest.h"
+#include "game/screens/ui_tutorial.h"
+#include "services/offline/house_ad_screen.h"
+
+using enum QuestConditionType;
+using Type2 = QuestConditionType2;
+
+namespace {
+
+/// How far the stick's finger goes from where it landed; past the stick's range, so it is at full.
+constexpr float kStickReach = 200;
+/// The look finger starts again before it wanders off its pad.
+constexpr float kLookReach = 150;
+/// Near enough to pick an item up or hand it over.
+constexpr float kArmsLength = 1.1f;
+/// Near enough to hit a visitor with a throw.
+constexpr float kThrowRange = 5;
+
+UIGamePlay& Hud() {
+    return UIManager::Ins().GetUI<UIGamePlay>();
+}
+
+bool Shown(const Component& component) {
+    return component.GetObject().IsActive() && Harness::CanTouch(component);
+}
+
+}  // namespace
+
+Bot::Bot(Harness& game, bool watchesAds) : game(game), watchesAds(watchesAds) {}
+
+void Bot::Forget() {
+    stick = {stick.id};
+    look = {look.id};
+    stickWanted = Vec2(0);
+    step = nullptr;
+    quest = nullptr;
+}
+
+// ---------------------------------------------------------------- the hands
+
+void Bot::Frame() {
+    if (stickWanted != Vec2(0)) {
+        if (!stick.down) {
+            stick.home = stick.at = Harness::CenterOf(Hud().Joystick());
+            Input::Post({PointerEvent::Type::Down, stick.id, stick.at});
+            stick.down = true;
+        } else {
+            const Vec2 to = stick.home + stickWanted * kStickReach;
+            if (Length(to - stick.at) > 0.5f) {
+                stick.at = to;
+                Input::Post({PointerEvent::Type::Move, stick.id, stick.at});
+            }
+        }
+    } else if (stick.down) {
+        Input::Post({PointerEvent::Type::Up, stick.id, stick.at});
+        stick.down = false;
+    }
+    game.Step();
+}
+
+void Bot::Wait(double seconds) {
+    for (int frames = static_cast<int>(std::lround(seconds / game.frameSeconds)); frames > 0;
+         --frames) {
+        Frame();
+    }
+}
+
+void Bot::SetStick(Vec2 direction) {
+    stickWanted = Length(direction) < 0.01f ? Vec2(0) : direction / Length(direction);
+}
+
+void Bot::Look(Vec2 pixels) {
+    if (look.down && Length(look.at + pixels - look.home) > kLookReach) LiftLook();
+    if (!look.down) {
+        look.home = look.at = Harness::CenterOf(Hud().LookPad());
+        Input::Post({PointerEvent::Type::Down, look.id, look.at});
+        look.down = true;
+        Frame();
+    }
+    look.at += pixels;
+    Input::Post({PointerEvent::Type::Move, look.id, look.at});
+    Frame();
+}
+
+void Bot::LiftLook() {
+    if (!look.down) return;
+    Input::Post({PointerEvent::Type::Up, look.id, look.at});
+    look.down = false;
+    Frame();
+}
+
+void Bot::Press(Key key) {
+    Input::PostKey(key, true);
+    Frame();
+    Input::PostKey(key, false);
+    Frame();
+}
+
+void Bot::Tap(Vec2 pixel) {
+    Input::Post({PointerEvent::Type::Down, 0, pixel});
+    Frame();
+    Input::Post({PointerEvent::Type::Up, 0, pixel});
+    Frame();
+}
+
+void Bot::Click(const Button& button) {
+    Tap(Harness::CenterOf(button));
+}
+
+// ---------------------------------------------------------------- screens
+
+Button* Bot::Pressable(const Object& screen, std::string_view name) const {
+    Object* found = const_cast<Object&>(screen).FindObject(fmt::format("~{}", name));
+    Button* button = found ? found->Find<Button>() : nullptr;
+    if (!button || !found->IsActive() || !button->IsInteractable()) return nullptr;
+    return Harness::CanTouch(*button) ? button : nullptr;
+}
+
+bool Bot::Claim(const Object& screen) {
+    for (const std::string_view name : {"FreeClaim", watchesAds ? "AdClaim" : "Skip"}) {
+        if (Button* button = Pressable(screen, name)) {
+            fmt::print("  {:7.1f} s: presses {} on {}\n", Time::Now(), name, screen.Name());
+            Click(*button);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Bot::HandleAd() {
+    HouseAdScreen* ad = HouseAdScreen::Showing();
+    if (!ad) return false;
+    SetStick(Vec2(0));
+    // Both clocks stand still under an ad, so its course is counted in frames.
+    for (int frame = 0; frame < 60 * 60 && !ad->HasRunItsCourse(); ++frame) Frame();
+    Click(ad->CloseButton());
+    Frame();
+    return true;
+}
+
+bool Bot::HandleRewardPopup() {
+    if (!UIManager::Ins().IsOpened<UIMissionRewardPopup>()) return false;
+    SetStick(Vec2(0));
+    const Object& popup = UIManager::Ins().GetUI<UIMissionRewardPopup>().GetObject();
+    if (!Claim(popup)) Frame();
+    return true;
+}
+
+bool Bot::HandleQuestScreen() {
+    if (!UIManager::Ins().IsOpened<UIQuest>()) return false;
+    SetStick(Vec2(0));
+    const Object& screen = UIManager::Ins().GetUI<UIQuest>().GetObject();
+    const QuestInstance* running = QuestManager::Ins().CurrentQuest();
+    if (running && running->IsCompleted() && !QuestManager::Ins().IsInCooldown()) {
+        // The claim buttons grow in a moment after the screen opens.
+        for (int frame = 0; frame < 60; ++frame) {
+            if (Claim(screen)) return true;
+            Frame();
+        }
+    }
+    if (running && !running->IsCompleted()) {
+        for (const std::string_view name : {"Resume", "Close"}) {
+            if (Button* button = Pressable(screen, name)) {
+                Click(*button);
+                return true;
+            }
+        }
+    }
+    // A claim or the scroll to the next quest is still playing.
+    Frame();
+    return true;
+}
+
+bool Bot::HandleSmallScreens() {
+    if (UIManager::Ins().IsOpened<UIRating>()) {
+        if (Button* ok = Pressable(UIManager::Ins().GetUI<UIRating>().GetObject(), "Ok")) {
+            Click(*ok);
+        } else {
+            Frame();
+        }
+        return true;
+    }
+    if (UIManager::Ins().IsOpened<UIShowAds>()) {
+        if (Button* close = Pressable(UIManager::Ins().GetUI<UIShowAds>().GetObject(), "Close")) {
+            Click(*close);
+        } else {
+            Frame();
+        }
+        return true;
+    }
+    return false;
+}
+
+bool Bot::HandleScreens() {
+    return HandleAd() || HandleRewardPopup() || HandleQuestScreen() || HandleSmallScreens();
+}
+
+void Bot::DoTutorial() {
+    const Object& tutorial = UIManager::Ins().GetUI<UITutorial>().GetObject();
+    const Object* lookLesson = const_cast<Object&>(tutorial).FindObject("LookLesson");
+    if (lookLesson && lookLesson->IsActive()) {
+        for (int frame = 0; frame < 10; ++frame) Look(Vec2(12, 0));
+        LiftLook();
+        return;
+    }
+    SetStick(Vec2(0, 1));
+    Wait(0.5);
+    SetStick(Vec2(0));
+    Frame();
+}
+
+// ---------------------------------------------------------------- moving and looking
+
+Vec3 Bot::Hero() const {
+    return game.Get<JXWCharacterController>().Position();
+}
+
+ItemBase* Bot::Held() const {
+    return game.Get<PlayerInteraction>().CurrentItem();
+}
+
+bool Bot::StepChanged() const {
+    const QuestInstance* now = QuestManager::Ins().CurrentQuest();
+    return now != quest || !now || now->currentStep.Get() != step || now->IsCompleted() ||
+           UIManager::Ins().IsOpened<UIMissionRewardPopup>() ||
+           UIManager::Ins().IsOpened<UIQuest>() || HouseAdScreen::Showing();
+}
+
+bool Bot::WalkTo(Vec3 goal, float within, double patience) {
+    LiftLook();
+    const double start = Time::Now();
+    NavPath path;
+    double planned = -1;
+    Vec3 lastPlace = Hero();
+    double lastProgress = Time::Now();
+    int jumps = 0;
+    while (Time::Now() - start < patience) {
+        if (StepChanged() && step) break;
+        const Vec3 here = Hero();
+        if (Distance(Flat(here), Flat(goal)) <= within) {
+            SetStick(Vec2(0));
+            Frame();
+            return true;
+        }
+        if (Time::Now() - planned > 1) {
+            path = Navigation::FindPath(here, goal);
+            planned = Time::Now();
+        }
+        Vec3 corner = goal;
+        for (const Vec3& point : path.corners) {
+            if (Distance(Flat(point), Flat(here)) > 0.4f) {
+                corner = point;
+                break;
+            }
+        }
+        const Vec3 way = Flat(corner - here);
+        const Vec3 ahead = Normalized(Flat(game.Get<JXWCharacterCamera>().PlanarDirection));
+        const Vec3 right(ahead.z, 0, -ahead.x);
+        SetStick(Vec2(Dot(way, right), Dot(way, ahead)));
+
+        if (Distance(here, lastPlace) > 0.5f) {
+            lastPlace = here;
+            lastProgress = Time::Now();
+        } else if (Time::Now() - lastProgress > 1.5) {
+            // Something is in the way: hop, and plan again.
+            if (++jumps > 6) break;
+            Press(Key::Space);
+            planned = -1;
+            lastProgress = Time::Now();
+        }
+        Frame();
+    }
+    SetStick(Vec2(0));
+    Frame();
+    return false;
+}
+
+bool Bot::Aim(const Object& viewer, Vec3 point, int frames, float tolerance) {
+    SetStick(Vec2(0));
+    float lastYaw = 0;
+    float pushed = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+        const Vec3 now = viewer.Forward();
+        const Vec3 wanted = point - viewer.Position();
+        const float planar =
+            SignedAngle(Flat(kForward), Flat(game.Get<JXWCharacterCamera>().PlanarDirection), kUp);
+        // Learn how far a pixel turns the camera from what the last push did.
+        if (std::abs(pushed) > 4) {
+            float turned = planar - lastYaw;
+            turned -= 360 * std::round(turned / 360);
+            const float measured = turned / pushed;
+            if (measured > 0.02f && measured < 2) degreesPerPixel = measured;
+        }
+        const Vec2 error(SignedAngle(Flat(now), Flat(wanted), kUp),
+                         Angle(now, kUp) - Angle(wanted, kUp));
+        if (std::abs(error.x) < tolerance && std::abs(error.y) < tolerance) {
+            LiftLook();
+            return true;
+        }
+        const Vec2 pixels = ClampLength(error * 0.7f / degreesPerPixel, 60);
+        lastYaw = planar;
+        pushed = pixels.x;
+        Look(pixels);
+    }
+    LiftLook();
+    return false;
+}
+
+void Bot::Face(Vec3 point) {
+    const Vec3 way = Flat(point - Hero());
+    if (Length(way) > 0.05f) {
+        const Vec3 ahead = Normalized(Flat(game.Get<JXWCharacterCamera>().PlanarDirection));
+        const Vec3 right(ahead.z, 0, -ahead.x);
+        // A touch of the stick turns him without carrying him far.
+        SetStick(Vec2(Dot(way, right), Dot(way, ahead)));
+        Frame();
+        Frame();
+        SetStick(Vec2(0));
+        Wait(0.3);
+    }
+    Aim(game.Get<GazePitch>().GetObject(), point, 30, 2);
+}
+
+// ---------------------------------------------------------------- what it sees
+
+bool Bot::Matches(const ItemBase& item, std::string_view id) {
+    return item.ItemID == id || ItemBase::TagsMatch(item.ItemID, id);
+}
+
+ItemBase* Bot::NearestItem(std::string_view id) const {
+    ItemBase* nearest = nullptr;
+    float best = kInfinity;
+    const Vec3 here = Hero();
+    for (ItemBase* item : Scene::FindAll<ItemBase>()) {
+        if (!Matches(*item, id) || item == Held() || item->IsEquipped() || item->IsThrown()) {
+            continue;
+        }
+        if (!item->CanInteract()) continue;
+        const float distance = LengthSquared(item->Position() - here);
+        if (distance < best) {
+            best = distance;
+            nearest = item;
+        }
+    }
+    return nearest;
+}
+
+NPCBody* Bot::NearestVictim(bool visitorsOnly) const {
+    NPCBody* nearest = nullptr;
+    float best = kInfinity;
+    const Vec3 here = Hero();
+    for (NPCBody* body : Scene::FindAll<NPCBody>()) {
+        if (!body->CanBeHit() || !body->PuppetMaster().IsNormal()) continue;
+        if (visitorsOnly && !dynamic_cast<VisitorBrain*>(body->Brain())) continue;
+        const float distance = LengthSquared(body->Position() - here);
+        if (distance < best) {
+            best = distance;
+            nearest = body;
+        }
+    }
+    return nearest;
+}
+
+Object* Bot::GiverBubble(std::string_view giver) const {
+    for (QuestBubbleInteract* bubble : Scene::FindAll<QuestBubbleInteract>()) {
+        if (giver.empty() || bubble->TargetId() == giver) return &bubble->GetObject();
+    }
+    return nullptr;
+}
+
+std::optional<Vec3> Bot::Guided() const {
+    const IArrowTarget* target = ProximityGuidanceSystem::Ins().LockedHighlightItem();
+    if (!target || !target->ArrowTargetTransform()) return std::nullopt;
+    return target->ArrowTargetTransform()->Position();
+}
+
+// ---------------------------------------------------------------- verbs
+
+std::string Bot::Play() {
+    if (HandleAd()) return "under an ad";
+    if (HandleRewardPopup()) return "on the reward popup";
+    if (HandleQuestScreen()) return "on the quest screen";
+    if (HandleSmallScreens()) return "on a small screen";
+    QuestManager& quests = QuestManager::Ins();
+    QuestInstance* running = quests.CurrentQuest();
+    if (!running) {
+        if (UIManager::Ins().IsOpened<UITutorial>()) {
+            DoTutorial();
+            return "in the tutorial";
+        }
+        Frame();
+        return "waiting for a quest";
+    }
+    quest = running;
+    step = running->currentStep.Get();
+    if (running->isEpilogueTransition) return PlayEpilogue();
+    if (running->IsCompleted()) {
+        SetStick(Vec2(0));
+        Frame();
+        return "waiting for the reward";
+    }
+    return Act(*running, *step);
+}
+
+std::string Bot::Act(const QuestInstance& instance, const QuestStepSO& now) {
+    const Flags<QuestConditionType> flags = now.conditionType;
+    const Flags<Type2> flags2 = now.conditionType2;
+    const std::string& id = now.targetId;
+    if (flags2.Has(Type2::StartQuest)) return Accept(id);
+    if (flags.Has(TalkToNPC)) return Report();
+    if (flags.Has(BringToElephant)) return Deliver(instance, id);
+    if (flags2.Has(Type2::InteractItem)) return Fetch(id);
+    if (flags.HasAny(Flags(ThrowHitVisitor) | ThrowHitSomeone)) {
+        return ThrowAtSomebody(id, flags.Has(ThrowHitVisitor));
+    }
+    if (flags.Has(WashHands)) {
+        const OnTriggerWater* water = Scene::FindFirst<OnTriggerWater>();
+        if (!water) return "finds no water";
+        return Enter(water->Position(), "the water");
+    }
+    if (flags2.Has(Type2::PlayerReach)) {
+        for (DestinationTrigger* place : Scene::FindAll<DestinationTrigger>()) {
+            if (place->DestinationName() == id) return Enter(place->Position(), id);
+        }
+        return "finds no place called " + id;
+    }
+    if (flags.HasAny(Flags(OpenLock) | InteractWorldObject) || flags2.Has(Type2::OpenLock)) {
+        return UseInPlace(id);
+    }
+    if (flags.Has(HitSomeone)) return Punch(id, now.requiredAmount);
+    SetStick(Vec2(0));
+    Frame();
+    return fmt::format("knows no way to do {}", now.Path());
+}
+
+std::string Bot::Accept(std::string_view giver) {
+    Object* bubble = GiverBubble(giver);
+    if (!bubble) return fmt::format("finds no bubble for {}", giver);
+    const Vec3 at = bubble->Position();
+    if (Distance(Flat(at), Flat(Hero())) > 3 && !WalkTo(at, 2.5f)) {
+        return fmt::format("cannot get to {}", giver);
+    }
+    // The bubble takes no claim while it is still talking.
+    const QuestBubbleInteract& talk = *bubble->Find<QuestBubbleInteract>();
+    for (int frame = 0; frame < 60 * 25 && talk.IsDisplayingTexts(); ++frame) Frame();
+    if (StepChanged()) return "accepted";
+    Aim(game.Get<JXWCharacterCamera>().GetObject(), at, 40, 3);
+    const Vec3 pixel = Camera::Main()->WorldToScreenPoint(at);
+    if (pixel.z > 0) Tap(Vec2(pixel));
+    Wait(0.2);
+    if (!StepChanged()) {
+        Face(at);
+        Press(Key::E);
+        Wait(0.2);
+    }
+    return StepChanged() ? "accepted" : fmt::format("cannot accept at {}", giver);
+}
+
+std::string Bot::Report() {
+    OutsideElephantQuestInteract* elephant = Scene::FindFirst<OutsideElephantQuestInteract>();
+    if (!elephant) {
+        // The outside elephant shows only once Quilo is out of the cage.
+        const ElephantGuide* cage = Scene::FindFirst<ElephantGuide>();
+        if (!cage) return "finds no elephant to report to";
+        const Vec3 away = Hero() + Normalized(Flat(Hero() - cage->Position())) * 6.f;
+        WalkTo(away, 1, 10);
+        return "leaves the cage to report";
+    }
+    if (!WalkTo(elephant->Position(), 2.2f)) return "cannot reach the elephant";
+    Face(elephant->Position() + kUp * 1.2f);
+    if (Shown(Hud().PickupBtn())) Press(Key::E);
+    Wait(0.3);
+    return StepChanged() ? "reported" : "cannot talk to the elephant";
+}
+
+void Bot::EmptyHandUnless(std::string_view keep) {
+    const ItemBase* held = Held();
+    if (!held || Matches(*held, keep)) return;
+    // Give drops it when nobody is there to take it.
+    if (Shown(Hud().GiveBtn())) Press(Key::E);
+    Wait(0.3);
+}
+
+std::string Bot::Fetch(std::string_view id) {
+    if (const ItemBase* held = Held(); held && Matches(*held, id)) {
+        Press(Key::E);  // Already in the hand: put it down and take it up again.
+        Wait(0.3);
+    }
+    EmptyHandUnless(id);
+    ItemBase* item = NearestItem(id);
+    if (!item) {
+        Frame();
+        return fmt::format("sees no {}", id);
+    }
+    const Ref<ItemBase> wanted = *item;
+    if (!WalkTo(item->Position(), kArmsLength)) return fmt::format("cannot reach the {}", id);
+    if (!wanted) return "lost sight of it";
+    Face(wanted->Position());
+    for (int tries = 0; tries < 3 && !StepChanged(); ++tries) {
+        if (wanted && game.Get<PlayerInteraction>().HighlightedItem() == wanted.Get()) {
+            Press(Key::E);
+            Wait(0.3);
+            continue;
+        }
+        // Step back and come again from where he stands.
+        if (!wanted) break;
+        const Vec3 back = Hero() + Normalized(Flat(Hero() - wanted->Position())) * 0.6f;
+        WalkTo(back, 0.2f, 2);
+        WalkTo(wanted->Position(), 0.8f, 4);
+        Face(wanted->Position());
+    }
+    if (Held() && Matches(*Held(), id)) return fmt::format("holds the {}", id);
+    return StepChanged() ? fmt::format("took the {}", id) : fmt::format("cannot take the {}", id);
+}
+
+std::string Bot::UseInPlace(std::string_view id) {
+    ItemBase* item = NearestItem(id);
+    const std::optional<Vec3> guided = Guided();
+    if (!item && !guided) {
+        Frame();
+        return fmt::format("sees no {}", id);
+    }
+    const Vec3 at = item ? item->Position() : *guided;
+    EmptyHandUnless(id);
+    if (!WalkTo(at, kArmsLength)) return fmt::format("cannot reach the {}", id);
+    Face(at);
+    if (Shown(Hud().PickupBtn())) Press(Key::E);
+    Wait(3);
+    return StepChanged() ? fmt::format("used the {}", id) : fmt::format("cannot use the {}", id);
+}
+
+std::string Bot::Deliver(const QuestInstance& instance, std::string_view id) {
+    const ItemBase* held = Held();
+    if (!held || !Matches(*held, id)) return Fetch(id);
+    // The one who gave the quest takes it.
+    const std::string& giver = instance.questData->initialStep->targetId;
+    Component* receiver = nullptr;
+    if (giver == "Elephant") {
+        receiver = Scene::FindFirst<ElephantController>();
+        if (!receiver) {
+            const ElephantGuide* cage = Scene::FindFirst<ElephantGuide>(Inactive::Include);
+            if (!cage) return "finds no cage";
+            WalkTo(cage->Position(), 1.5f);
+            return "goes into the cage";
+        }
+    } else {
+        receiver = Scene::FindFirst<OldChickenController>();
+    }
+    if (!receiver) return "finds nobody to take it";
+    const Vec3 at = receiver->Position();
+    if (!WalkTo(at, 1.6f)) return "cannot reach the receiver";
+    for (int tries = 0; tries < 4 && !StepChanged(); ++tries) {
+        Face(at + kUp * 0.4f);
+        if (Shown(Hud().GiveBtn()) && !game.Get<PlayerInteraction>().HighlightedItem()) {
+            Press(Key::E);
+            Wait(3);
+            if (!Held()) break;
+        }
+        Wait(0.5);
+    }
+    Wait(1);
+    return StepChanged() ? fmt::format("delivered the {}", id)
+                         : fmt::format("cannot hand over the {}", id);
+}
+
+std::string Bot::ThrowAtSomebody(std::string_view id, bool visitorsOnly) {
+    const ItemBase* held = Held();
+    if (!held || !Matches(*held, id)) return Fetch(id);
+    NPCBody* victim = NearestVictim(visitorsOnly);
+    if (!victim) {
+        Frame();
+        return "sees nobody to throw at";
+    }
+    const Ref<NPCBody> target = *victim;
+    if (Distance(Flat(victim->Position()), Flat(Hero())) > kThrowRange) {
+        WalkTo(victim->Position(), kThrowRange - 1, 6);
+    }
+    if (!target) return "lost the victim";
+    const Object& camera = game.Get<JXWCharacterCamera>().GetObject();
+    Aim(camera, target->Position() + kUp * 1.1f, 30, 1);
+    Press(Key::Q);
+    Wait(1.5);
+    return StepChanged() ? "hit somebody" : "missed";
+}
+
+std::string Bot::Punch(std::string_view, int) {
+    EmptyHandUnless("");
+    NPCBody* victim = NearestVictim(false);
+    if (!victim) {
+        Frame();
+        return "sees nobody to punch";
+    }
+    const Ref<NPCBody> target = *victim;
+    if (!WalkTo(victim->Position(), 0.9f, 8) || !target) return "cannot catch anybody";
+    Face(target->Position() + kUp * 1.0f);
+    Press(Key::F);
+    Wait(0.8);
+    return "punches";
+}
+
+std::string Bot::Enter(Vec3 place, std::string_view what) {
+    if (!WalkTo(place, 0.3f)) return fmt::format("cannot get into {}", what);
+    Wait(0.3);
+    return StepChanged() ? fmt::format("went into {}", what) : fmt::format("is in {}", what);
+}
+
+std::string Bot::PlayEpilogue() {
+    const OldChickenController* chicken = Scene::FindFirst<OldChickenController>();
+    if (!chicken) return "finds no chicken for the epilogue";
+    if (Distance(Flat(chicken->Position()), Flat(Hero())) > 1.8f) {
+        WalkTo(chicken->Position(), 1.5f);
+        return "walks to the chicken";
+    }
+    SetStick(Vec2(0));
+    Wait(0.5);
+    return "listens to the chicken";
+}

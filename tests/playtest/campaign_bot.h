@@ -1,0 +1,100 @@
+#pragma once
+
+#include "playtest/playtest.h"
+
+class Button;
+class ItemBase;
+class NPCBody;
+class QuestInstance;
+class QuestStepSO;
+
+/// Plays the quests as a player does. It may read the park to decide, but it acts only through
+/// fingers on the screen and the keys that the HUD turns into fingers: it never moves anything
+/// itself, raises a quest signal or calls the game. It knows no route: each step's flags and
+/// target say what to do, and the navigation mesh says which way to walk.
+class Bot {
+public:
+    Bot(Harness& game, bool watchesAds);
+
+    /// One decision and what follows from it, which takes a frame or more. Answers what it is
+    /// doing, for when it is stuck.
+    std::string Play();
+    /// After a relaunch every finger has gone with the old run.
+    void Forget();
+
+private:
+    // The hands. Each frame posts the fingers' moves, then runs the game for that frame.
+    void Frame();
+    void Wait(double seconds);
+    /// Along the camera's ground plane: y ahead, x to the right. Zero lets the stick go.
+    void SetStick(Vec2 direction);
+    void Look(Vec2 pixels);
+    void LiftLook();
+    void Press(Key key);
+    void Tap(Vec2 pixel);
+    void Click(const Button& button);
+
+    // Screens.
+    /// Deals with whatever screen is up; false if none is.
+    bool HandleScreens();
+    bool HandleAd();
+    bool HandleRewardPopup();
+    bool HandleQuestScreen();
+    bool HandleSmallScreens();
+    void DoTutorial();
+    /// The visible button of that name under the screen, if a finger could press it.
+    Button* Pressable(const Object& screen, std::string_view name) const;
+    /// The claim that this player makes: free, after an ad, or else the skip.
+    bool Claim(const Object& screen);
+
+    // Moving and looking.
+    /// False if it could not get there, or the step changed on the way.
+    bool WalkTo(Vec3 goal, float within, double patience = 40);
+    /// Turns the view until `viewer` points at `point`.
+    bool Aim(const Object& viewer, Vec3 point, int frames = 40, float tolerance = 1.5f);
+    /// Turns Quilo to the point with a nudge of the stick, and tilts his gaze to it.
+    void Face(Vec3 point);
+    bool StepChanged() const;
+
+    // Verbs, chosen from the step.
+    std::string Act(const QuestInstance& quest, const QuestStepSO& step);
+    std::string Accept(std::string_view giver);
+    std::string Report();
+    std::string Deliver(const QuestInstance& quest, std::string_view id);
+    std::string Fetch(std::string_view id);
+    std::string UseInPlace(std::string_view id);
+    std::string ThrowAtSomebody(std::string_view id, bool visitorsOnly);
+    std::string Punch(std::string_view id, int strokes);
+    std::string Enter(Vec3 place, std::string_view what);
+    std::string PlayEpilogue();
+    /// Frees the hand of anything but `keep`.
+    void EmptyHandUnless(std::string_view keep);
+
+    // What it sees.
+    Vec3 Hero() const;
+    ItemBase* Held() const;
+    static bool Matches(const ItemBase& item, std::string_view id);
+    ItemBase* NearestItem(std::string_view id) const;
+    NPCBody* NearestVictim(bool visitorsOnly) const;
+    Object* GiverBubble(std::string_view giver) const;
+    /// Where the guidance's outline is, if it is on something.
+    std::optional<Vec3> Guided() const;
+
+    Harness& game;
+    bool watchesAds;
+    const QuestStepSO* step = nullptr;
+    const QuestInstance* quest = nullptr;
+
+    struct Finger {
+        int id;
+        bool down = false;
+        Vec2 at{0};
+        Vec2 home{0};
+        bool moved = false;
+    };
+    Finger stick{1}, look{2};
+    Vec2 stickWanted{0};
+    /// Degrees that a pixel of the look pad turns the camera; learnt as it goes.
+    float degreesPerPixel = 0.25f;
+    int failures = 0;
+};
