@@ -27,6 +27,7 @@
 #include "game/screens/ui_game_play.h"
 #include "game/screens/ui_mission_reward_popup.h"
 #include "game/screens/ui_quest.h"
+#include "game/screens/ui_tap_interact.h"
 #include "game/screens/ui_tutorial.h"
 #include "services/offline/house_ad_screen.h"
 
@@ -249,8 +250,8 @@ ItemBase* Bot::Held() const {
 
 bool Bot::StepChanged() const {
     const QuestInstance* now = QuestManager::Ins().CurrentQuest();
-    return now != quest || !now || now->currentStep.Get() != step || now->IsCompleted() ||
-           UIManager::Ins().IsOpened<UIMissionRewardPopup>() ||
+    return now != quest || !now || now->currentStep.Get() != step ||
+           now->IsCompleted() != completed || UIManager::Ins().IsOpened<UIMissionRewardPopup>() ||
            UIManager::Ins().IsOpened<UIQuest>() || HouseAdScreen::Showing();
 }
 
@@ -396,6 +397,12 @@ Object* Bot::GiverBubble(std::string_view giver) const {
     return nullptr;
 }
 
+bool Bot::OffersToGive() const {
+    // With a full hand the icon only ever offers to give.
+    const UITapInteract* icon = Scene::FindFirst<UITapInteract>(Inactive::Include);
+    return Held() && icon && icon->IsActive();
+}
+
 std::optional<Vec3> Bot::Guided() const {
     const IArrowTarget* target = ProximityGuidanceSystem::Ins().LockedHighlightItem();
     if (!target || !target->ArrowTargetTransform()) return std::nullopt;
@@ -421,6 +428,7 @@ std::string Bot::Play() {
     }
     quest = running;
     step = running->currentStep.Get();
+    completed = running->IsCompleted();
     if (running->isEpilogueTransition) return PlayEpilogue();
     if (running->IsCompleted()) {
         SetStick(Vec2(0));
@@ -576,15 +584,16 @@ std::string Bot::Deliver(const QuestInstance& instance, std::string_view id) {
     }
     if (!receiver) return "finds nobody to take it";
     const Vec3 at = receiver->Position();
-    if (!WalkTo(at, 1.6f)) return "cannot reach the receiver";
-    for (int tries = 0; tries < 4 && !StepChanged(); ++tries) {
-        Face(at + kUp * 0.4f);
-        if (Shown(Hud().GiveBtn()) && !game.Get<PlayerInteraction>().HighlightedItem()) {
+    // Closer and closer, until the hand's icon says that it would take it.
+    for (const float within : {2.8f, 2.1f, 1.5f}) {
+        if (StepChanged()) break;
+        if (Distance(Flat(at), Flat(Hero())) > within) WalkTo(at, within, 15);
+        Face(at + kUp * 0.8f);
+        if (OffersToGive()) {
             Press(Key::E);
             Wait(3);
             if (!Held()) break;
         }
-        Wait(0.5);
     }
     Wait(1);
     return StepChanged() ? fmt::format("delivered the {}", id)
@@ -637,7 +646,8 @@ std::string Bot::PlayEpilogue() {
     if (!chicken) return "finds no chicken for the epilogue";
     if (Distance(Flat(chicken->Position()), Flat(Hero())) > 1.8f) {
         WalkTo(chicken->Position(), 1.5f);
-        return "walks to the chicken";
+        return fmt::format("walks to the chicken, {:.1f} m away",
+                           Distance(Flat(chicken->Position()), Flat(Hero())));
     }
     SetStick(Vec2(0));
     Wait(0.5);

@@ -77,6 +77,8 @@ private:
     ItemBase* NearestItem(std::string_view id) const;
     NPCBody* NearestVictim(bool visitorsOnly) const;
     Object* GiverBubble(std::string_view giver) const;
+    /// The hand's icon hovers over someone who would take what Quilo holds.
+    bool OffersToGive() const;
     /// Where the guidance's outline is, if it is on something.
     std::optional<Vec3> Guided() const;
 
@@ -84,6 +86,8 @@ private:
     bool watchesAds;
     const QuestStepSO* step = nullptr;
     const QuestInstance* quest = nullptr;
+    /// Whether `quest` was completed when the bot chose what to do.
+    bool completed = false;
 
     struct Finger {
         int id;
