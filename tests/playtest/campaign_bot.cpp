@@ -259,6 +259,7 @@ bool Bot::WalkTo(Vec3 goal, float within, double patience) {
     LiftLook();
     const double start = Time::Now();
     NavPath path;
+    std::ptrdiff_t next = 1;
     double planned = -1;
     Vec3 lastPlace = Hero();
     double lastProgress = Time::Now();
@@ -274,13 +275,19 @@ bool Bot::WalkTo(Vec3 goal, float within, double patience) {
         if (Time::Now() - planned > 1) {
             path = Navigation::FindPath(here, goal);
             planned = Time::Now();
+            next = 1;  // The first corner is where he stood.
         }
-        Vec3 corner = goal;
-        for (const Vec3& point : path.corners) {
-            if (Distance(Flat(point), Flat(here)) > 0.4f) {
-                corner = point;
-                break;
-            }
+        while (next < std::ssize(path.corners) &&
+               Distance(Flat(path.corners[next]), Flat(here)) < 0.4f) {
+            ++next;
+        }
+        const Vec3 corner = next < std::ssize(path.corners) ? path.corners[next] : goal;
+        if (std::getenv("BOT_TRACE") && static_cast<int>(Time::Now() * 60) % 60 == 0) {
+            fmt::print(
+                "    trace {:.1f}: at ({:.1f},{:.1f},{:.1f}) goal ({:.1f},{:.1f},{:.1f}) corner "
+                "({:.1f},{:.1f}) corners {}\n",
+                Time::Now(), here.x, here.y, here.z, goal.x, goal.y, goal.z, corner.x, corner.z,
+                path.corners.size());
         }
         const Vec3 way = Flat(corner - here);
         const Vec3 ahead = Normalized(Flat(game.Get<JXWCharacterCamera>().PlanarDirection));
@@ -348,6 +355,27 @@ void Bot::Face(Vec3 point) {
         Wait(0.3);
     }
     Aim(game.Get<GazePitch>().GetObject(), point, 30, 2);
+}
+
+bool Bot::ApproachUntil(Vec3 at, float height, const std::function<bool()>& ready) {
+    for (const float within : {3.f, 2.4f, 1.8f, 1.3f, 0.9f}) {
+        if (StepChanged()) return false;
+        if (Distance(Flat(at), Flat(Hero())) > within) WalkTo(at, within, 15);
+        if (ready()) return true;
+        Face(at + kUp * height);
+        if (ready()) return true;
+    }
+    return false;
+}
+
+bool Bot::Chase(const Ref<NPCBody>& target, float within, double patience) {
+    LiftLook();
+    const double start = Time::Now();
+    while (target && Time::Now() - start < patience && !StepChanged()) {
+        // Each walk is short, so that it follows where the target has gone.
+        if (WalkTo(target->Position(), within, 0.5)) return true;
+    }
+    return false;
 }
 
 // ---------------------------------------------------------------- what it sees
@@ -493,18 +521,29 @@ std::string Bot::Accept(std::string_view giver) {
 }
 
 std::string Bot::Report() {
-    OutsideElephantQuestInteract* elephant = Scene::FindFirst<OutsideElephantQuestInteract>();
-    if (!elephant) {
-        // The outside elephant shows only once Quilo is out of the cage.
-        const ElephantGuide* cage = Scene::FindFirst<ElephantGuide>();
-        if (!cage) return "finds no elephant to report to";
-        const Vec3 away = Hero() + Normalized(Flat(Hero() - cage->Position())) * 6.f;
-        WalkTo(away, 1, 10);
-        return "leaves the cage to report";
+    OutsideElephantQuestInteract* elephant =
+        Scene::FindFirst<OutsideElephantQuestInteract>(Inactive::Include);
+    if (!elephant) return "finds no elephant to report to";
+    // The outside elephant shows only once Quilo is out of the cage.
+    if (!elephant->GetObject().IsActive()) {
+        WalkTo(elephant->Position(), 2.8f, 30);
+        return "walks out to the elephant";
     }
-    if (!WalkTo(elephant->Position(), 2.2f)) return "cannot reach the elephant";
-    Face(elephant->Position() + kUp * 1.2f);
-    if (Shown(Hud().PickupBtn())) Press(Key::E);
+    // It takes no report while it is still talking.
+    const QuestBubbleInteract* bubble =
+        elephant->GetObject().FindObject("Bubble")->Find<QuestBubbleInteract>();
+    if (Distance(Flat(elephant->Position()), Flat(Hero())) > 3) WalkTo(elephant->Position(), 3, 20);
+    for (int frame = 0; frame < 60 * 25 && bubble && bubble->IsDisplayingTexts(); ++frame) Frame();
+    const IInteractable* talk = elephant;
+    if (!ApproachUntil(elephant->Position(), 1.2f, [&] {
+            return game.Get<PlayerInteraction>().HighlightedItem() == talk &&
+                   Shown(Hud().PickupBtn());
+        })) {
+        return fmt::format("cannot talk to the elephant, {:.1f} m, button {}",
+                           Distance(Flat(elephant->Position()), Flat(Hero())),
+                           Shown(Hud().PickupBtn()));
+    }
+    Press(Key::E);
     Wait(0.3);
     return StepChanged() ? "reported" : "cannot talk to the elephant";
 }
@@ -583,17 +622,9 @@ std::string Bot::Deliver(const QuestInstance& instance, std::string_view id) {
         receiver = Scene::FindFirst<OldChickenController>();
     }
     if (!receiver) return "finds nobody to take it";
-    const Vec3 at = receiver->Position();
-    // Closer and closer, until the hand's icon says that it would take it.
-    for (const float within : {2.8f, 2.1f, 1.5f}) {
-        if (StepChanged()) break;
-        if (Distance(Flat(at), Flat(Hero())) > within) WalkTo(at, within, 15);
-        Face(at + kUp * 0.8f);
-        if (OffersToGive()) {
-            Press(Key::E);
-            Wait(3);
-            if (!Held()) break;
-        }
+    if (ApproachUntil(receiver->Position(), 0.8f, [&] { return OffersToGive(); })) {
+        Press(Key::E);
+        Wait(3);
     }
     Wait(1);
     return StepChanged() ? fmt::format("delivered the {}", id)
@@ -628,17 +659,21 @@ std::string Bot::Punch(std::string_view, int) {
         return "sees nobody to punch";
     }
     const Ref<NPCBody> target = *victim;
-    if (!WalkTo(victim->Position(), 0.9f, 8) || !target) return "cannot catch anybody";
+    if (!Chase(target, 1.1f, 15) || !target) {
+        return fmt::format("cannot catch anybody, {:.1f} m",
+                           target ? Distance(Flat(target->Position()), Flat(Hero())) : -1.f);
+    }
     Face(target->Position() + kUp * 1.0f);
     Press(Key::F);
     Wait(0.8);
-    return "punches";
+    return fmt::format("punches, {}", quest->currentProgress);
 }
 
 std::string Bot::Enter(Vec3 place, std::string_view what) {
-    if (!WalkTo(place, 0.3f)) return fmt::format("cannot get into {}", what);
+    WalkTo(place, 0.3f);
     Wait(0.3);
-    return StepChanged() ? fmt::format("went into {}", what) : fmt::format("is in {}", what);
+    return StepChanged() ? fmt::format("went into {}", what)
+                         : fmt::format("cannot get into {}", what);
 }
 
 std::string Bot::PlayEpilogue() {

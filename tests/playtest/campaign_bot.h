@@ -54,6 +54,10 @@ private:
     bool Aim(const Object& viewer, Vec3 point, int frames = 40, float tolerance = 1.5f);
     /// Turns Quilo to the point with a nudge of the stick, and tilts his gaze to it.
     void Face(Vec3 point);
+    /// Comes nearer to `at` by stages, facing a point `height` above it, until `ready`.
+    bool ApproachUntil(Vec3 at, float height, const std::function<bool()>& ready);
+    /// Follows someone who may be walking away.
+    bool Chase(const Ref<NPCBody>& target, float within, double patience);
     bool StepChanged() const;
 
     // Verbs, chosen from the step.
