@@ -1,6 +1,7 @@
 #include "playtest/campaign_bot.h"
 
 #include "engine/navigation/navigation.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/ragdoll.h"
 #include "engine/platform/display.h"
 #include "engine/render/camera.h"
@@ -463,7 +464,11 @@ std::string Bot::Play() {
         Frame();
         return "waiting for the reward";
     }
-    return Act(*running, *step);
+    const double before = Time::Now();
+    std::string doing = Act(*running, *step);
+    // Whatever it made of the step, the game goes on.
+    if (Time::Now() == before) Frame();
+    return doing;
 }
 
 std::string Bot::Act(const QuestInstance& instance, const QuestStepSO& now) {
@@ -477,11 +482,7 @@ std::string Bot::Act(const QuestInstance& instance, const QuestStepSO& now) {
     if (flags.HasAny(Flags(ThrowHitVisitor) | ThrowHitSomeone)) {
         return ThrowAtSomebody(id, flags.Has(ThrowHitVisitor));
     }
-    if (flags.Has(WashHands)) {
-        const OnTriggerWater* water = Scene::FindFirst<OnTriggerWater>();
-        if (!water) return "finds no water";
-        return Enter(water->Position(), "the water");
-    }
+    if (flags.Has(WashHands)) return Wash(id);
     if (flags2.Has(Type2::PlayerReach)) {
         for (DestinationTrigger* place : Scene::FindAll<DestinationTrigger>()) {
             if (place->DestinationName() == id) return Enter(place->Position(), id);
@@ -591,17 +592,19 @@ std::string Bot::Fetch(std::string_view id) {
 std::string Bot::UseInPlace(std::string_view id) {
     ItemBase* item = NearestItem(id);
     const std::optional<Vec3> guided = Guided();
-    if (!item && !guided) {
-        Frame();
-        return fmt::format("sees no {}", id);
-    }
+    if (!item && !guided) return fmt::format("sees no {}", id);
     const Vec3 at = item ? item->Position() : *guided;
+    const IInteractable* wanted = item;
     EmptyHandUnless(id);
-    if (!WalkTo(at, kArmsLength)) return fmt::format("cannot reach the {}", id);
-    Face(at);
-    if (Shown(Hud().PickupBtn())) Press(Key::E);
-    Wait(3);
-    return StepChanged() ? fmt::format("used the {}", id) : fmt::format("cannot use the {}", id);
+    // Lit up, it is what the button would press.
+    const auto lit = [&] {
+        const IInteractable* lit = game.Get<PlayerInteraction>().HighlightedItem();
+        return lit && (!wanted || lit == wanted);
+    };
+    if (!ApproachUntil(at, 0.3f, lit)) return fmt::format("cannot reach the {}", id);
+    Press(Key::E);
+    Wait(0.5);
+    return fmt::format("used the {}", id);
 }
 
 std::string Bot::Deliver(const QuestInstance& instance, std::string_view id) {
@@ -667,6 +670,16 @@ std::string Bot::Punch(std::string_view, int) {
     Press(Key::F);
     Wait(0.8);
     return fmt::format("punches, {}", quest->currentProgress);
+}
+
+std::string Bot::Wash(std::string_view tapButton) {
+    // The water runs for a while after its button is pressed.
+    for (const OnTriggerWater* water : Scene::FindAll<OnTriggerWater>()) {
+        const Collider* volume = water->GetObject().Find<Collider>();
+        if (!volume || Distance(volume->WorldBounds().Center(), Hero()) > 12) continue;
+        return Enter(volume->WorldBounds().Center(), "the water");
+    }
+    return UseInPlace(tapButton);
 }
 
 std::string Bot::Enter(Vec3 place, std::string_view what) {

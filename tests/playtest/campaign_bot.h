@@ -69,6 +69,8 @@ private:
     std::string UseInPlace(std::string_view id);
     std::string ThrowAtSomebody(std::string_view id, bool visitorsOnly);
     std::string Punch(std::string_view id, int strokes);
+    /// Runs the water if it does not run, and steps into it.
+    std::string Wash(std::string_view tapButton);
     std::string Enter(Vec3 place, std::string_view what);
     std::string PlayEpilogue();
     /// Frees the hand of anything but `keep`.
