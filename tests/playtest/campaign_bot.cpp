@@ -2,11 +2,13 @@
 
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/ragdoll.h"
 #include "engine/platform/display.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/pointer.h"
+#include "game/animals/farm/chicken_brain.h"
 #include "game/core/ui_manager.h"
 #include "game/items/item_base.h"
 #include "game/monetization/ui_rating.h"
@@ -291,17 +293,21 @@ bool Bot::WalkTo(Vec3 goal, float within, double patience) {
                 path.corners.size());
         }
         const Vec3 way = Flat(corner - here);
-        const Vec3 ahead = Normalized(Flat(game.Get<JXWCharacterCamera>().PlanarDirection));
-        const Vec3 right(ahead.z, 0, -ahead.x);
-        SetStick(Vec2(Dot(way, right), Dot(way, ahead)));
+        Steer(WayAround(way).value_or(way));
 
         if (Distance(here, lastPlace) > 0.5f) {
             lastPlace = here;
             lastProgress = Time::Now();
-        } else if (Time::Now() - lastProgress > 1.5) {
-            // Something is in the way: hop, and plan again.
-            if (++jumps > 6) break;
-            Press(Key::Space);
+        } else if (Time::Now() - lastProgress > 1) {
+            // Something that the mesh does not know is in the way: an open door, somebody
+            // lying down. Go round it by the nearest way that looks clear, or else hop.
+            if (++jumps > 10) break;
+            if (const std::optional<Vec3> aside = ClearWayBeside(way); aside && jumps % 3 != 0) {
+                Steer(*aside);
+                Wait(0.7);
+            } else {
+                Press(Key::Space);
+            }
             planned = -1;
             lastProgress = Time::Now();
         }
@@ -310,6 +316,40 @@ bool Bot::WalkTo(Vec3 goal, float within, double patience) {
     SetStick(Vec2(0));
     Frame();
     return false;
+}
+
+std::optional<Vec3> Bot::ClearWayBeside(Vec3 way) const {
+    constexpr float kProbe = 1.6f;
+    if (Length(way) < 0.01f) return std::nullopt;
+    for (const float angle : {35.f, -35.f, 70.f, -70.f, 105.f, -105.f, 140.f, -140.f}) {
+        const Vec3 direction = AngleAxis(angle, kUp) * Normalized(way);
+        if (IsClear(direction, kProbe)) return direction;
+    }
+    return std::nullopt;
+}
+
+bool Bot::IsClear(Vec3 direction, float distance) const {
+    // People step aside by themselves; what the mesh leaves out does not.
+    static const LayerMask solids = LayerMask::Named({"Default", "Climbable", "Barrier"});
+    const Vec3 from = Hero() + kUp * 0.7f;
+    return !Physics::SphereCast({from, Normalized(direction)}, 0.25f, distance, solids,
+                                Triggers::Ignore);
+}
+
+std::optional<Vec3> Bot::WayAround(Vec3 way) {
+    const float distance = Length(way);
+    if (distance < 0.4f || IsClear(way, std::min(distance, 1.2f))) return std::nullopt;
+    // Keep to one side of it, as a hand on a wall does.
+    for (const float angle : {30.f, 60.f, 90.f, 120.f, 150.f}) {
+        for (const float side : {aroundSide, -aroundSide}) {
+            const Vec3 direction = AngleAxis(angle * side, kUp) * (way / distance);
+            if (IsClear(direction, 1.f)) {
+                aroundSide = side;
+                return direction;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 bool Bot::Aim(const Object& viewer, Vec3 point, int frames, float tolerance) {
@@ -343,13 +383,17 @@ bool Bot::Aim(const Object& viewer, Vec3 point, int frames, float tolerance) {
     return false;
 }
 
+void Bot::Steer(Vec3 way) {
+    const Vec3 ahead = Normalized(Flat(game.Get<JXWCharacterCamera>().PlanarDirection));
+    const Vec3 right(ahead.z, 0, -ahead.x);
+    SetStick(Vec2(Dot(way, right), Dot(way, ahead)));
+}
+
 void Bot::Face(Vec3 point) {
     const Vec3 way = Flat(point - Hero());
     if (Length(way) > 0.05f) {
-        const Vec3 ahead = Normalized(Flat(game.Get<JXWCharacterCamera>().PlanarDirection));
-        const Vec3 right(ahead.z, 0, -ahead.x);
         // A touch of the stick turns him without carrying him far.
-        SetStick(Vec2(Dot(way, right), Dot(way, ahead)));
+        Steer(way);
         Frame();
         Frame();
         SetStick(Vec2(0));
@@ -369,7 +413,7 @@ bool Bot::ApproachUntil(Vec3 at, float height, const std::function<bool()>& read
     return false;
 }
 
-bool Bot::Chase(const Ref<NPCBody>& target, float within, double patience) {
+bool Bot::Chase(const Ref<Component>& target, float within, double patience) {
     LiftLook();
     const double start = Time::Now();
     while (target && Time::Now() - start < patience && !StepChanged()) {
@@ -414,6 +458,20 @@ NPCBody* Bot::NearestVictim(bool visitorsOnly) const {
         if (distance < best) {
             best = distance;
             nearest = body;
+        }
+    }
+    return nearest;
+}
+
+Component* Bot::NearestChicken() const {
+    Component* nearest = nullptr;
+    float best = kInfinity;
+    for (ChickenBrain* chicken : Scene::FindAll<ChickenBrain>()) {
+        if (chicken->IsRagdolled()) continue;
+        const float distance = LengthSquared(chicken->Position() - Hero());
+        if (distance < best) {
+            best = distance;
+            nearest = chicken;
         }
     }
     return nearest;
@@ -492,7 +550,17 @@ std::string Bot::Act(const QuestInstance& instance, const QuestStepSO& now) {
     if (flags.HasAny(Flags(OpenLock) | InteractWorldObject) || flags2.Has(Type2::OpenLock)) {
         return UseInPlace(id);
     }
-    if (flags.Has(HitSomeone)) return Punch(id, now.requiredAmount);
+    if (flags.Has(HitSomeone) || flags2.Has(Type2::TeaseChicken)) return Punch(id);
+    if (flags.HasAny(Flags(StealArrowTarget) | StealItem)) return Steal(id);
+    if (flags.HasAny(Flags(FeedVisitor) | EquipVisitor | GiveVisitor | GiveVisitorAnything) ||
+        flags2.Has(Type2::EquipMask)) {
+        return GiveToVisitor(id);
+    }
+    if (flags.HasAny(Flags(TakePicture) | TakePictureWithVisitorItem) ||
+        flags2.Has(Type2::TakePictureOfVisitor)) {
+        return Photograph(id);
+    }
+    if (flags2.Has(Type2::FillBottleWithWater)) return FillBottle(id);
     SetStick(Vec2(0));
     Frame();
     return fmt::format("knows no way to do {}", now.Path());
@@ -654,22 +722,101 @@ std::string Bot::ThrowAtSomebody(std::string_view id, bool visitorsOnly) {
     return StepChanged() ? "hit somebody" : "missed";
 }
 
-std::string Bot::Punch(std::string_view, int) {
+std::string Bot::Punch(std::string_view id) {
     EmptyHandUnless("");
-    NPCBody* victim = NearestVictim(false);
-    if (!victim) {
-        Frame();
-        return "sees nobody to punch";
-    }
-    const Ref<NPCBody> target = *victim;
+    Component* victim = id == "Chicken" ? NearestChicken() : NearestVictim(false);
+    if (!victim) return "sees nobody to punch";
+    const Ref<Component> target = *victim;
     if (!Chase(target, 1.1f, 15) || !target) {
         return fmt::format("cannot catch anybody, {:.1f} m",
                            target ? Distance(Flat(target->Position()), Flat(Hero())) : -1.f);
     }
-    Face(target->Position() + kUp * 1.0f);
+    Face(target->Position() + kUp * (id == "Chicken" ? 0.3f : 1.0f));
     Press(Key::F);
     Wait(0.8);
     return fmt::format("punches, {}", quest->currentProgress);
+}
+
+std::string Bot::GiveToVisitor(std::string_view id) {
+    if (const ItemBase* held = Held(); !held || !Matches(*held, id)) return Fetch(id);
+    NPCBody* victim = NearestVictim(true);
+    if (!victim) return "sees nobody to give to";
+    const Ref<Component> target = *victim;
+    if (!Chase(target, 1.3f, 15) || !target) return "cannot catch anybody to give to";
+    // A mouth, a face, a head or a hand: whichever the hand's icon offers.
+    for (const float height : {1.55f, 1.75f, 1.2f, 0.9f}) {
+        if (!target) break;
+        Face(target->Position() + kUp * height);
+        if (OffersToGive()) {
+            Press(Key::E);
+            Wait(1);
+            return fmt::format("gave the {}", id);
+        }
+    }
+    return fmt::format("cannot give the {}", id);
+}
+
+std::string Bot::Photograph(std::string_view id) {
+    if (const ItemBase* held = Held(); !held || !Matches(*held, id)) return Fetch(id);
+    NPCBody* victim = NearestVictim(true);
+    if (!victim) return "sees nobody to photograph";
+    const Ref<Component> target = *victim;
+    if (Distance(Flat(target->Position()), Flat(Hero())) > 3.5f) Chase(target, 3, 10);
+    if (!target) return "lost the visitor";
+    // What the visitor holds, if the camera wants it in the picture.
+    Vec3 aim = target->Position() + kUp * 1.2f;
+    for (ItemBase* item : Scene::FindAll<ItemBase>()) {
+        if (item->IsEquipped() && Distance(item->Position(), target->Position()) < 1.5f) {
+            aim = item->Position();
+        }
+    }
+    Aim(game.Get<JXWCharacterCamera>().GetObject(), aim, 40, 2);
+    Press(Key::F);
+    Wait(1);
+    return StepChanged() ? "took a picture" : "took a picture that does not count";
+}
+
+std::string Bot::Steal(std::string_view id) {
+    EmptyHandUnless("");
+    ItemBase* worn = nullptr;
+    float best = kInfinity;
+    for (ItemBase* item : Scene::FindAll<ItemBase>()) {
+        if (!item->IsEquipped() || !Matches(*item, id)) continue;
+        const float distance = Distance(item->Position(), Hero());
+        if (distance < best) {
+            best = distance;
+            worn = item;
+        }
+    }
+    if (!worn) return fmt::format("sees nobody with a {}", id);
+    const Ref<Component> target = *worn;
+    if (!Chase(target, 0.9f, 15) || !target) return fmt::format("cannot catch the {}", id);
+    Face(target->Position());
+    // Empty-handed, the icon only ever offers to take.
+    const UITapInteract* icon = Scene::FindFirst<UITapInteract>(Inactive::Include);
+    if (icon && icon->IsActive()) {
+        Press(Key::E);
+        Wait(0.5);
+    }
+    return Held() && Matches(*Held(), id) ? fmt::format("stole the {}", id)
+                                          : fmt::format("cannot steal the {}", id);
+}
+
+std::string Bot::FillBottle(std::string_view id) {
+    if (const ItemBase* held = Held(); !held || !Matches(*held, id)) return Fetch(id);
+    const OnTriggerWater* nearest = nullptr;
+    for (const OnTriggerWater* water : Scene::FindAll<OnTriggerWater>()) {
+        if (!nearest ||
+            Distance(water->Position(), Hero()) < Distance(nearest->Position(), Hero())) {
+            nearest = water;
+        }
+    }
+    if (!nearest) return "finds no running water";
+    const Collider* volume = nearest->GetObject().Find<Collider>();
+    const Vec3 at = volume ? volume->WorldBounds().Center() : nearest->Position();
+    WalkTo(at, 0.4f);
+    Wait(3);
+    return StepChanged() ? "filled the bottle" : "cannot fill the bottle";
 }
 
 std::string Bot::Wash(std::string_view tapButton) {

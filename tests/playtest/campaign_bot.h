@@ -28,6 +28,8 @@ private:
     void Wait(double seconds);
     /// Along the camera's ground plane: y ahead, x to the right. Zero lets the stick go.
     void SetStick(Vec2 direction);
+    /// Pushes the stick so that he runs that way in the park.
+    void Steer(Vec3 way);
     void Look(Vec2 pixels);
     void LiftLook();
     void Press(Key key);
@@ -50,6 +52,11 @@ private:
     // Moving and looking.
     /// False if it could not get there, or the step changed on the way.
     bool WalkTo(Vec3 goal, float within, double patience = 40);
+    /// The direction nearest to `way` in which nothing stands close ahead.
+    std::optional<Vec3> ClearWayBeside(Vec3 way) const;
+    bool IsClear(Vec3 direction, float distance) const;
+    /// Where to run instead of `way` while something that the mesh leaves out stands in it.
+    std::optional<Vec3> WayAround(Vec3 way);
     /// Turns the view until `viewer` points at `point`.
     bool Aim(const Object& viewer, Vec3 point, int frames = 40, float tolerance = 1.5f);
     /// Turns Quilo to the point with a nudge of the stick, and tilts his gaze to it.
@@ -57,7 +64,7 @@ private:
     /// Comes nearer to `at` by stages, facing a point `height` above it, until `ready`.
     bool ApproachUntil(Vec3 at, float height, const std::function<bool()>& ready);
     /// Follows someone who may be walking away.
-    bool Chase(const Ref<NPCBody>& target, float within, double patience);
+    bool Chase(const Ref<Component>& target, float within, double patience);
     bool StepChanged() const;
 
     // Verbs, chosen from the step.
@@ -68,7 +75,12 @@ private:
     std::string Fetch(std::string_view id);
     std::string UseInPlace(std::string_view id);
     std::string ThrowAtSomebody(std::string_view id, bool visitorsOnly);
-    std::string Punch(std::string_view id, int strokes);
+    std::string Punch(std::string_view id);
+    /// Hands, feeds or puts it on a visitor, by whichever slot takes it.
+    std::string GiveToVisitor(std::string_view id);
+    std::string Photograph(std::string_view id);
+    std::string Steal(std::string_view id);
+    std::string FillBottle(std::string_view id);
     /// Runs the water if it does not run, and steps into it.
     std::string Wash(std::string_view tapButton);
     std::string Enter(Vec3 place, std::string_view what);
@@ -82,6 +94,7 @@ private:
     static bool Matches(const ItemBase& item, std::string_view id);
     ItemBase* NearestItem(std::string_view id) const;
     NPCBody* NearestVictim(bool visitorsOnly) const;
+    Component* NearestChicken() const;
     Object* GiverBubble(std::string_view giver) const;
     /// The hand's icon hovers over someone who would take what Quilo holds.
     bool OffersToGive() const;
@@ -107,4 +120,5 @@ private:
     /// Degrees that a pixel of the look pad turns the camera; learnt as it goes.
     float degreesPerPixel = 0.25f;
     int failures = 0;
+    float aroundSide = 1;
 };
