@@ -14,6 +14,7 @@
 #include "game/monetization/ui_rating.h"
 #include "game/monetization/ui_show_ads.h"
 #include "game/npc/npc_body.h"
+#include "game/npc/npc_body_part.h"
 #include "game/people/visitors/visitor_brain.h"
 #include "game/player/hand_and_aim.h"
 #include "game/player/jxw_character_camera.h"
@@ -706,20 +707,35 @@ std::string Bot::ThrowAtSomebody(std::string_view id, bool visitorsOnly) {
     const ItemBase* held = Held();
     if (!held || !Matches(*held, id)) return Fetch(id);
     NPCBody* victim = NearestVictim(visitorsOnly);
-    if (!victim) {
-        Frame();
-        return "sees nobody to throw at";
-    }
-    const Ref<NPCBody> target = *victim;
-    if (Distance(Flat(victim->Position()), Flat(Hero())) > kThrowRange) {
-        WalkTo(victim->Position(), kThrowRange - 1, 6);
-    }
-    if (!target) return "lost the victim";
+    if (!victim) return "sees nobody to throw at";
+    const Ref<Component> target = *victim;
+    if (!Chase(target, kThrowRange, 10) || !target) return "cannot get near anybody to throw at";
+    const int progress = quest->currentProgress;
     const Object& camera = game.Get<JXWCharacterCamera>().GetObject();
-    Aim(camera, target->Position() + kUp * 1.1f, 30, 1);
+    // The throw goes where the middle of the screen points: wait until that is the victim.
+    bool onTarget = false;
+    for (int tries = 0; tries < 4 && target && !onTarget; ++tries) {
+        Aim(camera, target->Position() + kUp * 1.f, 30, 1);
+        onTarget = target && ScreenMiddleIsOn(*victim);
+    }
+    if (!onTarget) return "cannot aim at anybody";
     Press(Key::Q);
-    Wait(1.5);
-    return StepChanged() ? "hit somebody" : "missed";
+    Wait(1.2);
+    return StepChanged() || quest->currentProgress != progress ? "hit somebody" : "missed";
+}
+
+bool Bot::ScreenMiddleIsOn(const NPCBody& body) const {
+    constexpr size_t kMaxHits = 8;
+    static const LayerMask seen = LayerMask::Named({"Default", "Climbable", "Barrier", "Ragdoll"});
+    const Ray aim = Camera::Main()->ViewportPointToRay(Vec2(0.5f));
+    RayHit buffer[kMaxHits];
+    for (const RayHit& hit : Physics::RaycastAll(buffer, aim, 30, seen, Triggers::Ignore)) {
+        // The bars let thrown things through.
+        if (hit.collider->GetObject().GetLayer() == Layer::Named("Barrier")) continue;
+        const NPCBodyPart* part = hit.collider->Find<NPCBodyPart>();
+        return part && &part->GetNPCBody() == &body;
+    }
+    return false;
 }
 
 std::string Bot::Punch(std::string_view id) {

@@ -98,6 +98,8 @@ private:
     Object* GiverBubble(std::string_view giver) const;
     /// The hand's icon hovers over someone who would take what Quilo holds.
     bool OffersToGive() const;
+    /// Whether a ray from the middle of the screen meets that person first.
+    bool ScreenMiddleIsOn(const NPCBody& body) const;
     /// Where the guidance's outline is, if it is on something.
     std::optional<Vec3> Guided() const;
 
