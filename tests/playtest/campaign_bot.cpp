@@ -9,10 +9,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/pointer.h"
 #include "game/animals/farm/chicken_brain.h"
+#include "game/core/item_id.h"
 #include "game/core/ui_manager.h"
 #include "game/items/item_base.h"
 #include "game/monetization/ui_rating.h"
 #include "game/monetization/ui_show_ads.h"
+#include "game/npc/equipment_slot.h"
 #include "game/npc/npc_body.h"
 #include "game/npc/npc_body_part.h"
 #include "game/people/visitors/visitor_brain.h"
@@ -541,6 +543,8 @@ std::string Bot::Act(const QuestInstance& instance, const QuestStepSO& now) {
     if (flags.HasAny(Flags(ThrowHitVisitor) | ThrowHitSomeone)) {
         return ThrowAtSomebody(id, flags.Has(ThrowHitVisitor));
     }
+    // An all-of step loses each flag as it is met, so what is left is what is still to do.
+    if (flags.Has(SprayCreams)) return Spray(flags.Has(RequiredAll) ? "" : id);
     if (flags.Has(WashHands)) return Wash(id);
     if (flags2.Has(Type2::PlayerReach)) {
         for (DestinationTrigger* place : Scene::FindAll<DestinationTrigger>()) {
@@ -555,7 +559,7 @@ std::string Bot::Act(const QuestInstance& instance, const QuestStepSO& now) {
     if (flags.HasAny(Flags(StealArrowTarget) | StealItem)) return Steal(id);
     if (flags.HasAny(Flags(FeedVisitor) | EquipVisitor | GiveVisitor | GiveVisitorAnything) ||
         flags2.Has(Type2::EquipMask)) {
-        return GiveToVisitor(id);
+        return GiveToVisitor(id, flags.Has(GiveVisitorAnything));
     }
     if (flags.HasAny(Flags(TakePicture) | TakePictureWithVisitorItem) ||
         flags2.Has(Type2::TakePictureOfVisitor)) {
@@ -753,12 +757,37 @@ std::string Bot::Punch(std::string_view id) {
     return fmt::format("punches, {}", quest->currentProgress);
 }
 
-std::string Bot::GiveToVisitor(std::string_view id) {
+std::string Bot::GiveToVisitor(std::string_view id, bool intoOpenHand) {
     if (const ItemBase* held = Held(); !held || !Matches(*held, id)) return Fetch(id);
     NPCBody* victim = NearestVictim(true);
     if (!victim) return "sees nobody to give to";
+    if (intoOpenHand) {
+        // Only a visitor who holds out a hand for it takes it as a gift.
+        NPCBody* taker = nullptr;
+        for (NPCBody* body : Scene::FindAll<NPCBody>()) {
+            if (body->Brain() && body->Brain()->IsTakingItem() &&
+                (!taker ||
+                 Distance(body->Position(), Hero()) < Distance(taker->Position(), Hero()))) {
+                taker = body;
+            }
+        }
+        if (!taker) return AwaitOpenHand();
+        victim = taker;
+    }
     const Ref<Component> target = *victim;
     if (!Chase(target, 1.3f, 15) || !target) return "cannot catch anybody to give to";
+    if (intoOpenHand) {
+        // Into the hand that is held out, and not onto the hooks at the hip below it.
+        const HandSlot* hand = victim->GetObject().FindInChildren<HandSlot>();
+        if (!hand) return "sees no hand held out";
+        Face(hand->Position());
+        if (OffersToGive()) {
+            Press(Key::E);
+            Wait(1);
+            return fmt::format("gave the {}", id);
+        }
+        return fmt::format("cannot give the {}", id);
+    }
     // A mouth, a face, a head or a hand: whichever the hand's icon offers.
     for (const float height : {1.55f, 1.75f, 1.2f, 0.9f}) {
         if (!target) break;
@@ -770,6 +799,38 @@ std::string Bot::GiveToVisitor(std::string_view id) {
         }
     }
     return fmt::format("cannot give the {}", id);
+}
+
+std::string Bot::AwaitOpenHand() {
+    // A visitor who comes up to a place by the cage, and finds Quilo there with something in his
+    // paw, may hold out a hand for it. So meet the nearest one on the way to such a place.
+    const Object* meeting = nullptr;
+    for (NPCBody* body : Scene::FindAll<NPCBody>()) {
+        const auto* visitor = dynamic_cast<const VisitorBrain*>(body->Brain());
+        const Object* point = visitor ? visitor->ReservedPoint() : nullptr;
+        if (!point || Distance(Flat(point->Position()), Flat(body->Position())) < 1.5f ||
+            std::ranges::find(visitor->Points().interactPoints, point,
+                              [](const Ref<Object>& known) { return known.Get(); }) ==
+                visitor->Points().interactPoints.end()) {
+            continue;
+        }
+        if (!meeting ||
+            Distance(point->Position(), Hero()) < Distance(meeting->Position(), Hero())) {
+            meeting = point;
+        }
+    }
+    if (!meeting) {
+        Wait(1);
+        return "waits for a visitor to come up";
+    }
+    WalkTo(meeting->Position(), 1.5f, 20);
+    for (int frame = 0; frame < 60 * 8 && !StepChanged(); ++frame) {
+        Frame();
+        for (NPCBody* body : Scene::FindAll<NPCBody>()) {
+            if (body->Brain() && body->Brain()->IsTakingItem()) return "meets a visitor";
+        }
+    }
+    return "met nobody who wants it";
 }
 
 std::string Bot::Photograph(std::string_view id) {
@@ -820,22 +881,40 @@ std::string Bot::Steal(std::string_view id) {
 
 std::string Bot::FillBottle(std::string_view id) {
     if (const ItemBase* held = Held(); !held || !Matches(*held, id)) return Fetch(id);
-    const OnTriggerWater* nearest = nullptr;
-    for (const OnTriggerWater* water : Scene::FindAll<OnTriggerWater>()) {
+    // Any water fills it, and its volume reaches over the rim.
+    const Layer water = Layer::Named("Water");
+    const Collider* nearest = nullptr;
+    for (const Collider* volume : Scene::FindAll<Collider>()) {
+        if (volume->GetObject().GetLayer() != water) continue;
         if (!nearest ||
-            Distance(water->Position(), Hero()) < Distance(nearest->Position(), Hero())) {
-            nearest = water;
+            Distance(volume->Position(), Hero()) < Distance(nearest->Position(), Hero())) {
+            nearest = volume;
         }
     }
-    if (!nearest) return "finds no running water";
-    const Collider* volume = nearest->GetObject().Find<Collider>();
-    const Vec3 at = volume ? volume->WorldBounds().Center() : nearest->Position();
+    if (!nearest) return "finds no water";
+    const Vec3 at = nearest->WorldBounds().Center();
     WalkTo(at, 0.4f);
     Wait(3);
     return StepChanged() ? "filled the bottle" : "cannot fill the bottle";
 }
 
+std::string Bot::Spray(std::string_view id) {
+    if (const ItemBase* held = Held();
+        !held || (!id.empty() && !Matches(*held, id)) || !held->IsAbilityUsable()) {
+        return Fetch(id.empty() ? std::string_view(ItemID::Cream) : id);
+    }
+    NPCBody* victim = NearestVictim(true);
+    if (!victim) return "sees nobody to spray";
+    const Ref<Component> target = *victim;
+    if (!Chase(target, 1.6f, 10) || !target) return "cannot get near anybody to spray";
+    Face(target->Position() + kUp * 1.5f);
+    Press(Key::F);
+    Wait(1.2);
+    return "sprays somebody";
+}
+
 std::string Bot::Wash(std::string_view tapButton) {
+    if (tapButton == QuestStepSO::kAnything) tapButton = ItemID::ButtonWater;
     // The water runs for a while after its button is pressed.
     for (const OnTriggerWater* water : Scene::FindAll<OnTriggerWater>()) {
         const Collider* volume = water->GetObject().Find<Collider>();

@@ -77,10 +77,14 @@ private:
     std::string ThrowAtSomebody(std::string_view id, bool visitorsOnly);
     std::string Punch(std::string_view id);
     /// Hands, feeds or puts it on a visitor, by whichever slot takes it.
-    std::string GiveToVisitor(std::string_view id);
+    std::string GiveToVisitor(std::string_view id, bool intoOpenHand);
+    /// Waits where a visitor is about to come up, holding what he would give.
+    std::string AwaitOpenHand();
     std::string Photograph(std::string_view id);
     std::string Steal(std::string_view id);
     std::string FillBottle(std::string_view id);
+    /// With `id` empty, with whatever spray is held, or else the cream.
+    std::string Spray(std::string_view id);
     /// Runs the water if it does not run, and steps into it.
     std::string Wash(std::string_view tapButton);
     std::string Enter(Vec3 place, std::string_view what);
