@@ -27,6 +27,8 @@
 #include "game/quests/givers/old_chicken_controller.h"
 #include "game/quests/givers/outside_elephant_quest_interact.h"
 #include "game/quests/givers/quest_bubble_interact.h"
+#include "game/quests/minigames/balloons.h"
+#include "game/quests/minigames/bowling.h"
 #include "game/quests/proximity_guidance_system.h"
 #include "game/quests/quest_manager.h"
 #include "game/quests/quest_triggers.h"
@@ -566,6 +568,8 @@ std::string Bot::Act(const QuestInstance& instance, const QuestStepSO& now) {
         return Photograph(id);
     }
     if (flags2.Has(Type2::FillBottleWithWater)) return FillBottle(id);
+    if (flags2.Has(Type2::PlayMinigameBowling)) return Bowl();
+    if (flags2.HasAny(Flags(Type2::ShootBalloon) | Type2::BalloonMinigame)) return ShootBalloons();
     SetStick(Vec2(0));
     Frame();
     return fmt::format("knows no way to do {}", now.Path());
@@ -609,6 +613,8 @@ std::string Bot::Report() {
     if (Distance(Flat(elephant->Position()), Flat(Hero())) > 3) WalkTo(elephant->Position(), 3, 20);
     for (int frame = 0; frame < 60 * 25 && bubble && bubble->IsDisplayingTexts(); ++frame) Frame();
     const IInteractable* talk = elephant;
+    // The button that talks is the one that picks up, which a full paw does not show.
+    EmptyHandUnless("");
     if (!ApproachUntil(elephant->Position(), 1.2f, [&] {
             return game.Get<PlayerInteraction>().HighlightedItem() == talk &&
                    Shown(Hud().PickupBtn());
@@ -831,6 +837,56 @@ std::string Bot::AwaitOpenHand() {
         }
     }
     return "met nobody who wants it";
+}
+
+std::string Bot::Bowl() {
+    const BowlingMinigameGroup* lane = Scene::FindFirst<BowlingMinigameGroup>();
+    const auto pins = Scene::FindAll<BowlingPin>();
+    if (!lane || pins.empty()) return "finds no bowling lane";
+    if (const ItemBase* held = Held(); !held || !Matches(*held, ItemID::Bowling)) {
+        return Fetch(ItemID::Bowling);
+    }
+    Vec3 middle(0);
+    for (const BowlingPin* pin : pins) middle += pin->Position();
+    middle /= static_cast<float>(pins.size());
+    // From the end of the lane where the balls are, some way before the pins.
+    constexpr float kRunUp = 4.5f;
+    const Vec3 stand = middle - Normalized(Flat(middle - lane->Position())) * kRunUp;
+    WalkTo(stand, 0.5f, 30);
+    const int progress = quest->currentProgress;
+    Aim(game.Get<JXWCharacterCamera>().GetObject(), middle + kUp * 0.3f, 40, 1);
+    Press(Key::Q);
+    Wait(3);
+    return fmt::format("bowls, {} more", quest->currentProgress - progress);
+}
+
+std::string Bot::ShootBalloons() {
+    const ItemBase* held = Held();
+    if (!held || !held->IsAbilityUsable()) {
+        EmptyHandUnless("");
+        return NearestItem(ItemID::BalloonGun) ? Fetch(ItemID::BalloonGun)
+                                               : Fetch(ItemID::BubbleGun);
+    }
+    // The stand's own balloons first: only they win its stage.
+    Balloon* aimed = nullptr;
+    bool onStand = false;
+    for (Balloon* balloon : Scene::FindAll<Balloon>()) {
+        const bool standing = balloon->FindInParents<BalloonHolder>() != nullptr;
+        if (aimed && (onStand && !standing)) continue;
+        if (!aimed || (standing && !onStand) ||
+            Distance(balloon->Position(), Hero()) < Distance(aimed->Position(), Hero())) {
+            aimed = balloon;
+            onStand = standing;
+        }
+    }
+    if (!aimed) return "sees no balloon";
+    if (Distance(Flat(aimed->Position()), Flat(Hero())) > 8) WalkTo(aimed->Position(), 5, 20);
+    const Ref<Component> target = *aimed;
+    Aim(game.Get<JXWCharacterCamera>().GetObject(), aimed->Position(), 40, 0.7f);
+    if (!target) return "lost the balloon";
+    Press(Key::F);
+    Wait(0.6);
+    return "shoots at balloons";
 }
 
 std::string Bot::Photograph(std::string_view id) {

@@ -81,6 +81,8 @@ private:
     /// Waits where a visitor is about to come up, holding what he would give.
     std::string AwaitOpenHand();
     std::string Photograph(std::string_view id);
+    std::string Bowl();
+    std::string ShootBalloons();
     std::string Steal(std::string_view id);
     std::string FillBottle(std::string_view id);
     /// With `id` empty, with whatever spray is held, or else the cream.
