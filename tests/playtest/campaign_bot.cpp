@@ -11,12 +11,16 @@
 #include "game/animals/farm/chicken_brain.h"
 #include "game/core/item_id.h"
 #include "game/core/ui_manager.h"
+#include "game/items/abilities/contact_reactions.h"
+#include "game/items/abilities/push_buttons.h"
 #include "game/items/item_base.h"
+#include "game/items/weapons/gun_shoot_ability.h"
 #include "game/monetization/ui_rating.h"
 #include "game/monetization/ui_show_ads.h"
 #include "game/npc/equipment_slot.h"
 #include "game/npc/npc_body.h"
 #include "game/npc/npc_body_part.h"
+#include "game/people/police/security_brain.h"
 #include "game/people/visitors/visitor_brain.h"
 #include "game/player/hand_and_aim.h"
 #include "game/player/jxw_character_camera.h"
@@ -29,6 +33,7 @@
 #include "game/quests/givers/quest_bubble_interact.h"
 #include "game/quests/minigames/balloons.h"
 #include "game/quests/minigames/bowling.h"
+#include "game/quests/minigames/darts.h"
 #include "game/quests/proximity_guidance_system.h"
 #include "game/quests/quest_manager.h"
 #include "game/quests/quest_triggers.h"
@@ -48,8 +53,6 @@ namespace {
 constexpr float kStickReach = 200;
 /// The look finger starts again before it wanders off its pad.
 constexpr float kLookReach = 150;
-/// Near enough to pick an item up or hand it over.
-constexpr float kArmsLength = 1.1f;
 /// Near enough to hit a visitor with a throw.
 constexpr float kThrowRange = 5;
 
@@ -210,8 +213,12 @@ bool Bot::HandleQuestScreen() {
 
 bool Bot::HandleSmallScreens() {
     if (UIManager::Ins().IsOpened<UIRating>()) {
-        if (Button* ok = Pressable(UIManager::Ins().GetUI<UIRating>().GetObject(), "Ok")) {
+        // Ok shows once some stars are chosen.
+        const Object& rating = UIManager::Ins().GetUI<UIRating>().GetObject();
+        if (Button* ok = Pressable(rating, "Ok")) {
             Click(*ok);
+        } else if (Button* star = Pressable(rating, "3")) {
+            Click(*star);
         } else {
             Frame();
         }
@@ -452,13 +459,14 @@ ItemBase* Bot::NearestItem(std::string_view id) const {
     return nearest;
 }
 
-NPCBody* Bot::NearestVictim(bool visitorsOnly) const {
+NPCBody* Bot::NearestVictim(Victims victims) const {
     NPCBody* nearest = nullptr;
     float best = kInfinity;
     const Vec3 here = Hero();
     for (NPCBody* body : Scene::FindAll<NPCBody>()) {
         if (!body->CanBeHit() || !body->PuppetMaster().IsNormal()) continue;
-        if (visitorsOnly && !dynamic_cast<VisitorBrain*>(body->Brain())) continue;
+        if (victims == Victims::Visitors && !dynamic_cast<VisitorBrain*>(body->Brain())) continue;
+        if (victims == Victims::Guards && !dynamic_cast<SecurityBrain*>(body->Brain())) continue;
         const float distance = LengthSquared(body->Position() - here);
         if (distance < best) {
             best = distance;
@@ -542,9 +550,24 @@ std::string Bot::Act(const QuestInstance& instance, const QuestStepSO& now) {
     if (flags.Has(TalkToNPC)) return Report();
     if (flags.Has(BringToElephant)) return Deliver(instance, id);
     if (flags2.Has(Type2::InteractItem)) return Fetch(id);
+    // A tool that the step leaves open is the one that the step before had him take.
+    const std::string_view tool = id != QuestStepSO::kAnything || instance.stepHistory.empty()
+                                      ? std::string_view(id)
+                                      : std::string_view(instance.stepHistory.back()->targetId);
     if (flags.HasAny(Flags(ThrowHitVisitor) | ThrowHitSomeone)) {
-        return ThrowAtSomebody(id, flags.Has(ThrowHitVisitor));
+        return ThrowAtSomebody(id,
+                               flags.Has(ThrowHitVisitor) ? Victims::Visitors : Victims::Anyone);
     }
+    if (flags.Has(ThrowHitSecurity)) return ThrowAtSomebody(id, Victims::Guards);
+    if (flags.Has(PoopHitNPC)) return ThrowAtSomebody(tool, Victims::Anyone);
+    if (flags.Has(AttackVisitorWhileJumping)) return Strike(id, Victims::Visitors, true);
+    if (flags.Has(AttackSecurityWhileJumping)) return Strike("", Victims::Guards, true);
+    if (flags.Has(HitSecurity)) return Strike("", Victims::Guards, false);
+    if (flags2.Has(Type2::ElectricShockVisitor) ||
+        flags.HasAny(Flags(BurnVisitor) | ShootVisitor)) {
+        return Strike(tool, Victims::Visitors, false);
+    }
+    if (flags.Has(ShootSecurity)) return Strike(tool, Victims::Guards, false);
     // An all-of step loses each flag as it is met, so what is left is what is still to do.
     if (flags.Has(SprayCreams)) return Spray(flags.Has(RequiredAll) ? "" : id);
     if (flags.Has(WashHands)) return Wash(id);
@@ -569,6 +592,9 @@ std::string Bot::Act(const QuestInstance& instance, const QuestStepSO& now) {
     }
     if (flags2.Has(Type2::FillBottleWithWater)) return FillBottle(id);
     if (flags2.Has(Type2::PlayMinigameBowling)) return Bowl();
+    if (flags2.HasAny(Flags(Type2::PlayMinigameDart) | Type2::PlayMinigameAxe)) {
+        return ThrowAtBoard(id);
+    }
     if (flags2.HasAny(Flags(Type2::ShootBalloon) | Type2::BalloonMinigame)) return ShootBalloons();
     SetStick(Vec2(0));
     Frame();
@@ -643,29 +669,87 @@ std::string Bot::Fetch(std::string_view id) {
     }
     EmptyHandUnless(id);
     ItemBase* item = NearestItem(id);
-    if (!item) {
-        Frame();
-        return fmt::format("sees no {}", id);
+    if (!item) return fmt::format("sees no {}", id);
+    return Take(*item, id);
+}
+
+std::string Bot::Take(ItemBase& item, std::string_view name) {
+    const Ref<ItemBase> wanted = item;
+    const auto lit = [&] {
+        return wanted && game.Get<PlayerInteraction>().HighlightedItem() == wanted.Get();
+    };
+    if (!ApproachUntil(item.Position(), 0.2f, lit)) {
+        return fmt::format("cannot reach the {}", name);
     }
-    const Ref<ItemBase> wanted = *item;
-    if (!WalkTo(item->Position(), kArmsLength)) return fmt::format("cannot reach the {}", id);
-    if (!wanted) return "lost sight of it";
-    Face(wanted->Position());
-    for (int tries = 0; tries < 3 && !StepChanged(); ++tries) {
-        if (wanted && game.Get<PlayerInteraction>().HighlightedItem() == wanted.Get()) {
-            Press(Key::E);
-            Wait(0.3);
-            continue;
+    Press(Key::E);
+    Wait(0.3);
+    if (Held() && Held() == wanted.Get()) return fmt::format("holds the {}", name);
+    return StepChanged() ? fmt::format("took the {}", name)
+                         : fmt::format("cannot take the {}", name);
+}
+
+std::string Bot::Use(ItemBase& item, std::string_view name) {
+    const IInteractable* wanted = &item;
+    EmptyHandUnless("");
+    const auto lit = [&] { return game.Get<PlayerInteraction>().HighlightedItem() == wanted; };
+    if (!ApproachUntil(item.Position(), 0.3f, lit)) return fmt::format("cannot reach the {}", name);
+    Press(Key::E);
+    Wait(0.5);
+    return fmt::format("used the {}", name);
+}
+
+std::string Bot::ThrowAtBoard(std::string_view board) {
+    const ProjectileHitTarget* target = nullptr;
+    for (const ProjectileHitTarget* face : Scene::FindAll<ProjectileHitTarget>()) {
+        if (face->TargetId() == board) target = face;
+    }
+    if (!target) return fmt::format("finds no {}", board);
+    const Vec3 centre = target->TargetCenter().Position();
+    // What is thrown at a board waits on the counter nearest to it.
+    const DartGroup* counter = nullptr;
+    for (const DartGroup* group : Scene::FindAll<DartGroup>()) {
+        if (!counter ||
+            Distance(group->Position(), centre) < Distance(counter->Position(), centre)) {
+            counter = group;
         }
-        // Step back and come again from where he stands.
-        if (!wanted) break;
-        const Vec3 back = Hero() + Normalized(Flat(Hero() - wanted->Position())) * 0.6f;
-        WalkTo(back, 0.2f, 2);
-        WalkTo(wanted->Position(), 0.8f, 4);
-        Face(wanted->Position());
     }
-    if (Held() && Matches(*Held(), id)) return fmt::format("holds the {}", id);
-    return StepChanged() ? fmt::format("took the {}", id) : fmt::format("cannot take the {}", id);
+    if (!counter) return "finds nothing to throw at it";
+    const auto onCounter = [&](const ItemBase& item) {
+        return Distance(item.Position(), counter->Position()) < 1.5f && !item.IsThrown();
+    };
+    if (const ItemBase* held = Held(); !held || !held->Find<ProjectileHitTargetAbility>()) {
+        EmptyHandUnless("");
+        ItemBase* nearest = nullptr;
+        for (ItemBase* item : Scene::FindAll<ItemBase>()) {
+            if (item->Find<ProjectileHitTargetAbility>() && item->CanInteract() &&
+                onCounter(*item) &&
+                (!nearest ||
+                 Distance(item->Position(), Hero()) < Distance(nearest->Position(), Hero()))) {
+                nearest = item;
+            }
+        }
+        if (nearest) return Take(*nearest, "thing to throw");
+        // All are thrown: the button beside the counter sets them out again.
+        ItemBase* reset = nullptr;
+        for (ResetTargetAbility* button : Scene::FindAll<ResetTargetAbility>()) {
+            ItemBase* item = button->Find<ItemBase>();
+            if (item && (!reset || Distance(item->Position(), counter->Position()) <
+                                       Distance(reset->Position(), counter->Position()))) {
+                reset = item;
+            }
+        }
+        if (!reset) return "finds nothing to throw";
+        return Use(*reset, "reset button");
+    }
+    // From the line in front of the face, where the counter is.
+    constexpr float kThrowLine = 3.2f;
+    const Vec3 out = Normalized(Flat(target->TargetCenter().Forward()));
+    WalkTo(Flat(centre) + out * kThrowLine, 0.4f, 20);
+    const int progress = quest->currentProgress;
+    Aim(game.Get<JXWCharacterCamera>().GetObject(), centre, 40, 0.6f);
+    Press(Key::Q);
+    Wait(1.5);
+    return fmt::format("throws at the {}, {} more", board, quest->currentProgress - progress);
 }
 
 std::string Bot::UseInPlace(std::string_view id) {
@@ -713,10 +797,10 @@ std::string Bot::Deliver(const QuestInstance& instance, std::string_view id) {
                          : fmt::format("cannot hand over the {}", id);
 }
 
-std::string Bot::ThrowAtSomebody(std::string_view id, bool visitorsOnly) {
+std::string Bot::ThrowAtSomebody(std::string_view id, Victims victims) {
     const ItemBase* held = Held();
     if (!held || !Matches(*held, id)) return Fetch(id);
-    NPCBody* victim = NearestVictim(visitorsOnly);
+    NPCBody* victim = NearestVictim(victims);
     if (!victim) return "sees nobody to throw at";
     const Ref<Component> target = *victim;
     if (!Chase(target, kThrowRange, 10) || !target) return "cannot get near anybody to throw at";
@@ -748,9 +832,39 @@ bool Bot::ScreenMiddleIsOn(const NPCBody& body) const {
     return false;
 }
 
+std::string Bot::Strike(std::string_view tool, Victims victims, bool jumping) {
+    if (tool.empty()) {
+        EmptyHandUnless("");
+    } else if (const ItemBase* held = Held(); !held || !Matches(*held, tool)) {
+        return Fetch(tool);
+    }
+    NPCBody* victim = NearestVictim(victims);
+    if (!victim) return "sees nobody to strike";
+    const Ref<Component> target = *victim;
+    // Near enough for a paw, a bat or a taser; guns reach further, and flames between.
+    const ItemBase* held = Held();
+    const bool shoots = held && held->Find<GunShootAbility>();
+    const float reach = shoots ? 6.f : held && held->ItemID == ItemID::FireGun ? 2.5f : 1.1f;
+    if (!Chase(target, reach, 15) || !target) return "cannot catch anybody to strike";
+    const int progress = quest->currentProgress;
+    if (shoots) {
+        Aim(game.Get<JXWCharacterCamera>().GetObject(), target->Position() + kUp * 1.f, 40, 1);
+        if (!target || !ScreenMiddleIsOn(*victim)) return "cannot aim at anybody";
+    } else {
+        Face(target->Position() + kUp * 1.f);
+    }
+    if (jumping) {
+        Press(Key::Space);
+        Wait(0.15);
+    }
+    Press(Key::F);
+    Wait(held && held->ItemID == ItemID::FireGun ? 2.f : 0.8f);
+    return fmt::format("strikes, {} more", quest->currentProgress - progress);
+}
+
 std::string Bot::Punch(std::string_view id) {
     EmptyHandUnless("");
-    Component* victim = id == "Chicken" ? NearestChicken() : NearestVictim(false);
+    Component* victim = id == "Chicken" ? NearestChicken() : NearestVictim(Victims::Anyone);
     if (!victim) return "sees nobody to punch";
     const Ref<Component> target = *victim;
     if (!Chase(target, 1.1f, 15) || !target) {
@@ -765,7 +879,7 @@ std::string Bot::Punch(std::string_view id) {
 
 std::string Bot::GiveToVisitor(std::string_view id, bool intoOpenHand) {
     if (const ItemBase* held = Held(); !held || !Matches(*held, id)) return Fetch(id);
-    NPCBody* victim = NearestVictim(true);
+    NPCBody* victim = NearestVictim(Victims::Visitors);
     if (!victim) return "sees nobody to give to";
     if (intoOpenHand) {
         // Only a visitor who holds out a hand for it takes it as a gift.
@@ -891,7 +1005,7 @@ std::string Bot::ShootBalloons() {
 
 std::string Bot::Photograph(std::string_view id) {
     if (const ItemBase* held = Held(); !held || !Matches(*held, id)) return Fetch(id);
-    NPCBody* victim = NearestVictim(true);
+    NPCBody* victim = NearestVictim(Victims::Visitors);
     if (!victim) return "sees nobody to photograph";
     const Ref<Component> target = *victim;
     if (Distance(Flat(target->Position()), Flat(Hero())) > 3.5f) Chase(target, 3, 10);
@@ -959,7 +1073,7 @@ std::string Bot::Spray(std::string_view id) {
         !held || (!id.empty() && !Matches(*held, id)) || !held->IsAbilityUsable()) {
         return Fetch(id.empty() ? std::string_view(ItemID::Cream) : id);
     }
-    NPCBody* victim = NearestVictim(true);
+    NPCBody* victim = NearestVictim(Victims::Visitors);
     if (!victim) return "sees nobody to spray";
     const Ref<Component> target = *victim;
     if (!Chase(target, 1.6f, 10) || !target) return "cannot get near anybody to spray";

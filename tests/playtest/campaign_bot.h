@@ -14,6 +14,8 @@ class QuestStepSO;
 /// target say what to do, and the navigation mesh says which way to walk.
 class Bot {
 public:
+    enum class Victims { Anyone, Visitors, Guards };
+
     Bot(Harness& game, bool watchesAds);
 
     /// One decision and what follows from it, which takes a frame or more. Answers what it is
@@ -73,8 +75,14 @@ private:
     std::string Report();
     std::string Deliver(const QuestInstance& quest, std::string_view id);
     std::string Fetch(std::string_view id);
+    std::string Take(ItemBase& item, std::string_view name);
+    /// Presses it in place.
+    std::string Use(ItemBase& item, std::string_view name);
+    std::string ThrowAtBoard(std::string_view board);
     std::string UseInPlace(std::string_view id);
-    std::string ThrowAtSomebody(std::string_view id, bool visitorsOnly);
+    std::string ThrowAtSomebody(std::string_view id, Victims victims);
+    /// With `tool` empty, bare-pawed.
+    std::string Strike(std::string_view tool, Victims victims, bool jumping);
     std::string Punch(std::string_view id);
     /// Hands, feeds or puts it on a visitor, by whichever slot takes it.
     std::string GiveToVisitor(std::string_view id, bool intoOpenHand);
@@ -99,7 +107,7 @@ private:
     ItemBase* Held() const;
     static bool Matches(const ItemBase& item, std::string_view id);
     ItemBase* NearestItem(std::string_view id) const;
-    NPCBody* NearestVictim(bool visitorsOnly) const;
+    NPCBody* NearestVictim(Victims victims) const;
     Component* NearestChicken() const;
     Object* GiverBubble(std::string_view giver) const;
     /// The hand's icon hovers over someone who would take what Quilo holds.
