@@ -20,6 +20,7 @@
 #include "game/npc/equipment_slot.h"
 #include "game/npc/npc_body.h"
 #include "game/npc/npc_body_part.h"
+#include "game/people/police/law_enforcement_body_part.h"
 #include "game/people/police/security_brain.h"
 #include "game/people/visitors/visitor_brain.h"
 #include "game/player/hand_and_aim.h"
@@ -826,8 +827,12 @@ bool Bot::ScreenMiddleIsOn(const NPCBody& body) const {
     for (const RayHit& hit : Physics::RaycastAll(buffer, aim, 30, seen, Triggers::Ignore)) {
         // The bars let thrown things through.
         if (hit.collider->GetObject().GetLayer() == Layer::Named("Barrier")) continue;
-        const NPCBodyPart* part = hit.collider->Find<NPCBodyPart>();
-        return part && &part->GetNPCBody() == &body;
+        // A guard's limbs lead to his body by a part of their own.
+        if (const NPCBodyPart* part = hit.collider->Find<NPCBodyPart>()) {
+            return &part->GetNPCBody() == &body;
+        }
+        const LawEnforcementBodyPart* guard = hit.collider->Find<LawEnforcementBodyPart>();
+        return guard && &guard->GetNPCBody() == &body;
     }
     return false;
 }
