@@ -298,13 +298,6 @@ bool Bot::WalkTo(Vec3 goal, float within, double patience) {
             ++next;
         }
         const Vec3 corner = next < std::ssize(path.corners) ? path.corners[next] : goal;
-        if (std::getenv("BOT_TRACE") && static_cast<int>(Time::Now() * 60) % 60 == 0) {
-            fmt::print(
-                "    trace {:.1f}: at ({:.1f},{:.1f},{:.1f}) goal ({:.1f},{:.1f},{:.1f}) corner "
-                "({:.1f},{:.1f}) corners {}\n",
-                Time::Now(), here.x, here.y, here.z, goal.x, goal.y, goal.z, corner.x, corner.z,
-                path.corners.size());
-        }
         const Vec3 way = Flat(corner - here);
         Steer(WayAround(way).value_or(way));
 
@@ -883,8 +876,34 @@ std::string Bot::Punch(std::string_view id) {
 }
 
 std::string Bot::GiveToVisitor(std::string_view id, bool intoOpenHand) {
-    if (const ItemBase* held = Held(); !held || !Matches(*held, id)) return Fetch(id);
-    NPCBody* victim = NearestVictim(Victims::Visitors);
+    const ItemBase* held = Held();
+    if (!held || !Matches(*held, id)) return Fetch(id);
+    // Something to wear goes to one whose place for it is free.
+    std::optional<EquipmentSlotType> wornOn;
+    switch (held->InteractionType) {
+        case NPCInteractionType::Head:
+            wornOn = EquipmentSlotType::Head;
+            break;
+        case NPCInteractionType::Face:
+            wornOn = EquipmentSlotType::Face;
+            break;
+        case NPCInteractionType::Mouth:
+            wornOn = EquipmentSlotType::Mouth;
+            break;
+        default:
+            break;
+    }
+    NPCBody* victim = nullptr;
+    for (NPCBody* body : Scene::FindAll<NPCBody>()) {
+        if (!body->CanBeHit() || !body->PuppetMaster().IsNormal() ||
+            !dynamic_cast<VisitorBrain*>(body->Brain()) ||
+            (wornOn && body->HasItemInSlot(*wornOn))) {
+            continue;
+        }
+        if (!victim || Distance(body->Position(), Hero()) < Distance(victim->Position(), Hero())) {
+            victim = body;
+        }
+    }
     if (!victim) return "sees nobody to give to";
     if (intoOpenHand) {
         // Only a visitor who holds out a hand for it takes it as a gift.
