@@ -57,6 +57,15 @@ constexpr float kLookReach = 150;
 /// Near enough to hit a visitor with a throw.
 constexpr float kThrowRange = 5;
 
+/// The links through the bent bars and the hops of the farm are for others.
+NavAreaMask HeroAreas() {
+    NavAreaMask areas = NavAreaMask::All();
+    for (const std::string_view name : {"CageLink", "AnimalLink"}) {
+        areas.bits &= static_cast<uint16_t>(~NavAreaMask::Of(NavArea::Named(name)).bits);
+    }
+    return areas;
+}
+
 UIGamePlay& Hud() {
     return UIManager::Ins().GetUI<UIGamePlay>();
 }
@@ -236,10 +245,6 @@ bool Bot::HandleSmallScreens() {
     return false;
 }
 
-bool Bot::HandleScreens() {
-    return HandleAd() || HandleRewardPopup() || HandleQuestScreen() || HandleSmallScreens();
-}
-
 void Bot::DoTutorial() {
     const Object& tutorial = UIManager::Ins().GetUI<UITutorial>().GetObject();
     const Object* lookLesson = const_cast<Object&>(tutorial).FindObject("LookLesson");
@@ -289,7 +294,7 @@ bool Bot::WalkTo(Vec3 goal, float within, double patience) {
             return true;
         }
         if (Time::Now() - planned > 1) {
-            path = Navigation::FindPath(here, goal);
+            path = Navigation::FindPath(here, goal, HeroAreas());
             planned = Time::Now();
             next = 1;  // The first corner is where he stood.
         }
@@ -758,7 +763,9 @@ std::string Bot::UseInPlace(std::string_view id) {
         const IInteractable* lit = game.Get<PlayerInteraction>().HighlightedItem();
         return lit && (!wanted || lit == wanted);
     };
-    if (!ApproachUntil(at, 0.3f, lit)) return fmt::format("cannot reach the {}", id);
+    if (!ApproachUntil(at, 0.3f, lit)) {
+        return fmt::format("cannot reach the {}", id);
+    }
     Press(Key::E);
     Wait(0.5);
     return fmt::format("used the {}", id);

@@ -38,9 +38,7 @@ private:
     void Tap(Vec2 pixel);
     void Click(const Button& button);
 
-    // Screens.
-    /// Deals with whatever screen is up; false if none is.
-    bool HandleScreens();
+    // Screens. Each deals with its screen if it is up, and answers whether it was.
     bool HandleAd();
     bool HandleRewardPopup();
     bool HandleQuestScreen();
@@ -129,12 +127,11 @@ private:
         bool down = false;
         Vec2 at{0};
         Vec2 home{0};
-        bool moved = false;
     };
     Finger stick{1}, look{2};
     Vec2 stickWanted{0};
     /// Degrees that a pixel of the look pad turns the camera; learnt as it goes.
     float degreesPerPixel = 0.25f;
-    int failures = 0;
+    /// Which way it turns to go round an obstacle, kept while the obstacle lasts.
     float aroundSide = 1;
 };
