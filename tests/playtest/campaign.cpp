@@ -24,6 +24,8 @@ class Campaign {
 public:
     explicit Campaign(const CampaignOptions& options)
         : options(options), game({.seed = options.seed}), bot(game, !options.noAds) {
+        // The consent form, the app-open ad and the timed offer, as a player meets them.
+        game.services = ServiceSetup::AsShipped();
         if (options.noAds) game.services.script = NoFill;
         game.Restart();
         Display::SetSize({1280, 720});

@@ -10,6 +10,7 @@
 #include "engine/ui/pointer.h"
 #include "game/animals/farm/chicken_brain.h"
 #include "game/core/item_id.h"
+#include "game/core/reference_handler.h"
 #include "game/core/ui_manager.h"
 #include "game/items/abilities/contact_reactions.h"
 #include "game/items/abilities/push_buttons.h"
@@ -43,6 +44,7 @@
 #include "game/screens/ui_quest.h"
 #include "game/screens/ui_tap_interact.h"
 #include "game/screens/ui_tutorial.h"
+#include "services/offline/consent_form.h"
 #include "services/offline/house_ad_screen.h"
 
 using enum QuestConditionType;
@@ -222,6 +224,14 @@ bool Bot::HandleQuestScreen() {
 }
 
 bool Bot::HandleSmallScreens() {
+    if (const ConsentForm* form = Scene::FindFirst<ConsentForm>()) {
+        if (Harness::CanTouch(*form->acceptButton)) {
+            Click(*form->acceptButton);
+        } else {
+            Frame();
+        }
+        return true;
+    }
     if (UIManager::Ins().IsOpened<UIRating>()) {
         // Ok shows once some stars are chosen.
         const Object& rating = UIManager::Ins().GetUI<UIRating>().GetObject();
@@ -824,9 +834,15 @@ bool Bot::ScreenMiddleIsOn(const NPCBody& body) const {
     static const LayerMask seen = LayerMask::Named({"Default", "Climbable", "Barrier", "Ragdoll"});
     const Ray aim = Camera::Main()->ViewportPointToRay(Vec2(0.5f));
     RayHit buffer[kMaxHits];
+    const ReferenceHandler* passed = ReferenceHandler::InsIfAny();
     for (const RayHit& hit : Physics::RaycastAll(buffer, aim, 30, seen, Triggers::Ignore)) {
-        // The bars let thrown things through.
-        if (hit.collider->GetObject().GetLayer() == Layer::Named("Barrier")) continue;
+        // Thrown things pass the bars of the cage and the barriers over them.
+        if (hit.collider->GetObject().GetLayer() == Layer::Named("Barrier") ||
+            (passed && std::ranges::find(passed->ThrowIgnoreColliders, hit.collider,
+                                         [](const Ref<Collider>& bar) { return bar.Get(); }) !=
+                           passed->ThrowIgnoreColliders.end())) {
+            continue;
+        }
         // A guard's limbs lead to his body by a part of their own.
         if (const NPCBodyPart* part = hit.collider->Find<NPCBodyPart>()) {
             return &part->GetNPCBody() == &body;
