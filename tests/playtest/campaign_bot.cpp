@@ -224,35 +224,32 @@ bool Bot::HandleQuestScreen() {
 }
 
 bool Bot::HandleSmallScreens() {
+    // Several may be up at once: press whichever button a finger can get to.
+    bool anyUp = false;
+    std::vector<Button*> buttons;
     if (const ConsentForm* form = Scene::FindFirst<ConsentForm>()) {
-        if (Harness::CanTouch(*form->acceptButton)) {
-            Click(*form->acceptButton);
-        } else {
-            Frame();
-        }
-        return true;
+        anyUp = true;
+        if (Harness::CanTouch(*form->acceptButton)) buttons.push_back(form->acceptButton);
     }
     if (UIManager::Ins().IsOpened<UIRating>()) {
+        anyUp = true;
         // Ok shows once some stars are chosen.
         const Object& rating = UIManager::Ins().GetUI<UIRating>().GetObject();
-        if (Button* ok = Pressable(rating, "Ok")) {
-            Click(*ok);
-        } else if (Button* star = Pressable(rating, "3")) {
-            Click(*star);
-        } else {
-            Frame();
-        }
-        return true;
+        buttons.push_back(Pressable(rating, "Ok"));
+        buttons.push_back(Pressable(rating, "3"));
     }
     if (UIManager::Ins().IsOpened<UIShowAds>()) {
-        if (Button* close = Pressable(UIManager::Ins().GetUI<UIShowAds>().GetObject(), "Close")) {
-            Click(*close);
-        } else {
-            Frame();
-        }
+        anyUp = true;
+        buttons.push_back(Pressable(UIManager::Ins().GetUI<UIShowAds>().GetObject(), "Close"));
+    }
+    if (!anyUp) return false;
+    for (Button* button : buttons) {
+        if (!button) continue;
+        Click(*button);
         return true;
     }
-    return false;
+    Frame();
+    return true;
 }
 
 void Bot::DoTutorial() {
