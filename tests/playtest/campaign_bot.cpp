@@ -183,6 +183,7 @@ bool Bot::HandleAd() {
     HouseAdScreen* ad = HouseAdScreen::Showing();
     if (!ad) return false;
     SetStick(Vec2(0));
+    LiftLook();
     // Both clocks stand still under an ad, so its course is counted in frames.
     for (int frame = 0; frame < 60 * 60 && !ad->HasRunItsCourse(); ++frame) Frame();
     Click(ad->CloseButton());
@@ -243,6 +244,9 @@ bool Bot::HandleSmallScreens() {
         buttons.push_back(Pressable(UIManager::Ins().GetUI<UIShowAds>().GetObject(), "Close"));
     }
     if (!anyUp) return false;
+    // The screen took the fingers that were on the HUD; they start afresh after it.
+    SetStick(Vec2(0));
+    LiftLook();
     for (Button* button : buttons) {
         if (!button) continue;
         Click(*button);
@@ -280,7 +284,9 @@ bool Bot::StepChanged() const {
     const QuestInstance* now = QuestManager::Ins().CurrentQuest();
     return now != quest || !now || now->currentStep.Get() != step ||
            now->IsCompleted() != completed || UIManager::Ins().IsOpened<UIMissionRewardPopup>() ||
-           UIManager::Ins().IsOpened<UIQuest>() || HouseAdScreen::Showing();
+           UIManager::Ins().IsOpened<UIQuest>() || HouseAdScreen::Showing() ||
+           UIManager::Ins().IsOpened<UIShowAds>() || UIManager::Ins().IsOpened<UIRating>() ||
+           Scene::FindFirst<ConsentForm>();
 }
 
 bool Bot::WalkTo(Vec3 goal, float within, double patience) {
@@ -425,6 +431,15 @@ bool Bot::ApproachUntil(Vec3 at, float height, const std::function<bool()>& read
         if (StepChanged()) return false;
         if (Distance(Flat(at), Flat(Hero())) > within) WalkTo(at, within, 15);
         if (ready()) return true;
+        Face(at + kUp * height);
+        if (ready()) return true;
+    }
+    // Something nearer may stand in the way of his look: come at it from either side.
+    const Vec3 from = Flat(Hero() - at);
+    for (const float side : {80.f, -80.f, 160.f}) {
+        if (StepChanged()) return false;
+        const Vec3 beside = at + AngleAxis(side, kUp) * Normalized(from) * 1.f;
+        WalkTo(Vec3(beside.x, at.y, beside.z), 0.3f, 6);
         Face(at + kUp * height);
         if (ready()) return true;
     }
@@ -675,8 +690,12 @@ std::string Bot::Fetch(std::string_view id) {
     }
     EmptyHandUnless(id);
     ItemBase* item = NearestItem(id);
-    if (!item) return fmt::format("sees no {}", id);
-    return Take(*item, id);
+    if (item) return Take(*item, id);
+    // Somebody has carried it off: take it back.
+    for (const ItemBase* worn : Scene::FindAll<ItemBase>()) {
+        if (worn->IsEquipped() && Matches(*worn, id)) return Steal(id);
+    }
+    return fmt::format("sees no {}", id);
 }
 
 std::string Bot::Take(ItemBase& item, std::string_view name) {
@@ -685,7 +704,9 @@ std::string Bot::Take(ItemBase& item, std::string_view name) {
         return wanted && game.Get<PlayerInteraction>().HighlightedItem() == wanted.Get();
     };
     if (!ApproachUntil(item.Position(), 0.2f, lit)) {
-        return fmt::format("cannot reach the {}", name);
+        return fmt::format("cannot reach the {} at ({:.1f}, {:.1f}, {:.1f}) from ({:.1f}, {:.1f})",
+                           name, item.Position().x, item.Position().y, item.Position().z, Hero().x,
+                           Hero().z);
     }
     Press(Key::E);
     Wait(0.3);
@@ -771,7 +792,8 @@ std::string Bot::UseInPlace(std::string_view id) {
         return lit && (!wanted || lit == wanted);
     };
     if (!ApproachUntil(at, 0.3f, lit)) {
-        return fmt::format("cannot reach the {}", id);
+        return fmt::format("cannot reach the {} at ({:.1f}, {:.1f}) from ({:.1f}, {:.1f})", id,
+                           at.x, at.z, Hero().x, Hero().z);
     }
     Press(Key::E);
     Wait(0.5);
