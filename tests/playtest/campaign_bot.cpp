@@ -594,7 +594,7 @@ std::string Bot::Act(const QuestInstance& instance, const QuestStepSO& now) {
     if (flags.Has(WashHands)) return Wash(id);
     if (flags2.Has(Type2::PlayerReach)) {
         for (DestinationTrigger* place : Scene::FindAll<DestinationTrigger>()) {
-            if (place->DestinationName() == id) return Enter(place->Position(), id);
+            if (place->DestinationName() == id) return Enter(place->Position(), id, 1);
         }
         return "finds no place called " + id;
     }
@@ -1155,16 +1155,27 @@ std::string Bot::Wash(std::string_view tapButton) {
     for (const OnTriggerWater* water : Scene::FindAll<OnTriggerWater>()) {
         const Collider* volume = water->GetObject().Find<Collider>();
         if (!volume || Distance(volume->WorldBounds().Center(), Hero()) > 12) continue;
-        return Enter(volume->WorldBounds().Center(), "the water");
+        // Only stepping in counts: one who stands in it already steps out first.
+        const Bounds wet = volume->WorldBounds();
+        if (wet.Contains(Vec3(Hero().x, wet.Center().y, Hero().z))) {
+            WalkTo(
+                wet.Center() + Normalized(Flat(Hero() - wet.Center()) + Vec3(0.01f, 0, 0)) * 2.5f,
+                0.3f, 4);
+        }
+        // Its middle may be taken up by the tap: the edge nearest him is enough.
+        const Vec3 edge = wet.ClosestPoint(Vec3(Hero().x, wet.Center().y, Hero().z));
+        return Enter(edge + (wet.Center() - edge) * 0.3f, "the water", 0.2f);
     }
     return UseInPlace(tapButton);
 }
 
-std::string Bot::Enter(Vec3 place, std::string_view what) {
-    WalkTo(place, 0.3f);
+std::string Bot::Enter(Vec3 place, std::string_view what, float within) {
+    WalkTo(place, within);
     Wait(0.3);
-    return StepChanged() ? fmt::format("went into {}", what)
-                         : fmt::format("cannot get into {}", what);
+    return StepChanged()
+               ? fmt::format("went into {}", what)
+               : fmt::format("cannot get into {} at ({:.1f}, {:.1f}) from ({:.1f}, {:.1f})", what,
+                             place.x, place.z, Hero().x, Hero().z);
 }
 
 std::string Bot::PlayEpilogue() {

@@ -95,7 +95,8 @@ private:
     std::string Spray(std::string_view id);
     /// Runs the water if it does not run, and steps into it.
     std::string Wash(std::string_view tapButton);
-    std::string Enter(Vec3 place, std::string_view what);
+    /// Walks until within `within` of the middle of a volume that counts on entry.
+    std::string Enter(Vec3 place, std::string_view what, float within);
     std::string PlayEpilogue();
     /// Frees the hand of anything but `keep`.
     void EmptyHandUnless(std::string_view keep);
