@@ -169,7 +169,8 @@ Button* Bot::Pressable(const Object& screen, std::string_view name) const {
 }
 
 bool Bot::Claim(const Object& screen) {
-    for (const std::string_view name : {"FreeClaim", watchesAds ? "AdClaim" : "Skip"}) {
+    // Skip is the way out where no ad is wanted, or none comes.
+    for (const std::string_view name : {"FreeClaim", watchesAds ? "AdClaim" : "Skip", "Skip"}) {
         if (Button* button = Pressable(screen, name)) {
             fmt::print("  {:7.1f} s: presses {} on {}\n", Time::Now(), name, screen.Name());
             Click(*button);
@@ -194,34 +195,40 @@ bool Bot::HandleAd() {
 bool Bot::HandleRewardPopup() {
     if (!UIManager::Ins().IsOpened<UIMissionRewardPopup>()) return false;
     SetStick(Vec2(0));
-    const Object& popup = UIManager::Ins().GetUI<UIMissionRewardPopup>().GetObject();
-    if (!Claim(popup)) Frame();
-    return true;
+    return Claim(UIManager::Ins().GetUI<UIMissionRewardPopup>().GetObject());
 }
 
 bool Bot::HandleQuestScreen() {
     if (!UIManager::Ins().IsOpened<UIQuest>()) return false;
     SetStick(Vec2(0));
     const Object& screen = UIManager::Ins().GetUI<UIQuest>().GetObject();
-    const QuestInstance* running = QuestManager::Ins().CurrentQuest();
-    if (running && running->IsCompleted() && !QuestManager::Ins().IsInCooldown()) {
+    const QuestManager& quests = QuestManager::Ins();
+    const QuestInstance* running = quests.CurrentQuest();
+    if (running && running->IsCompleted() && !quests.IsInCooldown() &&
+        !quests.IsQuestClaimed(running->questData)) {
         // The claim buttons grow in a moment after the screen opens.
         for (int frame = 0; frame < 60; ++frame) {
             if (Claim(screen)) return true;
             Frame();
         }
     }
-    if (running && !running->IsCompleted()) {
-        for (const std::string_view name : {"Resume", "Close"}) {
-            if (Button* button = Pressable(screen, name)) {
-                Click(*button);
-                return true;
-            }
+    if (running && running->IsCompleted() && !quests.IsQuestClaimed(running->questData)) {
+        return false;  // The popup may be the way to claim it.
+    }
+    for (const std::string_view name : {"Resume", "Close"}) {
+        if (Button* button = Pressable(screen, name)) {
+            Click(*button);
+            return true;
         }
     }
-    // A claim or the scroll to the next quest is still playing.
-    Frame();
-    return true;
+    return false;
+}
+
+bool Bot::AnyScreenUp() const {
+    const UIManager& screens = UIManager::Ins();
+    return screens.IsOpened<UIMissionRewardPopup>() || screens.IsOpened<UIQuest>() ||
+           screens.IsOpened<UIRating>() || screens.IsOpened<UIShowAds>() ||
+           Scene::FindFirst<ConsentForm>() || HouseAdScreen::Showing();
 }
 
 bool Bot::HandleSmallScreens() {
@@ -252,8 +259,7 @@ bool Bot::HandleSmallScreens() {
         Click(*button);
         return true;
     }
-    Frame();
-    return true;
+    return false;
 }
 
 void Bot::DoTutorial() {
@@ -284,9 +290,7 @@ bool Bot::StepChanged() const {
     const QuestInstance* now = QuestManager::Ins().CurrentQuest();
     return now != quest || !now || now->currentStep.Get() != step ||
            now->IsCompleted() != completed || UIManager::Ins().IsOpened<UIMissionRewardPopup>() ||
-           UIManager::Ins().IsOpened<UIQuest>() || HouseAdScreen::Showing() ||
-           UIManager::Ins().IsOpened<UIShowAds>() || UIManager::Ins().IsOpened<UIRating>() ||
-           Scene::FindFirst<ConsentForm>();
+           AnyScreenUp();
 }
 
 bool Bot::WalkTo(Vec3 goal, float within, double patience) {
@@ -537,6 +541,12 @@ std::string Bot::Play() {
     if (HandleRewardPopup()) return "on the reward popup";
     if (HandleQuestScreen()) return "on the quest screen";
     if (HandleSmallScreens()) return "on a small screen";
+    if (AnyScreenUp()) {
+        // A claim, an animation or a scroll is still playing, or a screen covers another.
+        SetStick(Vec2(0));
+        Frame();
+        return "waits on a screen";
+    }
     QuestManager& quests = QuestManager::Ins();
     QuestInstance* running = quests.CurrentQuest();
     if (!running) {

@@ -38,11 +38,12 @@ private:
     void Tap(Vec2 pixel);
     void Click(const Button& button);
 
-    // Screens. Each deals with its screen if it is up, and answers whether it was.
+    // Screens. Each presses a button of its screen if it can, and answers whether it did.
     bool HandleAd();
     bool HandleRewardPopup();
     bool HandleQuestScreen();
     bool HandleSmallScreens();
+    bool AnyScreenUp() const;
     void DoTutorial();
     /// The visible button of that name under the screen, if a finger could press it.
     Button* Pressable(const Object& screen, std::string_view name) const;
