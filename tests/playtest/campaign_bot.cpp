@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/pointer.h"
+#include "engine/ui/ui.h"
 #include "game/animals/farm/chicken_brain.h"
 #include "game/core/item_id.h"
 #include "game/core/reference_handler.h"
@@ -93,7 +94,7 @@ void Bot::Forget() {
 void Bot::Frame() {
     if (stickWanted != Vec2(0)) {
         if (!stick.down) {
-            stick.home = stick.at = Harness::CenterOf(Hud().Joystick());
+            stick.home = stick.at = StickHome();
             Input::Post({PointerEvent::Type::Down, stick.id, stick.at});
             stick.down = true;
         } else {
@@ -108,6 +109,19 @@ void Bot::Frame() {
         stick.down = false;
     }
     game.Step();
+}
+
+Vec2 Bot::StickHome() const {
+    // The hand's icon may hover over the middle of the stick's pad: put the thumb beside it.
+    const Vec2 middle = Harness::CenterOf(Hud().Joystick());
+    for (const Vec2 offset :
+         {Vec2(0), Vec2(-120, 0), Vec2(0, -120), Vec2(-120, -120), Vec2(120, 0), Vec2(0, 120)}) {
+        const Widget* touched = UI::Get().Router().WidgetAt(middle + offset);
+        if (touched && touched->GetObject().IsUnder(Hud().Joystick().GetObject())) {
+            return middle + offset;
+        }
+    }
+    return middle;
 }
 
 void Bot::Wait(double seconds) {
