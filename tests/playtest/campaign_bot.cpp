@@ -515,6 +515,12 @@ NPCBody* Bot::NearestVictim(Victims victims) const {
     return nearest;
 }
 
+bool Bot::Reachable(Vec3 place, float within) const {
+    const NavPath path = Navigation::FindPath(Hero(), place, HeroAreas());
+    return path.status != PathStatus::Invalid && !path.corners.empty() &&
+           Distance(Flat(path.corners.back()), Flat(place)) <= within;
+}
+
 Component* Bot::NearestChicken() const {
     Component* nearest = nullptr;
     float best = kInfinity;
@@ -629,7 +635,8 @@ std::string Bot::Act(const QuestInstance& instance, const QuestStepSO& now) {
     if (flags.HasAny(Flags(StealArrowTarget) | StealItem)) return Steal(id);
     if (flags.HasAny(Flags(FeedVisitor) | EquipVisitor | GiveVisitor | GiveVisitorAnything) ||
         flags2.Has(Type2::EquipMask)) {
-        return GiveToVisitor(id, flags.Has(GiveVisitorAnything));
+        // A hand held out takes anything; the hooks at the hip are often full.
+        return GiveToVisitor(id, flags.HasAny(Flags(GiveVisitor) | GiveVisitorAnything));
     }
     if (flags.HasAny(Flags(TakePicture) | TakePictureWithVisitorItem) ||
         flags2.Has(Type2::TakePictureOfVisitor)) {
@@ -963,7 +970,7 @@ std::string Bot::GiveToVisitor(std::string_view id, bool intoOpenHand) {
     for (NPCBody* body : Scene::FindAll<NPCBody>()) {
         if (!body->CanBeHit() || !body->PuppetMaster().IsNormal() ||
             !dynamic_cast<VisitorBrain*>(body->Brain()) ||
-            (wornOn && body->HasItemInSlot(*wornOn))) {
+            (wornOn && body->HasItemInSlot(*wornOn)) || !Reachable(body->Position(), 1)) {
             continue;
         }
         if (!victim || Distance(body->Position(), Hero()) < Distance(victim->Position(), Hero())) {

@@ -111,6 +111,8 @@ private:
     ItemBase* NearestItem(std::string_view id) const;
     NPCBody* NearestVictim(Victims victims) const;
     Component* NearestChicken() const;
+    /// Whether he could walk to within `within` of it.
+    bool Reachable(Vec3 place, float within) const;
     Object* GiverBubble(std::string_view giver) const;
     /// The hand's icon hovers over someone who would take what Quilo holds.
     bool OffersToGive() const;
