@@ -33,3 +33,6 @@ if ! wait "$albums"; then
 fi
 tail -n 1 build/activities.log
 playtest bench
+playtest campaign --to 1 --relaunch
+playtest campaign --from 3 --to 4 --relaunch
+playtest campaign

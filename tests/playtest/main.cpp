@@ -30,6 +30,16 @@ int main(int argc, char** argv) {
     command->add_option("--seed", soak.seed, "The same seed gives the same run");
     command->callback([&] { exitCode = RunSoak(soak); });
 
+    CampaignOptions campaign;
+    command = app.add_subcommand("campaign", "Let a bot play a range of quests as a player does");
+    command->add_option("--seed", campaign.seed, "The same seed gives the same run");
+    command->add_option("--from", campaign.from, "The first quest's index, from its player's save");
+    command->add_option("--to", campaign.to, "The last quest's index");
+    command->add_flag("--relaunch", campaign.relaunch, "Restart the game in the middle of each");
+    command->add_flag("--no-ads", campaign.noAds, "No ad ever loads, so paid rewards are skipped");
+    command->add_option("--shots", campaign.shots, "Where to put a picture at each quest's end");
+    command->callback([&] { exitCode = RunCampaign(campaign); });
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

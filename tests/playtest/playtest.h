@@ -49,6 +49,16 @@ struct SoakOptions {
 };
 int RunSoak(const SoakOptions& options);
 
+struct CampaignOptions {
+    uint64_t seed = 1;
+    int from = 0;
+    int to = 29;  ///< The last quest that can be completed.
+    bool relaunch = false;
+    bool noAds = false;
+    std::filesystem::path shots;
+};
+int RunCampaign(const CampaignOptions& options);
+
 struct TourOptions {
     std::filesystem::path folder;
     std::string only;
