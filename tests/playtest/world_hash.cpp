@@ -1,3 +1,4 @@
+#include "game/core/data_manager.h"
 #include "game/quests/quest_manager.h"
 #include "playtest/playtest.h"
 
@@ -33,8 +34,20 @@ std::string WorldHash() {
     hasher.AddPoses(Scene::Roots());
     const QuestManager& quests = QuestManager::Ins();
     hasher.Add(quests.GetCurrentQuestIndex());
+    hasher.Add(quests.IsInCooldown());
     if (const QuestStepSO* step = quests.CurrentStep()) {
         for (const char letter : step->Path()) hasher.Add(letter);
+    }
+    if (const QuestInstance* running = quests.CurrentQuest()) {
+        hasher.Add(running->currentProgress);
+        hasher.Add(running->IsCompleted());
+        hasher.Add(running->isEpilogueTransition);
+        hasher.Add(static_cast<uint64_t>(running->stepHistory.size()));
+    }
+    // What was claimed, and so which sockets stand in the park.
+    for (const std::string& id : DataManager::Ins().LoadClaimedQuests()) {
+        for (const char letter : id) hasher.Add(letter);
+        hasher.Add('\0');
     }
     return hasher.Text();
 }

@@ -84,7 +84,9 @@ TEST_F(AdPopups, WithNothingToOfferTheOfferIsSkipped) {
 }
 
 TEST_F(AdPopups, TheOfferedItemReplacesTheHeldOneOnlyAfterTheWholeAd) {
-    LaunchAtQuest(7);
+    // The offer is the quest's own reward: the grenade that it is about.
+    constexpr int kGrenadeQuest = 23;
+    LaunchAtQuest(kGrenadeQuest);
     Hero hero(*this);
     const Ref<ItemBase> rock = hero.Hold("items/rock");
     Run(0.5);
@@ -95,7 +97,7 @@ TEST_F(AdPopups, TheOfferedItemReplacesTheHeldOneOnlyAfterTheWholeAd) {
     Run(0.5);
     EXPECT_FALSE(IsOnScreen("banner"));
     const QuestRewardSO* offered = Screens().GetUI<UIShowAds>().CurrentReward();
-    EXPECT_EQ(offered, QuestManager::Ins().QuestSequence()[7]->reward.Get());
+    EXPECT_EQ(offered, QuestManager::Ins().QuestSequence()[kGrenadeQuest]->reward.Get());
 
     Press("~show_ads/Content/Claim");
     SkipAd();
@@ -106,7 +108,7 @@ TEST_F(AdPopups, TheOfferedItemReplacesTheHeldOneOnlyAfterTheWholeAd) {
     ASSERT_TRUE(hero.HeldItem());
     EXPECT_NE(hero.HeldItem(), rock.Get());
     EXPECT_TRUE(!IsOfferUp() && IsOnScreen("banner") && !IsOnScreen("rectangle"));
-    EXPECT_THAT(LinesOf(kEventsFile), Contains(HasSubstr("START_QUEST_8")).Times(1));
+    EXPECT_THAT(LinesOf(kEventsFile), Contains(HasSubstr("START_QUEST_24")).Times(1));
 }
 
 TEST_F(AdPopups, TheRectangleCoversNoneOfTheOfferOnAnyScreen) {
