@@ -125,6 +125,33 @@ TEST_F(Minigames, AResetLeavesAloneWhatSomebodyElseHasByNow) {
                 testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(testing::IsTrue())));
 }
 
+TEST_F(Minigames, ALaneResetLeavesAloneTheBallsThatSomebodyHas) {
+    OpenTheYard();
+    const Object& rack = Get("GamesYard/Bowling/Racks/0");
+    ItemBase& sceneBall = Get<ItemBase>("GamesYard/Bowling/Racks/0/Ball");
+    const auto resetTheLane = [this] {
+        Get<BowlingMinigameGroup>("GamesYard/Bowling").Reset();
+        Run(5);
+    };
+    NPCBody& body = Somebody().Body();
+    body.ReturnAllEquipmentToPool();
+    ASSERT_TRUE(body.GetEquipmentSlot(EquipmentSlotType::LeftHook)->ForceEquip(sceneBall));
+
+    resetTheLane();
+    EXPECT_TRUE(sceneBall.IsEquipped() && sceneBall.GetObject().IsUnder(body.GetObject()));
+    ItemBase* standIn = nullptr;
+    for (ItemBase* item : Scene::FindAll<ItemBase>()) {
+        if (item != &sceneBall && item->ItemID == "Bowling" &&
+            Distance(item->Position(), rack.Position()) < 0.25f)
+            standIn = item;
+    }
+    ASSERT_TRUE(standIn) << "a pooled ball should roll to the rack in its place";
+
+    ASSERT_TRUE(body.GetEquipmentSlot(EquipmentSlotType::RightHook)->ForceEquip(*standIn));
+    resetTheLane();
+    EXPECT_TRUE(standIn->IsEquipped() && standIn->GetObject().IsUnder(body.GetObject()));
+}
+
 TEST_F(Minigames, AStageReportsOnceAndTheNextOneReplacesIt) {
     OpenTheYard();
     Object& first = Get("GamesYard/BalloonStand/Stage0");
