@@ -91,6 +91,8 @@ private:
                 clock.Relaunching();
                 game.Relaunch();
                 bot.Forget();
+                // The new run has loaded the quests afresh.
+                watched.step = DecidingStep(*QuestManager::Ins().QuestSequence()[index]);
                 watched.instance = nullptr;
                 relaunched = true;
                 continue;
