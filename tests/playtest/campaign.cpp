@@ -10,6 +10,18 @@ namespace {
 /// Of game time, for one quest, before the bot is taken to be stuck.
 constexpr double kQuestPatience = 600;
 
+/// The step whose completion decides the quest: its last, but for a report to a giver after it.
+const QuestStepSO* DecidingStep(const QuestSO& quest) {
+    const QuestStepSO* deciding = nullptr;
+    for (const QuestStepSO* step = quest.initialStep; step; step = step->nextStep) {
+        const bool reports =
+            step->isFinalStep || (step != quest.initialStep.Get() &&
+                                  step->conditionType2.Has(QuestConditionType2::StartQuest));
+        if (!reports) deciding = step;
+    }
+    return deciding;
+}
+
 /// The campaign's game time, across relaunches.
 class Clock {
 public:
@@ -24,6 +36,7 @@ class Campaign {
 public:
     explicit Campaign(const CampaignOptions& options)
         : options(options), game({.seed = options.seed}), bot(game, !options.noAds) {
+        if (!options.shots.empty()) bot.afterFrame = [this] { WatchForDecidingMoment(); };
         // The consent form, the app-open ad and the timed offer, as a player meets them.
         game.services = ServiceSetup::AsShipped();
         if (options.noAds) game.services.script = NoFill;
@@ -49,6 +62,7 @@ public:
 
         Report report;
         if (completed < last - options.from + 1) report.Fail("the bot did not finish the range");
+        if (!missedShots.empty()) report.Fail("a quest's deciding moment went without a picture");
         report.Add("completed", completed);
         report.Add("of", last - options.from + 1);
         report.Add("gameSeconds", clock.Now());
@@ -64,6 +78,7 @@ private:
         bool relaunched = !options.relaunch;
         std::string doing, last;
         fmt::print("quest {} ({})\n", index, quests.QuestSequence()[index]->questId);
+        watched = {.index = index, .step = DecidingStep(*quests.QuestSequence()[index])};
         while (QuestManager::Ins().GetCurrentQuestIndex() <= index) {
             if (clock.Now() - start > kQuestPatience) {
                 fmt::print("quest {}: stuck after {:.1f} s: {}\n", index, clock.Now() - start,
@@ -76,6 +91,9 @@ private:
                 clock.Relaunching();
                 game.Relaunch();
                 bot.Forget();
+                // The new run has loaded the quests afresh.
+                watched.step = DecidingStep(*QuestManager::Ins().QuestSequence()[index]);
+                watched.instance = nullptr;
                 relaunched = true;
                 continue;
             }
@@ -84,8 +102,32 @@ private:
             last = doing;
         }
         fmt::print("quest {}: completed in {:.1f} s\n", index, clock.Now() - start);
-        TakeShot(fmt::format("quest_{:02}", index));
+        if (!options.shots.empty() && !watched.shot) {
+            fmt::print("quest {}: its deciding step was never seen to complete\n", index);
+            missedShots.push_back(index);
+        }
         return true;
+    }
+
+    /// After each frame: a picture of the frame in which the quest's deciding step completed.
+    void WatchForDecidingMoment() {
+        const QuestManager& quests = QuestManager::Ins();
+        const QuestInstance* running = quests.CurrentQuest();
+        if (watched.shot || !watched.step || !running ||
+            quests.GetCurrentQuestIndex() != watched.index)
+            return;
+        // It completes by moving on to the next step, or by ending the quest where it stands.
+        const bool completed =
+            running == watched.instance &&
+            (running->IsCompleted() || running->currentStep.Get() == watched.step->nextStep.Get());
+        if (completed) {
+            fmt::print("  {:7.1f} s: the deciding step completes\n", Time::Now());
+            TakeShot(fmt::format("quest_{:02}", watched.index));
+            watched.shot = true;
+            return;
+        }
+        const bool atIt = !running->IsCompleted() && running->currentStep.Get() == watched.step;
+        watched.instance = atIt ? running : nullptr;
     }
 
     /// Past its first step, and not yet done.
@@ -102,10 +144,21 @@ private:
         Graphics::Screenshot()->SavePng(options.shots / (name + ".png"));
     }
 
+    /// The quest being played, and whether it stands at its deciding step.
+    struct Watched {
+        int index = -1;
+        const QuestStepSO* step = nullptr;
+        /// The playing of the quest that stood at that step after the last frame, if one did.
+        const QuestInstance* instance = nullptr;
+        bool shot = false;
+    };
+
     CampaignOptions options;
     Harness game;
     Bot bot;
     Clock clock;
+    Watched watched;
+    std::vector<int> missedShots;
 };
 
 }  // namespace

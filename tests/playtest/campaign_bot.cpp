@@ -109,6 +109,7 @@ void Bot::Frame() {
         stick.down = false;
     }
     game.Step();
+    if (afterFrame) afterFrame();
 }
 
 Vec2 Bot::StickHome() const {
@@ -248,28 +249,33 @@ bool Bot::AnyScreenUp() const {
 bool Bot::HandleSmallScreens() {
     // Several may be up at once: press whichever button a finger can get to.
     bool anyUp = false;
-    std::vector<Button*> buttons;
+    std::vector<std::pair<Button*, std::string_view>> buttons;
     if (const ConsentForm* form = Scene::FindFirst<ConsentForm>()) {
         anyUp = true;
-        if (Harness::CanTouch(*form->acceptButton)) buttons.push_back(form->acceptButton);
+        if (Harness::CanTouch(*form->acceptButton)) {
+            buttons.emplace_back(form->acceptButton, "the consent form");
+        }
     }
     if (UIManager::Ins().IsOpened<UIRating>()) {
         anyUp = true;
         // Ok shows once some stars are chosen.
         const Object& rating = UIManager::Ins().GetUI<UIRating>().GetObject();
-        buttons.push_back(Pressable(rating, "Ok"));
-        buttons.push_back(Pressable(rating, "3"));
+        buttons.emplace_back(Pressable(rating, "Ok"), "the rating prompt");
+        buttons.emplace_back(Pressable(rating, "3"), "the rating prompt");
     }
     if (UIManager::Ins().IsOpened<UIShowAds>()) {
         anyUp = true;
-        buttons.push_back(Pressable(UIManager::Ins().GetUI<UIShowAds>().GetObject(), "Close"));
+        buttons.emplace_back(Pressable(UIManager::Ins().GetUI<UIShowAds>().GetObject(), "Close"),
+                             "the offer");
     }
     if (!anyUp) return false;
     // The screen took the fingers that were on the HUD; they start afresh after it.
     SetStick(Vec2(0));
     LiftLook();
-    for (Button* button : buttons) {
+    for (const auto& [button, screen] : buttons) {
         if (!button) continue;
+        fmt::print("  {:7.1f} s: presses {} on {}\n", Time::Now(), button->GetObject().Name(),
+                   screen);
         Click(*button);
         return true;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "playtest/playtest.h"
 
 class Button;
@@ -23,6 +25,9 @@ public:
     std::string Play();
     /// After a relaunch every finger has gone with the old run.
     void Forget();
+
+    /// Called after each frame that the bot plays; it watches, and changes nothing.
+    std::function<void()> afterFrame;
 
 private:
     // The hands. Each frame posts the fingers' moves, then runs the game for that frame.

@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
     command->add_option("--to", campaign.to, "The last quest's index");
     command->add_flag("--relaunch", campaign.relaunch, "Restart the game in the middle of each");
     command->add_flag("--no-ads", campaign.noAds, "No ad ever loads, so paid rewards are skipped");
-    command->add_option("--shots", campaign.shots, "Where to put a picture at each quest's end");
+    command->add_option("--shots", campaign.shots,
+                        "Where to put a picture of each quest at its deciding moment");
     command->callback([&] { exitCode = RunCampaign(campaign); });
 
     try {

@@ -42,7 +42,8 @@ public:
     std::span<const SpriteVertex> Vertices() const { return vertices; }
     std::span<const Run> Runs() const { return runs; }
 
-    /// Puts the list in the world rather than on the screen.
+    /// Puts the list in the world rather than on the screen, where lists are drawn from the
+    /// farthest origin to the nearest.
     std::optional<Mat4> toWorld;
     /// In the world: shows through whatever stands in front of it.
     bool alwaysOnTop = false;

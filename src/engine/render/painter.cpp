@@ -215,10 +215,17 @@ void Painter::DrawView(const Camera& camera, GLuint framebuffer, Into into,
 
     int stencilMark = 0;
     for (const Outline* outline : stage.outlines.All()) DrawOutline(*outline, view, ++stencilMark);
+    // They write no depth, so the nearer of two that overlap must come last to cover the other.
+    std::vector<const DrawList*> inWorld;
     for (const DrawList& list : lists) {
-        if (!list.toWorld) continue;
-        SetEnabled(GL_DEPTH_TEST, !list.alwaysOnTop);
-        DrawSprites(list, viewProjection * *list.toWorld);
+        if (list.toWorld) inWorld.push_back(&list);
+    }
+    std::ranges::stable_sort(inWorld, std::greater{}, [&](const DrawList* list) {
+        return LengthSquared(Vec3((*list->toWorld)[3]) - view.eye);
+    });
+    for (const DrawList* list : inWorld) {
+        SetEnabled(GL_DEPTH_TEST, !list->alwaysOnTop);
+        DrawSprites(*list, viewProjection * *list->toWorld);
     }
 }
 

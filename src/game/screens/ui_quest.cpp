@@ -271,13 +271,15 @@ Routine UIQuest::CelebrateAndAdvance(Ref<QuestInstance> quest) {
     }
 
     const int next = claimed + 1;
-    if (!IsRunning(quest) || !Card(next)) co_return;
-    PopUp(*questInfoPanel);
-    const Tween appearing = Card(next)->AnimateAppear();
-    co_await ScrollToQuest(next, true);
-    co_await appearing;
-
-    if (!IsRunning(quest)) co_return;
-    QuestManager::Ins().PrepareNextQuest();
-    if (next % kQuestsPerRatingPrompt == 0 && !UIRating::HasRated()) _pendingRating = true;
+    if (!Card(next)) co_return;
+    // The claim was made here, even where the popup has moved the quests on in the meantime.
+    const bool prompts = next % kQuestsPerRatingPrompt == 0 && !UIRating::HasRated();
+    if (IsRunning(quest)) {
+        PopUp(*questInfoPanel);
+        const Tween appearing = Card(next)->AnimateAppear();
+        co_await ScrollToQuest(next, true);
+        co_await appearing;
+        if (IsRunning(quest)) QuestManager::Ins().PrepareNextQuest();
+    }
+    if (prompts) _pendingRating = true;
 }

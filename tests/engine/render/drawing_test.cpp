@@ -164,6 +164,26 @@ TEST_F(DrawingTest, TheVignetteShadesTheCornersButNotTheMiddleOrTheScreens) {
     EXPECT_EQ(Count(kGreen), 200);
 }
 
+TEST_F(DrawingTest, OfTwoPicturesInTheWorldTheNearerCoversTheFartherWhicheverComesFirst) {
+    for (const bool nearerFirst : {true, false}) {
+        const Scope drawing;
+        Graphics::Get().collectingDrawLists.Subscribe(drawing, [&](std::vector<DrawList>& lists) {
+            for (const bool nearer : {nearerFirst, !nearerFirst}) {
+                const Pixel color = nearer ? kGreen : kRed;
+                const SpriteVertex square[] = {{{-1, -1, 0}, {}, color},
+                                               {{1, -1, 0}, {}, color},
+                                               {{1, 1, 0}, {}, color},
+                                               {{-1, 1, 0}, {}, color}};
+                DrawList& list = lists.emplace_back();
+                list.AddPolygon({}, square);
+                list.toWorld = ComposeMatrix({0, 0.5f, nearer ? 0.f : 3.f}, kNoRotation, Vec3(1));
+                list.alwaysOnTop = true;
+            }
+        });
+        EXPECT_EQ(Seen({0, 0.5f, 0}), kGreen) << "nearer first: " << nearerFirst;
+    }
+}
+
 TEST_F(DrawingTest, AnEditToATextureShowsInTheNextFrameAtAnyReduction) {
     Texture texture(301, 301, kRed);
     texture.mipmapped = true;

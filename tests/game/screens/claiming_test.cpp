@@ -149,6 +149,23 @@ TEST_F(ClaimingTest, TheRatingPromptFollowsTheFifthClaimOnTheQuestScreenButNotTh
     }
 }
 
+TEST_F(ClaimingTest, TheRatingPromptFollowsAClaimOnTheQuestScreenThatThePopupOvertakes) {
+    StartAt(4);
+    Complete();
+    ASSERT_TRUE(Press(Hud(), "Quest"));
+    Run(1);
+    ASSERT_TRUE(Press(Screen(), "FreeClaim"));
+    ASSERT_TRUE(RunUntil([&] { return CanPress(Popup(), "FreeClaim"); }, 1));
+    // Pressed while the screen still celebrates, so that the popup moves the quests on.
+    ASSERT_TRUE(Press(Popup(), "FreeClaim"));
+    EXPECT_EQ(Where(), "quest_6/0");
+    Run(2);
+    ASSERT_TRUE(Press(Screen(), "Close"));
+    Run(0.6);
+    EXPECT_TRUE(UIManager::Ins().IsOpened<UIRating>());
+    EXPECT_EQ(Where(), "quest_6/0");
+}
+
 TEST_F(ClaimingTest, AClaimedQuestIsNotOfferedAgainDuringItsEpilogue) {
     StartAt(kWithEpilogue);
     Complete();
