@@ -7,9 +7,6 @@
 
 #include "support/harness.h"
 
-/// By this quest every door is open.
-inline constexpr int kOpenParkQuest = 16;
-
 /// The JSON object that a command prints as its last line.
 class Report {
 public:

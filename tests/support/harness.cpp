@@ -7,6 +7,7 @@
 #include "game/core/tutorial_flags.h"
 #include "game/game.h"
 #include "game/monetization/manager_ads.h"
+#include "game/people/visitors/visitor_spawner.h"
 #include "game/quests/quest_manager.h"
 #include "services/offline/house_ad_screen.h"
 #include "services/offline/offline_ads.h"
@@ -123,6 +124,12 @@ void Harness::LaunchAtQuest(int questIndex) {
         claimed.insert(quests[i]->questId);
     DataManager::Ins().SaveClaimedQuests(claimed);
     Step();
+}
+
+void Harness::LaunchIntoTheEmptyOpenPark() {
+    LaunchAtQuest(kOpenParkQuest);
+    VisitorSpawner::Ins().SetAutoSpawn(false);
+    VisitorSpawner::Ins().DespawnAll();
 }
 
 void Harness::Relaunch() {

@@ -10,6 +10,9 @@
 #include "engine/scene/template.h"
 #include "services/offline/offline_network.h"
 
+/// By this quest every door is open.
+inline constexpr int kOpenParkQuest = 16;
+
 /// How the outside services treat a run.
 struct ServiceSetup {
     /// Everything as a player meets it, from the consent form on.
@@ -36,6 +39,8 @@ public:
     /// As Launch, in a fresh run, from the save of a player who has reached that quest and claimed
     /// every reward on the way. At 0, the tutorial has just let the first quest start.
     void LaunchAtQuest(int questIndex);
+    /// At `kOpenParkQuest`, with every visitor gone and none coming.
+    void LaunchIntoTheEmptyOpenPark();
 
     void Step(int frames = 1);
     /// In real time.

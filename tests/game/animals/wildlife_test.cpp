@@ -156,7 +156,7 @@ TEST_F(Wildlife, TheParrotSleepsAndPreensButNeverTwiceRunning) {
 using WildlifeInThePark = GameTest;
 
 TEST_F(WildlifeInThePark, AFlyAndABugCanBeFedToAVisitor) {
-    LaunchAtQuest(16);
+    LaunchAtQuest(kOpenParkQuest);
     std::vector<std::string> eaten;
     QuestEvents::OnStepByTypeCompleted.Subscribe(Scene::WhileLoaded(),
                                                  [&](QuestConditionType flag, std::string_view id) {

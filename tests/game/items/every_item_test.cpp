@@ -70,9 +70,7 @@ TEST_F(EveryItem, IsPickedUpUsedThrownDroppedAndPooledTwiceOver) {
 using LooseItems = GameTest;
 
 TEST_F(LooseItems, StayWhereTheyArePutAndCanBeTakenFromSomeSide) {
-    LaunchAtQuest(16);
-    VisitorSpawner::Ins().SetAutoSpawn(false);
-    VisitorSpawner::Ins().DespawnAll();
+    LaunchIntoTheEmptyOpenPark();
     std::vector<std::pair<Ref<ItemBase>, Vec3>> placed;
     for (ItemBase* item : Get("LooseItems").FindAllInChildren<ItemBase>()) {
         placed.emplace_back(item, item->Position());

@@ -34,7 +34,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Pair;
 
-constexpr int kAllDoorsOpen = 16;
 /// On the path to the farm, with ten clear metres to the north.
 constexpr Vec3 kStand{8.5f, 0, -7};
 constexpr Vec3 kChest{0, 1.2f, 0};
@@ -42,7 +41,7 @@ constexpr Vec3 kChest{0, 1.2f, 0};
 /// The open park without its crowd.
 class Weapons : public GameTest {
 protected:
-    explicit Weapons(int quest = kAllDoorsOpen) {
+    explicit Weapons(int quest = kOpenParkQuest) {
         LaunchAtQuest(quest);
         VisitorSpawner::Ins().SetAutoSpawn(false);
         ClearThePath();

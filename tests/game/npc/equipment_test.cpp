@@ -186,7 +186,7 @@ TEST_F(WornQuestItem, IsPutOutAgainWhenItsLastCopyLeavesWithItsWearer) {
 using InThePark = GameTest;
 
 TEST_F(InThePark, QuiloStealsAHatAndPutsItOnSomeoneElse) {
-    LaunchAtQuest(16);
+    LaunchAtQuest(kOpenParkQuest);
     Run(0.5);
     const PlayerInteraction& quilo = Get<PlayerInteraction>();
     const Vec3 ahead = quilo.Position() + quilo.Forward() * 1.5f;

@@ -11,15 +11,12 @@
 
 namespace {
 
-constexpr int kAllDoorsOpen = 16;
 constexpr Vec3 kAvenue{8, 0, -31};
 
 class Police : public GameTest {
 protected:
     Police() {
-        LaunchAtQuest(kAllDoorsOpen);
-        VisitorSpawner::Ins().SetAutoSpawn(false);
-        VisitorSpawner::Ins().DespawnAll();
+        LaunchIntoTheEmptyOpenPark();
         hero.PlaceAt(kAvenue);
         hero.Knockout().SetSafeRoom(false);
         guard = Get<SecurityBrain>();

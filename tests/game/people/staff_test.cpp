@@ -45,9 +45,7 @@ TEST(ActivitySchedule, DealsEachEntryByItsWeightAndAtLeastOnce) {
 class Staff : public GameTest {
 protected:
     Staff() {
-        LaunchAtQuest(kAllDoorsOpen);
-        VisitorSpawner::Ins().SetAutoSpawn(false);
-        VisitorSpawner::Ins().DespawnAll();
+        LaunchIntoTheEmptyOpenPark();
         mary = Get<FarmerMaryBrain>();
     }
 
@@ -61,8 +59,18 @@ protected:
             Assets::Load<NPCBrainConfig>("staff/mary")->activities;
         return *std::ranges::find(activities, name, &ActivityEntry::animStateName);
     }
+    static const Object& DartLane() { return *NPCPointManager::Ins().Get("MaryDartsLane"); }
+    /// Starts her darts; false unless she is soon docked on the very spot of her lane.
+    bool DockMaryAtHerDartLane() {
+        mary->StartActivity(MaryPlays("PlayDarts"));
+        return RunUntil(
+            [&] {
+                return mary->Body().IsDocked() &&
+                       Distance(mary->Position(), DartLane().Position()) < 0.01f;
+            },
+            60);
+    }
 
-    static constexpr int kAllDoorsOpen = 16;
     Ref<FarmerMaryBrain> mary;
 };
 
@@ -143,17 +151,11 @@ TEST_F(Staff, AnUntouchedDartGoesBackSixSecondsAfterItsThrowButOneThatThePlayerT
 
 TEST_F(Staff, OneFelledAtHerPlaceOfWorkFallsThereAndLaterWalksOnFromTheMesh) {
     Assets::Load<NPCBrainConfig>("staff/mary")->despawnChance = 0;
-    const Object& lane = *NPCPointManager::Ins().Get("MaryDartsLane");
-    mary->StartActivity(MaryPlays("PlayDarts"));
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            return mary->Body().IsDocked() && Distance(mary->Position(), lane.Position()) < 0.01f;
-        },
-        60));
+    ASSERT_TRUE(DockMaryAtHerDartLane());
     mary->OnHit();
     EXPECT_FALSE(mary->Body().IsDocked());
     Step(3);
-    EXPECT_THAT(mary->Position(), IsNear(lane.Position(), 0.1f));
+    EXPECT_THAT(mary->Position(), IsNear(DartLane().Position(), 0.1f));
     ASSERT_TRUE(RunUntil([&] { return mary->IsWalking(); }, 20));
     const Vec3 from = mary->Position();
     Run(3);
@@ -194,13 +196,7 @@ TEST_F(Staff, TheOwnerTellsWhoFelledHimAndOnlyWhatThePlayerDidIsHeldAgainstHim) 
 }
 
 TEST_F(Staff, OneSoiledAtHerPlaceOfWorkRunsOffFromTheMesh) {
-    const Object& lane = *NPCPointManager::Ins().Get("MaryDartsLane");
-    mary->StartActivity(MaryPlays("PlayDarts"));
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            return mary->Body().IsDocked() && Distance(mary->Position(), lane.Position()) < 0.01f;
-        },
-        60));
+    ASSERT_TRUE(DockMaryAtHerDartLane());
     mary->Transition<PoopDirtyState>(StateLayer::Reactive);
     EXPECT_TRUE(RunUntil([&] { return !mary->Body().IsDocked(); }, 10));
     EXPECT_TRUE(RunUntil([&] { return !mary->IsActiveAndEnabled(); }, 60));

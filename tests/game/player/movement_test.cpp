@@ -179,7 +179,7 @@ TEST_F(ClimbingInThePark, EveryPlaceThatIsMeantForItCanBeReached) {
         float yaw;
         float top;
     };
-    LaunchAtQuest(16);
+    LaunchAtQuest(kOpenParkQuest);
     Hero hero(*this);
     for (const auto& [start, yaw, top] :
          {Route{{-24.5f, 0, -15}, 270, 3.4f}, Route{{-24.5f, 0, -14.6f}, 270, 3.4f},
