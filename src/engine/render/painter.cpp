@@ -216,14 +216,14 @@ void Painter::DrawView(const Camera& camera, GLuint framebuffer, Into into,
     int stencilMark = 0;
     for (const Outline* outline : stage.outlines.All()) DrawOutline(*outline, view, ++stencilMark);
     // They write no depth, so the nearer of two that overlap must come last to cover the other.
-    std::vector<const DrawList*> inWorld;
+    worldLists.clear();
     for (const DrawList& list : lists) {
-        if (list.toWorld) inWorld.push_back(&list);
+        if (list.toWorld) worldLists.push_back(&list);
     }
-    std::ranges::stable_sort(inWorld, std::greater{}, [&](const DrawList* list) {
+    std::ranges::stable_sort(worldLists, std::greater{}, [&](const DrawList* list) {
         return LengthSquared(Vec3((*list->toWorld)[3]) - view.eye);
     });
-    for (const DrawList* list : inWorld) {
+    for (const DrawList* list : worldLists) {
         SetEnabled(GL_DEPTH_TEST, !list->alwaysOnTop);
         DrawSprites(*list, viewProjection * *list->toWorld);
     }

@@ -57,5 +57,7 @@ private:
     Gl::Program outlineProgram{"outline"};
     Gl::Program spriteProgram{"sprite"};
     std::optional<Gl::Target> frame;
+    /// Those of a view's lists that stand in the world; kept to spare an allocation each view.
+    std::vector<const DrawList*> worldLists;
     std::optional<Gl::Target> multisampledFrame;
 };
