@@ -202,10 +202,13 @@ std::vector<std::pair<std::string, std::unique_ptr<Texture>>> Photographer::Take
     constexpr double kLook = 0.25;
     constexpr float kSettled = 0.05f;  ///< Metres moved in a look, below which it is at work.
     constexpr double kAtWork = 1;      ///< Seconds of that before the picture.
+    constexpr double kSettling = 1;    ///< For the park's people to be lent out and start.
 
     Start(shot);
+    // What it leaves is no longer the scene as it was loaded.
+    untouchedScene.clear();
     Display::SetSize(shot.size);
-    game.Run(shot.seconds > 5 ? 1 : 0);
+    game.Run(kSettling);
     const Subject subject(shot.album, shot.which);
     std::vector<std::pair<std::string, std::unique_ptr<Texture>>> pictures;
     if (!subject.Brain()) return pictures;
