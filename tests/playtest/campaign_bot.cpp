@@ -47,6 +47,7 @@
 #include "game/screens/ui_tutorial.h"
 #include "services/offline/consent_form.h"
 #include "services/offline/house_ad_screen.h"
+#include "support/hero.h"
 
 using enum QuestConditionType;
 using Type2 = QuestConditionType2;
@@ -59,15 +60,6 @@ constexpr float kStickReach = 200;
 constexpr float kLookReach = 150;
 /// Near enough to hit a visitor with a throw.
 constexpr float kThrowRange = 5;
-
-/// The links through the bent bars and the hops of the farm are for others.
-NavAreaMask HeroAreas() {
-    NavAreaMask areas = NavAreaMask::All();
-    for (const std::string_view name : {"CageLink", "AnimalLink"}) {
-        areas.bits &= static_cast<uint16_t>(~NavAreaMask::Of(NavArea::Named(name)).bits);
-    }
-    return areas;
-}
 
 UIGamePlay& Hud() {
     return UIManager::Ins().GetUI<UIGamePlay>();
@@ -94,7 +86,7 @@ void Bot::Forget() {
 void Bot::Frame() {
     if (stickWanted != Vec2(0)) {
         if (!stick.down) {
-            stick.home = stick.at = StickHome();
+            stick.home = stick.at = ::Hero::StickSpot();
             Input::Post({PointerEvent::Type::Down, stick.id, stick.at});
             stick.down = true;
         } else {
@@ -110,19 +102,6 @@ void Bot::Frame() {
     }
     game.Step();
     if (afterFrame) afterFrame();
-}
-
-Vec2 Bot::StickHome() const {
-    // The hand's icon may hover over the middle of the stick's pad: put the thumb beside it.
-    const Vec2 middle = Harness::CenterOf(Hud().Joystick());
-    for (const Vec2 offset :
-         {Vec2(0), Vec2(-120, 0), Vec2(0, -120), Vec2(-120, -120), Vec2(120, 0), Vec2(0, 120)}) {
-        const Widget* touched = UI::Get().Router().WidgetAt(middle + offset);
-        if (touched && touched->GetObject().IsUnder(Hud().Joystick().GetObject())) {
-            return middle + offset;
-        }
-    }
-    return middle;
 }
 
 void Bot::Wait(double seconds) {
@@ -331,7 +310,7 @@ bool Bot::WalkTo(Vec3 goal, float within, double patience) {
             return true;
         }
         if (Time::Now() - planned > 1) {
-            path = Navigation::FindPath(here, goal, HeroAreas());
+            path = Navigation::FindPath(here, goal, ::Hero::WalkableAreas());
             planned = Time::Now();
             next = 1;  // The first corner is where he stood.
         }
@@ -522,7 +501,7 @@ NPCBody* Bot::NearestVictim(Victims victims) const {
 }
 
 bool Bot::Reachable(Vec3 place, float within) const {
-    const NavPath path = Navigation::FindPath(Hero(), place, HeroAreas());
+    const NavPath path = Navigation::FindPath(Hero(), place, ::Hero::WalkableAreas());
     return path.status != PathStatus::Invalid && !path.corners.empty() &&
            Distance(Flat(path.corners.back()), Flat(place)) <= within;
 }

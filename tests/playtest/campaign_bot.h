@@ -33,8 +33,6 @@ private:
     // The hands. Each frame posts the fingers' moves, then runs the game for that frame.
     void Frame();
     void Wait(double seconds);
-    /// Where the stick's finger lands: on its pad, where nothing covers it.
-    Vec2 StickHome() const;
     /// Along the camera's ground plane: y ahead, x to the right. Zero lets the stick go.
     void SetStick(Vec2 direction);
     /// Pushes the stick so that he runs that way in the park.

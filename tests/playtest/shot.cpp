@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include "engine/animation/animator.h"
+#include "engine/navigation/navigation.h"
 #include "engine/physics/ragdoll.h"
 #include "engine/platform/files.h"
 #include "engine/render/environment.h"
@@ -122,7 +123,160 @@ private:
     std::map<uint32_t, std::string> names;
 };
 
+/// From ahead of it and well to one side, to see what it faces as well as its face.
+Camera& LookFromBeside(const Component& subject, const Shot& shot) {
+    const Vec3 ahead = Flat(subject.Forward());
+    const Vec3 side = Cross(kUp, ahead);
+    const Vec3 chest = subject.Position() + kUp * (shot.distance * 0.25f);
+    const Vec3 eye = chest + (ahead * 0.45f + side * 0.9f) * shot.distance + kUp * 0.6f;
+    return LookFrom(eye, chest, shot.fieldOfView);
+}
+
+/// The nearest to `from` of the people and farm animals whose brain's class has `className` in
+/// its name; with `standing`, of the people on their feet.
+Component* Nearest(std::string_view className, Vec3 from, bool standing) {
+    Component* nearest = nullptr;
+    float best = kInfinity;
+    for (Component* brain : Scene::FindAll<Component>()) {
+        const auto* person = dynamic_cast<const NPCBrain*>(brain);
+        if (!person && (standing || !dynamic_cast<const AnimalBrain*>(brain))) continue;
+        if (TypeName(*brain).find(className) == std::string::npos) continue;
+        if (standing && person->IsKnockedOut()) continue;
+        const float distance = Distance(brain->Position(), from);
+        if (distance < best) {
+            best = distance;
+            nearest = brain;
+        }
+    }
+    return nearest;
+}
+
+/// Whether a person or a farm animal is in a state of that class, by its own name.
+bool SomebodyIs(std::string_view stateName) {
+    for (const Component* brain : Scene::FindAll<Component>()) {
+        const INPCState* state = nullptr;
+        if (const auto* person = dynamic_cast<const NPCBrain*>(brain)) {
+            state = person->Fsm().ActiveState();
+        } else if (const auto* animal = dynamic_cast<const AnimalBrain*>(brain)) {
+            state = animal->State();
+        }
+        if (state && TypeName(*state) == stateName) return true;
+    }
+    return false;
+}
+
+/// Quilo's stick and keys, under one thumb and one finger, as a player holds them.
+class Hands {
+public:
+    explicit Hands(Harness& game) : game(game), hero(game) {}
+    Hands(const Hands&) = delete;
+    ~Hands() { Steer(kZero); }
+
+    /// False if he did not get within `within` of it in `patience` seconds; then he runs on.
+    bool WalkTo(Vec3 goal, float within, double patience) {
+        constexpr double kReplan = 0.5;
+        constexpr double kStuck = 1;
+        const double start = Time::Now();
+        double planned = -kReplan;
+        NavPath path;
+        Vec3 lastPlace = hero.Position();
+        double lastProgress = start;
+        int tries = 0;
+        while (Time::Now() - start < patience) {
+            const Vec3 here = hero.Position();
+            if (Distance(Flat(here), Flat(goal)) <= within) return Steer(kZero), true;
+            if (Time::Now() - planned > kReplan) {
+                path = Navigation::FindPath(here, goal, Hero::WalkableAreas());
+                planned = Time::Now();
+            }
+            // The first corner is where he stood.
+            auto corner = path.corners.size() > 1 ? path.corners.begin() + 1 : path.corners.end();
+            while (corner != path.corners.end() && Distance(Flat(*corner), Flat(here)) < 0.4f) {
+                ++corner;
+            }
+            Steer(Flat((corner != path.corners.end() ? *corner : goal) - here));
+            if (Distance(here, lastPlace) > 0.5f) {
+                lastPlace = here;
+                lastProgress = Time::Now();
+            } else if (Time::Now() - lastProgress > kStuck) {
+                // Something that the mesh does not know of is in the way: hop over it, or
+                // step to one side or the other of it.
+                constexpr double kAside = 0.6;
+                const Vec3 way = Flat(goal - here);
+                if (++tries % 3 == 0) {
+                    game.TapKey(Key::Space);
+                } else {
+                    Steer(AngleAxis(tries % 3 == 1 ? 90.f : -90.f, kUp) * way);
+                    game.Run(kAside);
+                }
+                planned = -kReplan;
+                lastProgress = Time::Now();
+            }
+            game.Step();
+        }
+        return false;
+    }
+
+    /// Punches him until he is down; false if he is not down within `patience` seconds.
+    bool Strike(NPCBrain& target, double patience) {
+        constexpr float kReach = 1.0f;
+        constexpr double kBetweenPunches = 0.6;
+        const Ref<NPCBrain> victim = target;
+        const double start = Time::Now();
+        while (victim && !victim->IsKnockedOut() && Time::Now() - start < patience) {
+            if (!WalkTo(victim->Position(), kReach, 0.5)) continue;
+            // A touch of the stick turns him to face his man.
+            Steer(Flat(victim->Position() - hero.Position()));
+            game.Step(2);
+            Steer(kZero);
+            game.TapKey(Key::F);
+            game.Run(kBetweenPunches);
+        }
+        return victim && victim->IsKnockedOut();
+    }
+
+private:
+    /// Pushes the stick so that he runs that way in the park; zero lets it go.
+    void Steer(Vec3 way) {
+        constexpr float kReach = 200;  // Past the stick's range, so that it is at full.
+        constexpr int kThumb = 1;
+        if (Length(way) < 0.01f) {
+            if (held) game.Lift(kThumb);
+            held = false;
+            pushed = Vec2(0);
+            return;
+        }
+        const Vec3 ahead = Normalized(Flat(hero.FollowCamera().PlanarDirection));
+        const Vec3 right(ahead.z, 0, -ahead.x);
+        if (!held) {
+            home = Hero::StickSpot();
+            game.Touch(home, kThumb);
+            held = true;
+        }
+        const Vec2 along(Dot(way, right), Dot(way, ahead));
+        const Vec2 push = along / std::max(Length(along), 0.001f);
+        // Each move posts a frame; a thumb holds still while the way is the same.
+        if (Length(push - pushed) > 0.02f) game.MoveFinger(home + push * kReach, kThumb);
+        pushed = push;
+    }
+
+    Harness& game;
+    Hero hero;
+    bool held = false;
+    Vec2 home{0};
+    Vec2 pushed{0};
+};
+
 }  // namespace
+
+void Shot::Move::Describe(Fields& fields) {
+    fields.Add("go", go);
+    fields.Add("strike", strike);
+    fields.Add("wait", wait);
+    fields.Add("until", until);
+    fields.Add("picture", picture);
+    fields.Add("of", of);
+}
 
 void Shot::Prop::Describe(Fields& fields) {
     fields.Require("path", path);
@@ -153,6 +307,7 @@ void Shot::Describe(Fields& fields) {
     fields.Add("seconds", seconds);
     fields.Add("frames", frames);
     fields.Add("every", every);
+    fields.Add("moves", moves);
     fields.Add("album", album);
     fields.Add("which", which);
     fields.Add("distance", distance);
@@ -226,17 +381,65 @@ std::vector<std::pair<std::string, std::unique_ptr<Texture>>> Photographer::Take
         was = is;
         if (doing.empty() || taken.contains(doing) || settledFor < kAtWork) continue;
 
-        const Component& brain = *subject.Brain();
-        const Vec3 ahead = Flat(brain.Forward());
-        const Vec3 side = Cross(kUp, ahead);
-        const Vec3 chest = is + kUp * (shot.distance * 0.25f);
-        // From ahead and well to one side, to see what it faces as well as its face.
-        const Vec3 eye = chest + (ahead * 0.45f + side * 0.9f) * shot.distance + kUp * 0.6f;
-        Camera& camera = LookFrom(eye, chest, shot.fieldOfView);
+        Camera& camera = LookFromBeside(*subject.Brain(), shot);
         pictures.emplace_back(doing, Capture(&camera));
         camera.GetObject().SetActive(false);
         taken.insert(doing);
     }
+    return pictures;
+}
+
+std::vector<std::pair<std::string, std::unique_ptr<Texture>>> Photographer::Play(const Shot& shot) {
+    constexpr float kWithin = 0.6f;
+    constexpr double kPatience = 40;
+    Start(shot);
+    untouchedScene.clear();
+    missed.clear();
+    Display::SetSize(shot.size);
+    if (shot.hero) DirectHero(shot);
+    game.Run(shot.seconds);
+    std::vector<std::pair<std::string, std::unique_ptr<Texture>>> pictures;
+    Hands hands(game);
+    const Hero hero(game);
+    for (const Shot::Move& move : shot.moves) {
+        const std::string beat = move.picture.empty() ? "the move before the end" : move.picture;
+        if (move.go && !hands.WalkTo(*move.go, kWithin, kPatience)) {
+            missed.push_back(
+                fmt::format("did not get to ({}, {}) for {}", move.go->x, move.go->z, beat));
+            break;
+        }
+        Ref<Component> struck;
+        if (!move.strike.empty()) {
+            auto* victim = static_cast<NPCBrain*>(Nearest(move.strike, hero.Position(), true));
+            struck = victim;
+            if (!victim || !hands.Strike(*victim, kPatience)) {
+                missed.push_back(fmt::format("did not fell a {} for {}", move.strike, beat));
+                break;
+            }
+        }
+        const bool none = move.until.starts_with('!');
+        const std::string_view state = std::string_view(move.until).substr(none ? 1 : 0);
+        const bool came =
+            game.RunUntil([&] { return !state.empty() && SomebodyIs(state) != none; }, move.wait);
+        if (!state.empty() && !came) {
+            missed.push_back(fmt::format("waited in vain for {} for {}", move.until, beat));
+            break;
+        }
+        if (move.picture.empty()) continue;
+        const bool ofStruck = struck && TypeName(*struck).find(move.of) != std::string::npos;
+        const Component* subject = move.of.empty() ? nullptr
+                                   : ofStruck      ? struck.Get()
+                                                   : Nearest(move.of, hero.Position(), false);
+        if (!move.of.empty() && !subject) {
+            missed.push_back(fmt::format("saw no {} for {}", move.of, beat));
+            break;
+        }
+        const Ref<Camera> camera = subject ? &LookFromBeside(*subject, shot) : nullptr;
+        pictures.emplace_back(move.picture, Capture(camera.Get()));
+        if (camera) camera->GetObject().SetActive(false);
+    }
+    // What stopped him.
+    if (!missed.empty()) pictures.emplace_back("missed", Capture(nullptr));
     return pictures;
 }
 

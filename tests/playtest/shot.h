@@ -21,6 +21,22 @@ struct Shot {
 
     enum class Popup { Offer, Rating };
 
+    /// One beat of a scene that Quilo plays through the stick and the keys, as a player would.
+    /// Its parts come in this order: a walk, strikes, a wait and a picture. People and animals
+    /// are named by a part of their brain's class, as in `album`.
+    struct Move {
+        void Describe(Fields& fields);
+
+        std::optional<Vec3> go;  ///< Walks there.
+        /// Runs at the nearest one who is on his feet and punches him until he is down.
+        std::string strike;
+        float wait = 0;  ///< Seconds with his hands off; with `until`, the longest wait.
+        /// Waits until somebody's state is of this class; with a leading "!", until nobody's is.
+        std::string until;
+        std::string picture;  ///< Takes one by this name...
+        std::string of;  ///< ...from beside the nearest of these, else through the game's eyes.
+    };
+
     void Describe(Fields& fields);
     /// Whether it leaves the scene as it found it, for the next shot to use.
     bool OnlyLooks() const {
@@ -59,6 +75,9 @@ struct Shot {
     int frames = 1;
     float every = 0.25f;
 
+    /// Instead of one picture, one at each of these that asks for one.
+    std::vector<Move> moves;
+
     /// Instead of one picture, one of each thing that a brain of this class (an NPC's or
     /// a farm animal's) is seen doing within `seconds`, from `distance` in front of it.
     std::string album;
@@ -80,6 +99,11 @@ public:
     std::unique_ptr<Texture> Take(Shot shot);
     /// A picture of each thing that the album's subject does, by what it is doing.
     std::vector<std::pair<std::string, std::unique_ptr<Texture>>> TakeAlbum(const Shot& shot);
+    /// The pictures of the shot's moves, by name. A move that does not come off says so in
+    /// `missed` and ends the play.
+    std::vector<std::pair<std::string, std::unique_ptr<Texture>>> Play(const Shot& shot);
+
+    std::vector<std::string> missed;
 
 private:
     void Start(const Shot& shot);

@@ -53,6 +53,15 @@ int RunTour(const TourOptions& options) {
     Photographer photographer(game, options.fast ? Quality::Fast : Quality::Fine);
     int taken = 0;
     for (const auto& [name, shot] : shots) {
+        if (!shot.moves.empty()) {
+            const auto pictures = photographer.Play(shot);
+            for (const std::string& miss : photographer.missed) report.Fail(name + " " + miss);
+            for (const auto& [beat, picture] : pictures) {
+                taken += picture->SavePng(options.folder / fmt::format("{}_{}.png", name, beat));
+            }
+            fmt::print("{}: {} pictures\n", name, pictures.size());
+            continue;
+        }
         if (!shot.album.empty()) {
             const auto album = photographer.TakeAlbum(shot);
             if (album.empty()) report.Fail(name + " saw nothing done");

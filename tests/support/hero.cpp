@@ -1,5 +1,6 @@
 #include "support/hero.h"
 
+#include "engine/ui/ui.h"
 #include "game/core/tutorial_flags.h"
 #include "game/core/ui_manager.h"
 #include "game/player/hand_and_aim.h"
@@ -30,6 +31,26 @@ Hero Hero::OnALawn(Harness& game) {
     UIManager::Ins().OpenUI<UIGamePlay>();
     game.Step(3);
     return Hero(game);
+}
+
+NavAreaMask Hero::WalkableAreas() {
+    NavAreaMask areas = NavAreaMask::All();
+    for (const std::string_view name : {"CageLink", "AnimalLink"}) {
+        areas.bits &= static_cast<uint16_t>(~NavAreaMask::Of(NavArea::Named(name)).bits);
+    }
+    return areas;
+}
+
+Vec2 Hero::StickSpot() {
+    const Component& stick = UIManager::Ins().GetUI<UIGamePlay>().Joystick();
+    const Vec2 middle = Harness::CenterOf(stick);
+    // The hand's icon may hover over the middle of the pad: put the thumb beside it.
+    for (const Vec2 offset :
+         {Vec2(0), Vec2(-120, 0), Vec2(0, -120), Vec2(-120, -120), Vec2(120, 0), Vec2(0, 120)}) {
+        const Widget* touched = UI::Get().Router().WidgetAt(middle + offset);
+        if (touched && touched->GetObject().IsUnder(stick.GetObject())) return middle + offset;
+    }
+    return middle;
 }
 
 void Hero::PlaceAt(Vec3 feet, float yaw) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/navigation/navigation.h"
 #include "game/items/item_base.h"
 #include "game/player/jxw_character_camera.h"
 #include "game/player/jxw_character_controller.h"
@@ -14,6 +15,10 @@ public:
     explicit Hero(Harness& game) : game(game) {}
     /// Quilo alone at the origin of a level lawn, facing +z, with his HUD and sounds.
     static Hero OnALawn(Harness& game);
+    /// Where he can walk: the links through the bent bars and the hops of the farm are for others.
+    static NavAreaMask WalkableAreas();
+    /// Where a thumb on the stick lands: on its pad, where nothing covers it.
+    static Vec2 StickSpot();
 
     JXWCharacterController& Controller() const { return game.Get<JXWCharacterController>(); }
     JXWCharacterCamera& FollowCamera() const { return game.Get<JXWCharacterCamera>(); }
