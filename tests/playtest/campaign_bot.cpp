@@ -456,7 +456,20 @@ bool Bot::Chase(const Ref<Component>& target, float within, double patience) {
         // Each walk is short, so that it follows where the target has gone.
         if (WalkTo(target->Position(), within, 0.5)) return true;
     }
+    if (target) PassOver(*target);
     return false;
+}
+
+void Bot::PassOver(Component& unreached) {
+    // Whatever stands in the way may stay, so it is passed over for a while.
+    std::erase_if(passedOver, [](const auto& entry) { return Time::Now() >= entry.second; });
+    passedOver.push_back({unreached, Time::Now() + kPassOverSeconds});
+}
+
+bool Bot::IsPassedOver(const Component& someone) const {
+    return std::ranges::any_of(passedOver, [&](const auto& entry) {
+        return entry.first == &someone && Time::Now() < entry.second;
+    });
 }
 
 // ---------------------------------------------------------------- what it sees
@@ -470,7 +483,8 @@ ItemBase* Bot::NearestItem(std::string_view id) const {
     float best = kInfinity;
     const Vec3 here = Hero();
     for (ItemBase* item : Scene::FindAll<ItemBase>()) {
-        if (!Matches(*item, id) || item == Held() || item->IsEquipped() || item->IsThrown()) {
+        if (!Matches(*item, id) || item == Held() || item->IsEquipped() || item->IsThrown() ||
+            IsPassedOver(*item)) {
             continue;
         }
         if (!item->CanInteract()) continue;
@@ -488,7 +502,7 @@ NPCBody* Bot::NearestVictim(Victims victims) const {
     float best = kInfinity;
     const Vec3 here = Hero();
     for (NPCBody* body : Scene::FindAll<NPCBody>()) {
-        if (!body->CanBeHit() || !body->PuppetMaster().IsNormal()) continue;
+        if (!body->CanBeHit() || !body->PuppetMaster().IsNormal() || IsPassedOver(*body)) continue;
         if (victims == Victims::Visitors && !dynamic_cast<VisitorBrain*>(body->Brain())) continue;
         if (victims == Victims::Guards && !dynamic_cast<SecurityBrain*>(body->Brain())) continue;
         const float distance = LengthSquared(body->Position() - here);
@@ -720,6 +734,7 @@ std::string Bot::Take(ItemBase& item, std::string_view name) {
         return wanted && game.Get<PlayerInteraction>().HighlightedItem() == wanted.Get();
     };
     if (!ApproachUntil(item.Position(), 0.2f, lit)) {
+        PassOver(item);
         return fmt::format("cannot reach the {} at ({:.1f}, {:.1f}, {:.1f}) from ({:.1f}, {:.1f})",
                            name, item.Position().x, item.Position().y, item.Position().z, Hero().x,
                            Hero().z);
@@ -955,7 +970,8 @@ std::string Bot::GiveToVisitor(std::string_view id, bool intoOpenHand) {
     for (NPCBody* body : Scene::FindAll<NPCBody>()) {
         if (!body->CanBeHit() || !body->PuppetMaster().IsNormal() ||
             !dynamic_cast<VisitorBrain*>(body->Brain()) ||
-            (wornOn && body->HasItemInSlot(*wornOn)) || !Reachable(body->Position(), 1)) {
+            (wornOn && body->HasItemInSlot(*wornOn)) || IsPassedOver(*body) ||
+            !Reachable(body->Position(), 1)) {
             continue;
         }
         if (!victim || Distance(body->Position(), Hero()) < Distance(victim->Position(), Hero())) {

@@ -116,6 +116,9 @@ private:
     Component* NearestChicken() const;
     /// Whether he could walk to within `within` of it.
     bool Reachable(Vec3 place, float within) const;
+    /// Whether a chase or a walk to it failed a short while ago.
+    bool IsPassedOver(const Component& someone) const;
+    void PassOver(Component& unreached);
     Object* GiverBubble(std::string_view giver) const;
     /// The hand's icon hovers over someone who would take what Quilo holds.
     bool OffersToGive() const;
@@ -143,4 +146,7 @@ private:
     float degreesPerPixel = 0.25f;
     /// Which way it turns to go round an obstacle, kept while the obstacle lasts.
     float aroundSide = 1;
+    static constexpr double kPassOverSeconds = 30;
+    /// Whom or what it could not reach, and until when they are passed over.
+    std::vector<std::pair<Ref<Component>, double>> passedOver;
 };

@@ -1,3 +1,4 @@
+#include "engine/render/renderer.h"
 #include "game/screens/ui_game_play.h"
 #include "support/game_test.h"
 #include "support/hero.h"
@@ -172,6 +173,30 @@ TEST_F(MovementTest, TheCameraStartsLevelWhateverItsPoseAndPitchesOnlyWhenResetO
 }
 
 using ClimbingInThePark = GameTest;
+
+TEST_F(ClimbingInThePark, TheCameraStaysOutOfTheHedgesLeavesWithQuiloPressedAgainstIt) {
+    constexpr float kNearClipRoom = 0.15f;
+    LaunchAtQuest(kOpenParkQuest);
+    Hero hero(*this);
+    // Facing away from the south hedge, so that the camera swings in behind him.
+    hero.PlaceAt({-10, 0, -37}, 0);
+    SetKey(Key::S, true);
+    Run(0.4);
+    SetKey(Key::S, false);
+    hero.PlaceAt({hero.Position().x, 0, hero.Position().z}, 0);
+    Run(1.5);
+    const Vec3 eye = hero.FollowCamera().Position();
+    int hedges = 0;
+    for (const Renderer* leaves : Scene::FindAll<Renderer>()) {
+        const Object* copy = leaves->GetObject().Parent();
+        if (!copy || !copy->Parent() || copy->Parent()->Name() != "Hedge") continue;
+        ++hedges;
+        const Bounds bounds = leaves->WorldBounds();
+        EXPECT_GT(Distance(bounds.ClosestPoint(eye), eye), kNearClipRoom)
+            << "camera at " << eye.x << ", " << eye.y << ", " << eye.z;
+    }
+    EXPECT_GT(hedges, 50);
+}
 
 TEST_F(ClimbingInThePark, EveryPlaceThatIsMeantForItCanBeReached) {
     struct Route {
