@@ -284,6 +284,13 @@ void Shot::Prop::Describe(Fields& fields) {
     fields.Add("yaw", yaw);
 }
 
+void Shot::Step::Describe(Fields& fields) {
+    fields.Add("look", look);
+    fields.Add("keys", keys);
+    fields.Add("seconds", seconds);
+    fields.Add("tap", tap);
+}
+
 void Shot::Describe(Fields& fields) {
     fields.Add("scene", scene);
     fields.Add("stage", stage);
@@ -297,10 +304,13 @@ void Shot::Describe(Fields& fields) {
     fields.Add("visitorAt", visitorAt);
     fields.Add("awake", awake);
     fields.Add("walkTo", walkTo);
+    fields.Add("bystander", bystander);
     fields.Add("hero", hero);
     fields.Add("hold", hold);
+    fields.Add("look", look);
     fields.Add("keys", keys);
     fields.Add("tap", tap);
+    fields.Add("then", then);
     fields.Add("popup", popup);
     fields.Add("show", show);
     fields.Add("click", click);
@@ -334,8 +344,9 @@ std::unique_ptr<Texture> Photographer::Take(Shot shot) {
     for (const Shot::Prop& prop : shot.place) {
         Make(prop.path).SetPose(prop.position, FromEuler({0, prop.yaw, 0}));
     }
-    if (shot.HasVisitor()) DressVisitor(shot);
+    // Quilo first, so that a visitor who arrives sees what he holds.
     if (shot.hero) DirectHero(shot);
+    if (shot.HasVisitor()) DressVisitor(shot);
     if (shot.popup == Shot::Popup::Offer) UIManager::Ins().OpenUI<UIShowAds>();
     if (shot.popup == Shot::Popup::Rating) UIManager::Ins().OpenUI<UIRating>();
     for (const std::string& path : shot.show) game.Get(path).SetActive(true);
@@ -346,8 +357,13 @@ std::unique_ptr<Texture> Photographer::Take(Shot shot) {
         game.Click(game.Get<Component>(path));
         game.Run(shot.seconds);
     }
-    for (const Key key : shot.tap) game.TapKey(key);
-    std::unique_ptr<Texture> picture = Capture(shot, camera.Get());
+    std::unique_ptr<Texture> picture;
+    if (shot.then.empty()) {
+        for (const Key key : shot.tap) game.TapKey(key);
+        picture = Capture(shot.frames, camera.Get(), [&](int) { game.Run(shot.every); });
+    } else {
+        picture = Storyboard(shot, camera.Get());
+    }
     if (camera) camera->GetObject().SetActive(false);
     return picture;
 }
@@ -443,19 +459,33 @@ std::vector<std::pair<std::string, std::unique_ptr<Texture>>> Photographer::Play
     return pictures;
 }
 
-std::unique_ptr<Texture> Photographer::Capture(const Shot& shot, Camera* camera) {
-    if (shot.frames <= 1) return Capture(camera);
+std::unique_ptr<Texture> Photographer::Storyboard(const Shot& shot, Camera* camera) {
+    const auto act = [&](int frame) {
+        if (frame == 1) {
+            for (const Key key : shot.tap) game.TapKey(key);
+        } else {
+            Act(shot.then[frame - 2]);
+        }
+        game.Run(shot.every);
+    };
+    return Capture(static_cast<int>(shot.then.size()) + 2, camera, act);
+}
 
-    const int width = static_cast<int>(shot.size.x);
-    const int height = static_cast<int>(shot.size.y);
-    auto strip = std::make_unique<Texture>(width * shot.frames, height);
+std::unique_ptr<Texture> Photographer::Capture(int frames, Camera* camera,
+                                               const std::function<void(int)>& before) {
+    if (frames <= 1) return Capture(camera);
+
+    const Vec2 size = Display::Size();
+    const int width = static_cast<int>(size.x);
+    const int height = static_cast<int>(size.y);
+    auto strip = std::make_unique<Texture>(width * frames, height);
     std::span<Pixel> into = strip->EditPixels();
-    for (int frame = 0; frame < shot.frames; ++frame) {
-        if (frame > 0) game.Run(shot.every);
+    for (int frame = 0; frame < frames; ++frame) {
+        if (frame > 0) before(frame);
         const std::unique_ptr<Texture> picture = Capture(camera);
         for (int y = 0; y < height; ++y) {
             std::ranges::copy(picture->Pixels().subspan(y * width, width),
-                              into.begin() + (y * shot.frames + frame) * width);
+                              into.begin() + (y * frames + frame) * width);
         }
     }
     return strip;
@@ -470,12 +500,19 @@ std::unique_ptr<Texture> Photographer::Capture(Camera* camera) {
     return Graphics::Screenshot();
 }
 
-void Photographer::DressVisitor(const Shot& shot) {
-    NPCBody& body = VisitorSpawner::Ins().SpawnVisitor()->Body();
+NPCBody& Photographer::Admit(Vec3 at, bool awake) {
+    Object& arrival = Scene::Create("Arrival");
+    arrival.SetPose(Flat(at), AngleAxis(180, kUp));
+    NPCBody& body = VisitorSpawner::Ins().SpawnAt(arrival)->Body();
     game.Step(2);
     body.ReturnAllEquipmentToPool();
-    body.PuppetMaster().Teleport(Flat(shot.visitorAt.value_or(shot.at)), AngleAxis(180, kUp));
-    body.Brain()->SetEnabled(shot.awake);
+    body.Brain()->SetEnabled(awake);
+    return body;
+}
+
+void Photographer::DressVisitor(const Shot& shot) {
+    if (shot.bystander) Admit(*shot.bystander, false);
+    NPCBody& body = Admit(shot.visitorAt.value_or(shot.at), shot.awake);
     for (const std::string& path : shot.wear) {
         ItemBase& item = *Make(path).Find<ItemBase>();
         for (FittedSlot* slot : body.GetObject().FindAllInChildren<FittedSlot>()) {
@@ -494,9 +531,24 @@ void Photographer::DirectHero(const Shot& shot) {
     Hero hero(game);
     hero.PlaceAt(Vec3(*shot.hero), shot.hero->w);
     if (!shot.hold.empty()) hero.Hold(shot.hold);
+    Look(shot.look);
     // A photo stays blank until the run has drawn something.
     if (!shot.keys.empty()) Graphics::Screenshot();
     for (const Key key : shot.keys) game.SetKey(key, true);
+}
+
+void Photographer::Act(const Shot::Step& step) {
+    Look(step.look);
+    for (const Key key : step.keys) game.SetKey(key, true);
+    game.Run(step.seconds);
+    for (const Key key : step.keys) game.SetKey(key, false);
+    for (const Key key : step.tap) game.TapKey(key);
+}
+
+void Photographer::Look(Vec2 drag) {
+    if (drag == Vec2(0, 0)) return;
+    const Vec2 pad = Vec2(Display::Size()) * Vec2(0.65f, 0.55f);
+    game.Drag(pad, pad + drag);
 }
 
 void Photographer::Start(const Shot& shot) {

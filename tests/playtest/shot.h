@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,6 +8,8 @@
 #include "engine/render/camera.h"
 #include "game/game.h"
 #include "support/harness.h"
+
+class NPCBody;
 
 /// How to set up one picture. The files under `tests/playtest/tour/` map names to these.
 struct Shot {
@@ -17,6 +20,16 @@ struct Shot {
         std::string path;
         Vec3 position = kZero;
         float yaw = 0;
+    };
+
+    /// What the player does next, after the taps.
+    struct Step {
+        void Describe(Fields& fields);
+
+        Vec2 look{0, 0};        ///< As `look`.
+        std::vector<Key> keys;  ///< Held down for `seconds`.
+        float seconds = 0.5f;
+        std::vector<Key> tap;  ///< Then pressed once each.
     };
 
     enum class Popup { Offer, Rating };
@@ -45,7 +58,7 @@ struct Shot {
                !hero;
     }
 
-    bool HasVisitor() const { return !wear.empty() || awake || walkTo || visitorAt; }
+    bool HasVisitor() const { return !wear.empty() || awake || walkTo || visitorAt || bystander; }
 
     std::string scene = kGameScene;
     /// Instead of the scene: these templates or models side by side on a lawn, each scaled to the
@@ -60,13 +73,20 @@ struct Shot {
     std::vector<Prop> place;
     /// Items for a new visitor to wear, who stands under `at` and faces -z.
     std::vector<std::string> wear;
-    std::optional<Vec3> visitorAt;   ///< Where that visitor stands, if not under `at`.
-    bool awake = false;              ///< That visitor keeps his brain, and so acts for himself.
-    std::optional<Vec3> walkTo;      ///< Where that visitor walks, at a visitor's pace.
-    std::optional<Vec4> hero;        ///< Where Quilo stands, and his yaw. The next two need it.
-    std::string hold;                ///< An item in his hand; "items/*" is a shot of each.
-    std::vector<Key> keys;           ///< Held down from then on.
-    std::vector<Key> tap;            ///< Pressed once each, after the clicks.
+    std::optional<Vec3> visitorAt;  ///< Where that visitor stands, if not under `at`.
+    bool awake = false;             ///< That visitor keeps his brain, and so acts for himself.
+    std::optional<Vec3> walkTo;     ///< Where that visitor walks, at a visitor's pace.
+    std::optional<Vec3> bystander;  ///< Where a second one stands still, bare and facing -z.
+    std::optional<Vec4> hero;       ///< Where Quilo stands, and his yaw. The next three need it.
+    std::string hold;               ///< An item in his hand; "items/*" is a shot of each.
+    /// Dragged across the look pad, in pixels with y up, as a player turns the camera and tilts
+    /// Quilo's gaze with it.
+    Vec2 look{0, 0};
+    std::vector<Key> keys;  ///< Held down from then on.
+    std::vector<Key> tap;   ///< Pressed once each, after the clicks.
+    /// Instead of a strip of `frames`: a picture before the taps, one after them and one after
+    /// each of these, `every` seconds after each.
+    std::vector<Step> then;
     std::optional<Popup> popup;      ///< Opened without waiting for its turn.
     std::vector<std::string> show;   ///< Paths of objects to activate.
     std::vector<std::string> click;  ///< Paths of widgets to tap in turn, `seconds` apart.
@@ -107,10 +127,18 @@ public:
 
 private:
     void Start(const Shot& shot);
-    /// One picture through the camera, or the screen if there is none; or the shot's strip.
-    std::unique_ptr<Texture> Capture(const Shot& shot, Camera* camera);
+    /// One picture through the camera, or the screen if there is none; or a strip of them,
+    /// each after `before` has been called with its number.
+    std::unique_ptr<Texture> Capture(int frames, Camera* camera,
+                                     const std::function<void(int)>& before);
+    /// A strip of one picture before the taps, one after them and one after each step.
+    std::unique_ptr<Texture> Storyboard(const Shot& shot, Camera* camera);
     std::unique_ptr<Texture> Capture(Camera* camera);
     void DressVisitor(const Shot& shot);
+    /// Arriving there and facing -z, with nothing on and a brain only if `awake`.
+    NPCBody& Admit(Vec3 at, bool awake);
+    void Act(const Shot::Step& step);
+    void Look(Vec2 drag);
     void DirectHero(const Shot& shot);
     Object& Make(const std::string& path);
     /// Also aims `shot` at it, unless that has a pose.

@@ -14,6 +14,8 @@ public:
 
     /// At one of the entrances, even beyond the cap. Null if it has no template or no entrance.
     VisitorBrain* SpawnVisitor();
+    /// At that point, facing its way, even beyond the cap. Null if it has no template.
+    VisitorBrain* SpawnAt(const Object& point);
     /// Up to the cap.
     void SpawnImmediately(int count);
     void SetAutoSpawn(bool on);
@@ -40,7 +42,6 @@ private:
     void OnFirstFrame() override;
     void OnUpdate() override;
 
-    VisitorBrain* SpawnAt(const Object& point);
     float NextSpawnDelay() const;
     void ForgetInactive();
 
