@@ -126,7 +126,7 @@ TEST_F(GiversTest, ABubbleFitsItsLineAndFollowsTheLanguageOnceItHasTyped) {
     LaunchAtQuest(0);
     const Text& label = Get<Text>(kChicken + "/~Label");
     const Image& panel = Get<Image>(kChicken + "/~Panel");
-    Run(0.5);
+    Run(0.25);
     const float earlyWidth = panel.Size().x;
     const std::string english = label.GetText();
     Translations::SetLanguage(Translations::Languages().back());
@@ -276,6 +276,9 @@ TEST_F(GiversTest, AnEpilogueWaitsForTheHeroAndOneCutShortDoesNotBlockTheNext) {
     reachEpilogue();
     Run(2 * kLineSeconds + 0.3);
     EXPECT_EQ(Quests().GetCurrentQuestIndex(), 1);
+    // Its last line has stood whole for a while before the next quest takes the bubble.
+    EXPECT_EQ(label.GetText(), Translations::Of("quest_melon_epilogue_say2"));
+    EXPECT_EQ(label.VisibleCount(), std::ssize(label.GetText()));
     Run(0.4);
     EXPECT_EQ(Quests().GetCurrentQuestIndex(), 2);
 }
