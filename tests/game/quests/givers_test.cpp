@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
+#include "engine/render/outline.h"
 #include "engine/ui/group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -8,6 +9,7 @@
 #include "game/core/quest_events.h"
 #include "game/core/tutorial_flags.h"
 #include "game/core/ui_manager.h"
+#include "game/people/visitors/visitor_spawner.h"
 #include "game/quests/arrow.h"
 #include "game/quests/givers/old_chicken_controller.h"
 #include "game/quests/givers/outside_elephant_quest_interact.h"
@@ -281,6 +283,29 @@ TEST_F(GiversTest, AnEpilogueWaitsForTheHeroAndOneCutShortDoesNotBlockTheNext) {
     EXPECT_EQ(label.VisibleCount(), std::ssize(label.GetText()));
     Run(0.4);
     EXPECT_EQ(Quests().GetCurrentQuestIndex(), 2);
+}
+
+TEST_F(GiversTest, AThrowAtAVisitorLightsUpOneOfThem) {
+    LaunchAtQuest(2);
+    Run(5);
+    SkipTo("throw");
+    Run(0.5);
+    int lit = 0;
+    for (const Ref<VisitorBrain>& visitor : VisitorSpawner::Ins().GetActiveVisitors()) {
+        for (const Ref<Outline>& outline : visitor->GetObject().FindAll<Outline>()) {
+            lit += outline->IsEnabled();
+        }
+    }
+    EXPECT_EQ(lit, 1);
+}
+
+TEST_F(GiversTest, ThePlazasFountainLightsUpWhileThePlazaIsWanted) {
+    LaunchAtQuest(4);
+    const Outline& fountain = Get<Outline>("Plaza/Scenery/Fountain");
+    EXPECT_FALSE(fountain.IsEnabled());
+    SkipTo("reach");
+    Run(0.5);
+    EXPECT_TRUE(fountain.IsEnabled());
 }
 
 TEST_F(GiversTest, TheChickenRoamsFromHerLastDeliveryOnAndKeepsHerKeepsakes) {
