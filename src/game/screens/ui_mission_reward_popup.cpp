@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "game/core/audio_manager.h"
 #include "game/core/popup_animation.h"
+#include "game/core/quest_events.h"
 #include "game/core/ui_manager.h"
 #include "game/quests/quest_manager.h"
 #include "game/quests/quest_socket_manager.h"
@@ -32,7 +33,13 @@ void UIMissionRewardPopup::OnCreate() {
     claimNoAdsBtn->onClick.Subscribe(this, &UIMissionRewardPopup::OnClaimNoAdsClicked);
 }
 
+void UIMissionRewardPopup::OnEnable() {
+    Listen(QuestEvents::OnRewardClaimed, &UIMissionRewardPopup::StandDownIfClaimed);
+}
+
 void UIMissionRewardPopup::Show(QuestInstance& quest) {
+    // The quest screen may have claimed it during the wait, and handed the item over itself.
+    if (QuestManager::Ins().IsQuestClaimed(quest.questData)) return;
     Log::Info("Offering the reward of {} in frame {}", quest.questData->questId, Time::Frame());
     _pendingQuest = quest;
     pendingData = quest.questData;
@@ -99,6 +106,14 @@ void UIMissionRewardPopup::RecordClaim() {
     } else {
         QuestManager::Ins().ClaimReward(pendingData);
     }
+}
+
+void UIMissionRewardPopup::StandDownIfClaimed() {
+    if (!pendingData || !QuestManager::Ins().IsQuestClaimed(pendingData) || !TakeTurn()) return;
+    // Claimed elsewhere, which moves the quests on by itself.
+    _pendingQuest = nullptr;
+    pendingData = nullptr;
+    CloseDirectly();
 }
 
 void UIMissionRewardPopup::MoveOn() {

@@ -19,6 +19,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
     void OnClaimClicked();
     void OnClaimNoAdsClicked();
     void OnSkipClicked();
@@ -27,6 +28,8 @@ private:
     bool TakeTurn();
     bool IsPendingQuestRunning() const;
     void RecordClaim();
+    /// Closes without a claim of its own once another screen has claimed the pending reward.
+    void StandDownIfClaimed();
     void MoveOn();
 
     Ref<Object> content;

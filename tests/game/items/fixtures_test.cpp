@@ -1,3 +1,4 @@
+#include "engine/render/outline.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/image.h"
 #include "game/core/player_zone.h"
@@ -174,3 +175,15 @@ TEST_F(Buttons, ALockDissolvesOnceInItsLife) {
 }
 
 }  // namespace
+
+TEST_F(Fixtures, TheTapsButtonAnswersFromEverySide) {
+    const Vec3 button = Get("Fixtures/Tap/Button").Position();
+    for (int degrees = 0; degrees < 360; degrees += 45) {
+        const Vec3 away = Vec3(std::sin(Radians(degrees)), 0, std::cos(Radians(degrees)));
+        hero.PlaceAt(button + away * 1.1f, static_cast<float>(degrees) + 180);
+        TapKey(Key::E);
+        Step(2);
+        EXPECT_TRUE(IsRunning("Tap/Tap")) << "from " << degrees << " degrees";
+        Run(5.5);
+    }
+}

@@ -1,3 +1,4 @@
+#include "engine/render/outline.h"
 #include "game/quests/proximity_guidance_system.h"
 #include "game/quests/quest_object_spawner.h"
 #include "game/quests/quest_socket_manager.h"
@@ -80,15 +81,19 @@ TEST_F(Campaign, ARewardTakesThePlaceOfWhatThePlayerHolds) {
     EXPECT_EQ(hero.HeldItem()->ItemID, "Stick");
 }
 
-TEST_F(Campaign, WalkingOntoThePlazaReachesIt) {
+TEST_F(Campaign, WalkingOutOfTheCageAndOntoThePlazaReachesBoth) {
     LaunchAtQuest(4);
     Report(Type2::StartQuest, "OldChicken");
-    Hero(*this).PlaceAt({-3, 0, -15}, 90);
+    Hero(*this).PlaceAt({-11.5f, 0, -15}, 90);
     Run(0.1);
-    EXPECT_EQ(Quests().CurrentStep()->Path(), "quests/04_hello/reach");
+    EXPECT_EQ(Quests().CurrentStep()->Path(), "quests/04_hello/exit");
+    EXPECT_TRUE(Get<Outline>("QuestPlaces/CageDoor").IsEnabled());
     SetKey(Key::W, true);
-    Run(1.5);
-    EXPECT_EQ(Quests().CurrentStep()->Path(), "quests/04_hello/hit");
+    ASSERT_TRUE(
+        RunUntil([] { return Quests().CurrentStep()->Path() == "quests/04_hello/reach"; }, 3));
+    EXPECT_FALSE(Get<Outline>("QuestPlaces/CageDoor").IsEnabled());
+    ASSERT_TRUE(
+        RunUntil([] { return Quests().CurrentStep()->Path() == "quests/04_hello/hit"; }, 4));
 }
 
 TEST_F(Campaign, EveryArrowFindsItsTargetAndEveryPropAndRewardStaysWhereItIsPut) {

@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
+#include "engine/render/outline.h"
 #include "engine/ui/group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -8,6 +9,7 @@
 #include "game/core/quest_events.h"
 #include "game/core/tutorial_flags.h"
 #include "game/core/ui_manager.h"
+#include "game/people/visitors/visitor_spawner.h"
 #include "game/quests/arrow.h"
 #include "game/quests/givers/old_chicken_controller.h"
 #include "game/quests/givers/outside_elephant_quest_interact.h"
@@ -126,7 +128,7 @@ TEST_F(GiversTest, ABubbleFitsItsLineAndFollowsTheLanguageOnceItHasTyped) {
     LaunchAtQuest(0);
     const Text& label = Get<Text>(kChicken + "/~Label");
     const Image& panel = Get<Image>(kChicken + "/~Panel");
-    Run(0.5);
+    Run(0.25);
     const float earlyWidth = panel.Size().x;
     const std::string english = label.GetText();
     Translations::SetLanguage(Translations::Languages().back());
@@ -276,8 +278,34 @@ TEST_F(GiversTest, AnEpilogueWaitsForTheHeroAndOneCutShortDoesNotBlockTheNext) {
     reachEpilogue();
     Run(2 * kLineSeconds + 0.3);
     EXPECT_EQ(Quests().GetCurrentQuestIndex(), 1);
+    // Its last line has stood whole for a while before the next quest takes the bubble.
+    EXPECT_EQ(label.GetText(), Translations::Of("quest_melon_epilogue_say2"));
+    EXPECT_EQ(label.VisibleCount(), std::ssize(label.GetText()));
     Run(0.4);
     EXPECT_EQ(Quests().GetCurrentQuestIndex(), 2);
+}
+
+TEST_F(GiversTest, AThrowAtAVisitorLightsUpOneOfThem) {
+    LaunchAtQuest(2);
+    Run(5);
+    SkipTo("throw");
+    Run(0.5);
+    int lit = 0;
+    for (const Ref<VisitorBrain>& visitor : VisitorSpawner::Ins().GetActiveVisitors()) {
+        for (const Ref<Outline>& outline : visitor->GetObject().FindAll<Outline>()) {
+            lit += outline->IsEnabled();
+        }
+    }
+    EXPECT_EQ(lit, 1);
+}
+
+TEST_F(GiversTest, ThePlazasFountainLightsUpWhileThePlazaIsWanted) {
+    LaunchAtQuest(4);
+    const Outline& fountain = Get<Outline>("Plaza/Scenery/Fountain");
+    EXPECT_FALSE(fountain.IsEnabled());
+    SkipTo("reach");
+    Run(0.5);
+    EXPECT_TRUE(fountain.IsEnabled());
 }
 
 TEST_F(GiversTest, TheChickenRoamsFromHerLastDeliveryOnAndKeepsHerKeepsakes) {

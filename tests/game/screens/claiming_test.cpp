@@ -126,9 +126,8 @@ TEST_F(ClaimingTest, TheFirstClaimOnTheQuestScreenIsGuidedAndWorksAroundThePopup
     EXPECT_EQ(Where(), "quest_2/0");
     EXPECT_NEAR(Screen().FindObject("~Cards")->Children()[3]->Position().x, 0, 1);
     EXPECT_FALSE(CanPress(Screen(), "Close"));
+    EXPECT_FALSE(Popup().IsActive());
 
-    ASSERT_TRUE(Press(Popup(), "FreeClaim"));
-    EXPECT_EQ(Where(), "quest_2/0");
     ASSERT_TRUE(Press(Screen(), "Resume"));
     EXPECT_FALSE(Screen().IsActive());
 }
@@ -141,7 +140,6 @@ TEST_F(ClaimingTest, TheRatingPromptFollowsTheFifthClaimOnTheQuestScreenButNotTh
         Run(1);
         ASSERT_TRUE(Press(Screen(), "FreeClaim"));
         Run(2);
-        ASSERT_TRUE(Press(Popup(), "FreeClaim"));
         ASSERT_TRUE(Press(Screen(), "Close"));
         Run(0.6);
         EXPECT_EQ(UIManager::Ins().IsOpened<UIRating>(), prompts);
@@ -149,21 +147,32 @@ TEST_F(ClaimingTest, TheRatingPromptFollowsTheFifthClaimOnTheQuestScreenButNotTh
     }
 }
 
-TEST_F(ClaimingTest, TheRatingPromptFollowsAClaimOnTheQuestScreenThatThePopupOvertakes) {
+TEST_F(ClaimingTest, AClaimOnTheQuestScreenSendsThePopupAwayAndStillPromptsTheRating) {
     StartAt(4);
     Complete();
     ASSERT_TRUE(Press(Hud(), "Quest"));
-    Run(1);
+    ASSERT_TRUE(RunUntil([&] { return CanPress(Popup(), "FreeClaim"); }, 2));
     ASSERT_TRUE(Press(Screen(), "FreeClaim"));
-    ASSERT_TRUE(RunUntil([&] { return CanPress(Popup(), "FreeClaim"); }, 1));
-    // Pressed while the screen still celebrates, so that the popup moves the quests on.
-    ASSERT_TRUE(Press(Popup(), "FreeClaim"));
-    EXPECT_EQ(Where(), "quest_6/0");
+    EXPECT_FALSE(Popup().IsActive());
     Run(2);
+    EXPECT_EQ(Where(), "quest_6/0");
     ASSERT_TRUE(Press(Screen(), "Close"));
     Run(0.6);
     EXPECT_TRUE(UIManager::Ins().IsOpened<UIRating>());
-    EXPECT_EQ(Where(), "quest_6/0");
+}
+
+TEST_F(ClaimingTest, ARewardClaimedOnTheQuestScreenDuringTheAdIsNotOfferedAgain) {
+    StartAt(kAfterAd);
+    Complete();
+    ASSERT_TRUE(Press(Hud(), "Quest"));
+    Run(1);
+    ASSERT_TRUE(Press(Screen(), "AdClaim"));
+    Run(1);
+    WatchAd();
+    Run(2);
+    EXPECT_TRUE(IsClaimed(kAfterAd));
+    EXPECT_EQ(Where(), "quest_4/0");
+    EXPECT_FALSE(Popup().IsActive());
 }
 
 TEST_F(ClaimingTest, AClaimedQuestIsNotOfferedAgainDuringItsEpilogue) {
@@ -266,6 +275,21 @@ TEST_F(RewardInTheParkTest, ThePopupPutsTheItemIntoQuilosHand) {
     Click(Get<Button>("~Screens/mission_reward_popup/~FreeClaim"));
     ASSERT_TRUE(Hero(*this).HeldItem());
     EXPECT_EQ(Hero(*this).HeldItem()->GetObject().Name(), "stick");
+}
+
+TEST_F(RewardInTheParkTest, AnAdClaimOnTheQuestScreenPutsTheItemIntoQuilosHandOnce) {
+    LaunchAtQuest(4);
+    while (!QuestManager::Ins().CurrentQuest()->IsCompleted()) QuestEvents::OnStepComplete();
+    UIManager::Ins().OpenUI<UIQuest>();
+    Run(1);
+    Click(Get<Button>("~Screens/quest/~AdClaim"));
+    Run(1);
+    WatchAd();
+    ASSERT_TRUE(Hero(*this).HeldItem());
+    EXPECT_EQ(Hero(*this).HeldItem()->GetObject().Name(), "glasses");
+    Run(2);
+    EXPECT_FALSE(UIManager::Ins().IsOpened<UIMissionRewardPopup>());
+    EXPECT_EQ(QuestManager::Ins().GetCurrentQuestIndex(), 5);
 }
 
 TEST_F(RewardInTheParkTest, EveryRewardCanBeHandedOver) {

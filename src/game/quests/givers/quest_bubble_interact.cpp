@@ -122,12 +122,15 @@ Routine QuestBubbleInteract::TypeTexts() {
 }
 
 void QuestBubbleInteract::SetText(std::string_view term) {
+    // A line is given its time to be typed and to stay, so it must stand whole for part of it: the
+    // last line of an epilogue gives way to the next quest's the moment its time is up.
+    constexpr float kTypingShare = 0.5f;
+
     _lastCharCount = -1;
     _questTextTween.Kill();
     _questTextTween =
-        questText->Typewrite(this, Translations::Of(term), textTypeDuration).OnUpdate([this] {
-            FollowTyping();
-        });
+        questText->Typewrite(this, Translations::Of(term), textTypeDuration * kTypingShare)
+            .OnUpdate([this] { FollowTyping(); });
     autoFitTextBubble->AdjustWidthToFitText();
 }
 
