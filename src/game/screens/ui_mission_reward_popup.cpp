@@ -9,6 +9,7 @@
 #include "game/quests/quest_manager.h"
 #include "game/quests/quest_socket_manager.h"
 #include "game/screens/rewards.h"
+#include "game/screens/ui_quest.h"
 
 namespace {
 
@@ -38,8 +39,12 @@ void UIMissionRewardPopup::OnEnable() {
 }
 
 void UIMissionRewardPopup::Show(QuestInstance& quest) {
-    // The quest screen may have claimed it during the wait, and handed the item over itself.
-    if (QuestManager::Ins().IsQuestClaimed(quest.questData)) return;
+    // Claimed on the quest screen during the wait, which handed the item over and moves the
+    // quests on itself; or claimed in an earlier run, after which nothing else would.
+    if (QuestManager::Ins().IsQuestClaimed(quest.questData)) {
+        Routine::Start(&QuestManager::Ins(), MoveOnOnceTheQuestScreenCloses(quest));
+        return;
+    }
     Log::Info("Offering the reward of {} in frame {}", quest.questData->questId, Time::Frame());
     _pendingQuest = quest;
     pendingData = quest.questData;
@@ -114,6 +119,14 @@ void UIMissionRewardPopup::StandDownIfClaimed() {
     _pendingQuest = nullptr;
     pendingData = nullptr;
     CloseDirectly();
+}
+
+Routine UIMissionRewardPopup::MoveOnOnceTheQuestScreenCloses(Ref<QuestInstance> quest) {
+    while (UIManager::Ins().IsOpened<UIQuest>()) co_await NextFrame{};
+    QuestManager& quests = QuestManager::Ins();
+    if (quest && quest == quests.CurrentQuest() && !quest->isEpilogueTransition) {
+        quests.ForceNextQuestNow();
+    }
 }
 
 void UIMissionRewardPopup::MoveOn() {

@@ -30,6 +30,7 @@ private:
     void RecordClaim();
     /// Closes without a claim of its own once another screen has claimed the pending reward.
     void StandDownIfClaimed();
+    static Routine MoveOnOnceTheQuestScreenCloses(Ref<QuestInstance> quest);
     void MoveOn();
 
     Ref<Object> content;

@@ -1,6 +1,7 @@
 #include <random>
 
 #include "engine/ui/scroll_view.h"
+#include "game/core/data_manager.h"
 #include "game/core/ui_manager.h"
 #include "game/monetization/manager_ads.h"
 #include "game/monetization/ui_rating.h"
@@ -186,6 +187,23 @@ TEST_F(ClaimingTest, AClaimedQuestIsNotOfferedAgainDuringItsEpilogue) {
     Run(1);
     EXPECT_FALSE(CanPress(Screen(), "FreeClaim"));
     EXPECT_TRUE(Press(Screen(), "Close"));
+}
+
+TEST_F(ClaimingTest, AQuestClaimedInAnEarlierRunMovesOnWhenPlayedAgainOnceTheQuestScreenCloses) {
+    // Saved so by a run that ended during the epilogue.
+    DataManager::Ins().SaveClaimedQuests({Id(kWithEpilogue)});
+    StartAt(kWithEpilogue);
+    ASSERT_TRUE(Press(Hud(), "Quest"));
+    Run(1);
+    Complete();
+    Run(3);
+    EXPECT_FALSE(Popup().IsActive());
+    EXPECT_FALSE(CanPress(Screen(), "FreeClaim"));
+    EXPECT_EQ(Where(), "quest_2/done");
+
+    ASSERT_TRUE(Press(Screen(), "Close"));
+    Step(2);
+    EXPECT_EQ(Where(), "quest_2/epilogue");
 }
 
 TEST_F(ClaimingTest, ASkippedRewardIsSoldOnTheObjectivesPanelEvenIfTheRowMovesDuringTheAd) {
