@@ -160,7 +160,14 @@ bool SomebodyIs(std::string_view stateName) {
         } else if (const auto* animal = dynamic_cast<const AnimalBrain*>(brain)) {
             state = animal->State();
         }
-        if (state && TypeName(*state) == stateName) return true;
+        if (!state) continue;
+        // "A|B" is either.
+        const std::string name = TypeName(*state);
+        for (std::string_view rest = stateName; !rest.empty();) {
+            const size_t bar = std::min(rest.find('|'), rest.size());
+            if (name == rest.substr(0, bar)) return true;
+            rest.remove_prefix(std::min(bar + 1, rest.size()));
+        }
     }
     return false;
 }
