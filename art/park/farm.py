@@ -117,11 +117,20 @@ def straw():
         return [tube([polar(radius * 0.5, i * 1.1, y), polar(radius, i * 1.1 + 0.3, y + 0.25)], [0.03, 0], YELLOW, 3,
                      caps=False) for i in range(6)]
 
-    twine = [box((0.05, 0.82, 0.92), BROWN, at=(x, 0.4, 0)) for x in (-0.35, 0.35)]
+    # Twine stands proud of the straw, and the cut ends are combed into stalks, so that a bale
+    # reads as baled straw and not as a yellow box.
+    twine = [box((0.07, 0.84, 0.94), BARK, bevel=0.02, at=(x, 0.4, 0)) for x in (-0.35, 0.35)]
+    stalks = [polygon([(x - 0.05, y0, 0), (x + 0.05, y0, 0), (x + 0.04, y1, 0), (x - 0.04, y1, 0)],
+                      shade(STRAW, 0.74 + 0.09 * ((i * 3 + j) % 5))).move((0, 0, 0.456)).rotate((0, 90 - 90 * side, 0))
+              for side in (-1, 1) for i, x in enumerate((-0.58, -0.46, -0.22, -0.1, 0.1, 0.22, 0.46, 0.58))
+              for j, (y0, y1) in enumerate(((0.08, 0.4), (0.42, 0.74)))]
+    ends = [polygon([(0, 0.1, 0.36), (0, 0.1, -0.36), (0, 0.7, -0.36), (0, 0.7, 0.36)], shade(STRAW, 0.82))
+            .gradient(0.85, 1.1).move((0.706, 0, 0)).rotate((0, 90 - 90 * side, 0)) for side in (-1, 1)]
     eggs = [ellipsoid((0.07, 0.09, 0.07), WHITE, 5, 3, at=polar(0.1, i * 2.1, 0.13)) for i in range(3)]
     stack = turned([(1.5, 0), (1.65, 0.8), (1.3, 1.8), (0.6, 2.5), (0, 2.75)], STRAW).jitter(0.1).gradient(0.75, 1.15)
     return [prop("straw_pile", lump((1, 0.55, 0.85), STRAW, (0, 0.05, 0), 7), wisps(0.95, 0.3)),
-            prop("hay_bale", block((1.4, 0.8, 0.9), STRAW, bevel=0.08).mottle(), twine),
+            prop("hay_bale", block((1.4, 0.8, 0.9), STRAW, bevel=0.08).gradient(0.8, 1.12).mottle(0.06), twine, stalks,
+                 ends, wisps(0.45, 0.7)),
             prop("haystack", stack, wisps(1.2, 2.1), rod((0, 2.6, 0), (0.1, 3.4, 0), 0.05, BROWN)),
             prop("nest", turned([(0.34, 0), (0.42, 0.14), (0.28, 0.18, TAN), (0, 0.05)], STRAW, 7).jitter(0.025), eggs)]
 
