@@ -60,6 +60,10 @@ def cow_barn():
     side = planks(-2, 2, 3.3, WOOD, 0.64).placed((4.5, 0, 0), (0, 90, 0))
     posts = Mesh(rail((x, 0, 1.9), (x, 3.3, 1.9), 0.24, 0.24, WHITE) for x in (1.5, 4.45))
     sheets = [block((1.02, 0.16, 4.3), rgb("#4fa585"), (-4.08 + 1.02 * i, 3.24, 0)).vary(0.12) for i in range(9)]
+    # Ribs along each sheet and a capping at the eaves, so that the roof that the hero stands on is tin.
+    sheets += [rod((-4.42 + 0.34 * i, 3.42, -2.15), (-4.42 + 0.34 * i, 3.42, 2.15), 0.035, rgb("#74c4a4"), 3)
+               for i in range(27)]
+    sheets += [block((9.2, 0.1, 0.18), WHITE, (0, 3.3, z)) for z in (-2.2, 2.2)]
     spots = [face_disc(r, BLACK, (x, y, 2.24), 6)
              for r, x, y in ((0.2, -1.75, 3.3), (0.14, -1.4, 3.02), (0.22, 1.65, 3.15))]
     return prop("cow_barn", (back + side.mirrored()).two_sided(), posts.mirrored(), sheets,
@@ -70,10 +74,17 @@ def cow_barn():
 
 
 def egg_barn():
-    egg = ellipsoid((0.36, 0.48, 0.12), WHITE, 8, 5, at=(0, 3.2, 2.02))
-    return prop("egg_barn", house(4.6, 4, 2.7, 4.3, rgb("#ffe39a"), TERRACOTTA),
-                braced_leaf(1.5, 2.2, TERRACOTTA).move((0, 0, 2.04)), egg,
-                window(0.9, 0.9, (0, 1.6, 2.3)).rotate((0, 90, 0)).mirrored())
+    egg = ellipsoid((0.32, 0.42, 0.12), WHITE, 8, 5, at=(0, 3.28, 2.06))
+    roundel = face_disc(0.55, TERRACOTTA, (0, 3.28, 2.02), 10) + face_disc(0.48, CREAM, (0, 3.28, 2.03), 10)
+    # Butter-yellow boards on a stone footing, with a roundel and a name board, so that the barn is not one pale slab.
+    walls = house(4.6, 4, 2.7, 4.3, rgb("#ffd870"), TERRACOTTA, CREAM)
+    footing = Mesh(block((4.7, 0.35, 0.12), PALE_STONE, (0, 0, z)) for z in (-2.02, 2.02))
+    footing += Mesh(block((0.12, 0.35, 4.1), PALE_STONE, (x, 0, 0)) for x in (-2.32, 2.32))
+    shutters = Mesh(box((0.3, 0.95, 0.05), TERRACOTTA, at=(x, 1.6, 2.32)) for x in (-0.67, 0.67))
+    return prop("egg_barn", walls, footing.mottle(0.08),
+                braced_leaf(1.5, 2.2, TERRACOTTA, CREAM).move((0, 0, 2.04)), roundel, egg,
+                (window(0.9, 0.9, (0, 1.6, 2.3)) + shutters).rotate((0, 90, 0)).mirrored(),
+                sign("EGGS", 1.5, 0.42, TERRACOTTA, at=(0, 2.44, 2.1)))
 
 
 def coop():
