@@ -4,8 +4,14 @@ from carpentry import *
 
 def turnstile(x):
     """Its arms reach across the way on either side, to show why the hero cannot pass."""
-    arms = [tube([(-0.88, y, 0), (0.88, y, 0)], 0.04, SILVER, 4) for y in (0.5, 0.9)]
-    return Mesh(block((0.22, 1.1, 0.9), RED, bevel=0.05), arms).move((x, 0, 0))
+    arms = [tube([(-0.88, y, 0), (0.88, y, 0)], 0.04, SILVER, 6) for y in (0.5, 0.9)]
+    arms += [ball(0.065, RED, (e, y, 0)) for e in (-0.88, 0.88) for y in (0.5, 0.9)]
+    # A rounded cabinet on a dark plinth, banded and capped, rather than a bare red box.
+    cabinet = Mesh(block((0.3, 0.08, 0.96), CHARCOAL, bevel=0.02), block((0.22, 1.02, 0.88), RED, (0, 0.08, 0), bevel=0.09),
+                   block((0.236, 0.12, 0.9), WHITE, (0, 0.66, 0), bevel=0.03),
+                   cylinder(0.1, 0.3, STEEL, 8, rot=(0, 0, 90), at=(0, 0.9, 0)),
+                   ellipsoid((0.1, 0.07, 0.1), YELLOW, 6, 3, at=(0, 1.1, 0.25)))
+    return Mesh(cabinet, arms).move((x, 0, 0))
 
 
 def main_gate():

@@ -111,7 +111,29 @@ def ground():
     floors = Mesh(regions.fill(region, colour, layer * LAYER) for region, colour, layer in layers)
     for vertex in floors.vertices:
         vertex.colour = shade(vertex.colour, 0.96 + 0.1 * drift(vertex.position, 7))
-    return prop("ground", lawn(), floors, [paving(*row) for row in PAVINGS], occlusion=0)
+    return prop("ground", lawn(), floors, [paving(*row) for row in PAVINGS], [wallow(*row) for row in PUDDLES],
+                occlusion=0)
+
+
+def splodge(centre, radius, colour, y):
+    """A lumpy flat blot, facing up."""
+    sides = 9
+    points = [polar(radius * rng.uniform(0.7, 1.15), tau * i / sides, y) + centre for i in range(sides)]
+    return polygon(points, colour)
+
+
+def wallow(centre, radii):
+    """Dark wet hollows and shining puddles in the mud, so that the pigs' wallow is not one flat brown."""
+    mesh = Mesh()
+    for i in range(7):
+        turn, reach = tau * i / 7 + rng.uniform(0, 0.6), rng.uniform(0.2, 0.6)
+        at = Vector((centre[0] + radii[0] * reach * sin(turn), 0, centre[1] + radii[1] * reach * cos(turn)))
+        if i % 3 == 0:
+            mesh += splodge(at, rng.uniform(0.45, 0.7), mix(MUD, rgb("#8fb8c8"), 0.55), 2 * LAYER)
+            mesh += splodge(at + Vector((0.12, 0, -0.1)), 0.16, mix(WATER, WHITE, 0.5), 3 * LAYER)
+        else:
+            mesh += splodge(at, rng.uniform(0.4, 0.9), shade(MUD, 0.72), 2 * LAYER)
+    return mesh
 
 
 def pebbles():
