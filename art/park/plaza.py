@@ -116,7 +116,17 @@ def souvenir_store():
         stock += parcel if i % 2 else hat
     counter = block((2.4, 0.9, 0.7), PINK, (2.5, 0, 0.6)) + block((2.6, 0.1, 0.9), WHITE, (2.5, 0.9, 0.6))
     side = window(1.6, 1.2, (0, 2, 0)).placed((4.06, 0, 0), (0, 90, 0))
-    return prop("souvenir_store", walls, gable, floor, stock.move((2.2, 0, -2.1)), counter, side.mirrored(),
+    # Inside, a panelled dado under a rail and a rug, so that the shop's walls and floor are not bare.
+    dado = Mesh(block((7.9, 1.1, 0.05), DEEP_TEAL, (0, 0, -2.44)), block((8, 0.1, 0.1), WHITE, (0, 1.1, -2.42)))
+    dado += [block((0.05, 1.1, 4.9), DEEP_TEAL, (x, 0, 0)) + block((0.1, 0.1, 5), WHITE, (x * 0.99, 1.1, 0))
+             for x in (-3.94, 3.94)]
+    dado += [block((0.9, 0.7, 0.02), shade(DEEP_TEAL, 1.25), (-3.4 + 1.1 * i, 0.2, -2.41)) for i in range(7)]
+    posters = [quad(0.9, 1.2, colour, at=(x, 2.4, -2.43)) + quad(0.5, 0.5, YELLOW, at=(x, 2.5, -2.42))
+               for x, colour in ((-2.8, PINK), (-1.4, ORANGE))]
+    rug = disc(1.3, PINK, 12, at=(0, 0.045, 0.4)).scale((1.3, 1, 0.8)) + disc(1, BLUSH, 12, at=(0, 0.05, 0.4)).scale(
+        (1.3, 1, 0.8))
+    return prop("souvenir_store", walls, gable, floor, dado, posters, rug, stock.move((2.2, 0, -2.1)), counter,
+                side.mirrored(),
                 awning(8.2, 1.3, 0.5, PINK, 11, at=(0, 3.7, 2.5)), sign("GIFTS", 3, 0.95, PINK, at=(0, 4.35, 2.6)),
                 pennants((-3.9, 3.2, -2.3), (0.4, 3.2, -2.3), 0.3))
 
