@@ -45,9 +45,12 @@ def bus():
 
 
 def fountain():
-    basin = turned([(2.75, 0), (2.7, 0.6, WHITE), (2.35, 0.6, PALE_STONE), (2.3, 0.3)], PALE_STONE, 12)
-    stem = turned([(0.7, 0.3), (0.35, 0.8), (0.3, 1.4), (1.25, 1.8, WHITE), (1.25, 1.92), (1.05, 1.92), (1, 1.8)],
-                  PALE_STONE)
+    # A moulded rim over a band of tiles, and more sides than a prop, since the plaza is seen from the rim.
+    basin = turned([(2.75, 0), (2.72, 0.12, SKY), (2.7, 0.36, PALE_STONE), (2.78, 0.5, WHITE), (2.8, 0.6),
+                    (2.72, 0.66), (2.4, 0.66), (2.35, 0.6, PALE_STONE), (2.3, 0.3)], PALE_STONE, 20)
+    basin.paint_faces(lambda c: (SKY, TEAL)[slice_of(c, 20) % 2] if 0.12 < c.y < 0.36 else None)
+    stem = turned([(0.7, 0.3), (0.35, 0.8), (0.3, 1.4), (1.25, 1.8, WHITE), (1.3, 1.86), (1.25, 1.92), (1.05, 1.92),
+                   (1, 1.8)], PALE_STONE, 14)
     body = [(0, 1.9, -0.25), (0, 2.3, 0.1), (0, 2.85, 0.12), (0, 3.3, -0.05), (0, 3.45, -0.12)]
     fish = tube(body, [0.1, 0.27, 0.42, 0.28, 0.14], GOLD, 7)
     fish += [ball(0.1, WHITE, (0.27, 3.15, 0.1)).mirrored(), ball(0.055, BLACK, (0.35, 3.17, 0.11)).mirrored(),
@@ -57,7 +60,7 @@ def fountain():
                mix(WATER, WHITE, 0.55),
                3, 2, caps=False).around(5).move((0, 0, -0.1))
     pools = [water([polar(r, tau * i / sides, y) for i in range(sides)])
-             for r, y, sides in ((2.35, 0.45, 12), (1.05, 1.86, 8))]
+             for r, y, sides in ((2.35, 0.45, 20), (1.05, 1.86, 14))]
     jet.material("Water").map_uv(lambda p: (p.x, p.y))
     return prop("fountain", basin, stem, fish).node("Water", jet + pools)
 
