@@ -124,8 +124,10 @@ def meadow():
 
 def flower_bed():
     kerb = turned([(1.5, 0), (1.45, 0.2), (1.25, 0.2, SOIL), (0, 0.24)], PALE_STONE, 10)
-    leaves = lump((1.15, 0.3, 1.15), GREEN, (0, 0.2, 0), 7, 3)
-    flowers = [flower(polar(0.35 * (i + 0.5) ** 0.5, i * 2.4, 0.25), PETALS[i % 6], 0.5, 0.24) for i in range(10)]
+    # Clumps of bright leaves over the soil, rather than one dark mound.
+    leaves = Mesh(lump((0.42, 0.26, 0.42), (LEAF, LIME, GREEN)[i % 3], polar(0.75, i * 1.05 + 0.2, 0.2), 6, 3).vary()
+                  for i in range(6)) + lump((0.5, 0.3, 0.5), LEAF, (0, 0.2, 0), 6, 3)
+    flowers = [flower(polar(0.35 * (i + 0.5) ** 0.5, i * 2.4, 0.25), PETALS[i % 6], 0.5, 0.24) for i in range(12)]
     return prop("flower_bed", kerb, leaves, flowers, occlusion=0)
 
 
