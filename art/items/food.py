@@ -169,7 +169,11 @@ def tomato():
 
 
 def poop():
-    yield Item("poop", swirl(0.17, 0.27, DUNG, 8, 2.6, 30).gradient(0.75, 1.35))
+    # Darker than the hero's fur, with a glint and a curl of stink, so that it reads in his paw.
+    glint = ellipsoid((0.03, 0.018, 0.012), WHITE, 6, 3, rot=(0, 0, -30), at=(0.05, 0.19, 0.1))
+    stink = [tube([(x, 0.3, 0), (x + 0.04, 0.36, 0), (x - 0.02, 0.42, 0), (x + 0.03, 0.47, 0)], 0.009,
+                  mix(LIME, WHITE, 0.3), 4, steps=3) for x in (-0.07, 0.05)]
+    yield Item("poop", swirl(0.17, 0.27, shade(DUNG, 0.7), 8, 2.6, 30).gradient(0.6, 1.55), glint, stink)
     yield Item("dropping", swirl(0.11, 0.17, shade(DUNG, 0.8), 6, 2.2, 18).gradient(0.75, 1.3), grip=None)
 
 
