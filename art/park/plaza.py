@@ -30,8 +30,11 @@ def main_gate():
 
 
 def side_gate():
-    pier = block((0.9, 3.2, 1.7), PLASTER, (2.1, 0, 0)) + block((1.1, 0.2, 1.9), TERRACOTTA, (2.1, 3.2, 0))
-    return prop("side_gate", (pier + ball(0.36, TEAL, (2.1, 3.7, 0))).mirrored(),
+    pier = block((0.9, 3.2, 1.7), PLASTER, (2.1, 0, 0)).gradient(0.85) + block((1.1, 0.2, 1.9), TERRACOTTA, (2.1, 3.2, 0))
+    pier += block((1.0, 0.45, 1.8), PALE_STONE, (2.1, 0, 0)).mottle(0.06)
+    pier += Mesh(quad(0.5, 1.7, shade(PLASTER, 0.9), at=(2.1, 1.75, 0.852)), quad(0.5, 1.7, shade(PLASTER, 0.9),
+                                                                               rot=(0, 180, 0), at=(2.1, 1.75, -0.852)))
+    return prop("side_gate", (pier + ellipsoid(0.36, TEAL, 10, 6, at=(2.1, 3.66, 0))).mirrored(),
                 sign("EXIT", 3.3, 0.8, FOREST, at=(0, 3.2, 0.4)), turnstile(0))
 
 
@@ -194,7 +197,13 @@ def lookout():
     """Two timber towers, and a deck 3.6 m up that spans the avenue."""
     wall = planks(-0.7, 0.7, 3.5, rgb("#6fcfc8"), 0.35).move((0, 0, 0.7))
     wall += rail((0.68, 0, 0.68), (0.68, 3.5, 0.68), 0.16, 0.16, WHITE)
-    tower = Mesh(wall.around(4), ladder(3.5, (0, 0, 0.74)).around(2), block((1.56, 0.16, 1.56), WHITE, (0, 3.44, 0)))
+    # A porthole on the sides without a ladder, a cross brace below it and a painted band under the deck.
+    porthole = face_disc(0.3, WHITE, (0, 2.3, 0.72), 10) + face_disc(0.22, SKY, (0, 2.3, 0.73), 10)
+    brace = Mesh(rail((-0.6, 0.25, 0.72), (0.6, 1.55, 0.72), 0.1, 0.06, WHITE),
+                 rail((0.6, 0.25, 0.72), (-0.6, 1.55, 0.72), 0.1, 0.06, WHITE))
+    band = Mesh(block((0.28, 0.22, 0.04), FESTIVE[i % 6], (-0.56 + 0.28 * i, 3.1, 0.72)) for i in range(5))
+    tower = Mesh(wall.around(4), ladder(3.5, (0, 0, 0.74)).around(2), block((1.56, 0.16, 1.56), WHITE, (0, 3.44, 0)),
+                 (porthole + brace).rotate((0, 90, 0)).around(2), band.around(4))
     brace = Mesh(rail((3.1, 2.6, z), (2.1, 3.45, z), 0.12, 0.14, WHITE) for z in (-0.6, 0.6))
     deck = [block((0.59, 0.14, 1.5), WOOD, (-2.745 + 0.61 * i, 3.46, 0)).vary() for i in range(10)]
     return prop("lookout", (tower.move((3.8, 0, 0)) + brace).mirrored(), deck,
