@@ -252,7 +252,13 @@ def scarecrow():
 
 def sty():
     """A low roof for pigs or sheep, open to +z."""
-    return prop("sty", house(3.4, 2.4, 1.4, 2.3, rgb("#f2a9a0"), STRAW, BROWN, front=False),
+    # A thatch that hangs in tufts over the eaves, a kick board and a heap of bedding, so that the
+    # shelter is more than pink boards.
+    fringe = Mesh(tube([(2.08, 1.2, z), (2.12, 0.92, z + 0.04)], [0.09, 0], shade(STRAW, 0.85 + 0.1 * (i % 3)), 4,
+                       caps=False) for i, z in enumerate(-1.55 + 0.28 * j for j in range(12)))
+    kick = Mesh(block((0.06, 0.3, 2.4), WOOD, (1.73, 0, 0)), block((3.46, 0.3, 0.06), WOOD, (0, 0, -1.23)))
+    return prop("sty", house(3.4, 2.4, 1.4, 2.3, rgb("#f2a9a0"), STRAW, BROWN, front=False), fringe.mirrored(),
+                kick.mirrored(), lump((0.9, 0.3, 0.6), STRAW, (-0.8, 0.03, -0.6), 6, 3),
                 quad(3.3, 2.3, STRAW, rot=(-90, 0, 0), at=(0, 0.03, 0)))
 
 
