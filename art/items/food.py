@@ -180,7 +180,9 @@ def poop():
 def giraffe_poop():
     places = [(0.11, 0, 0.03), (-0.03, 0, 0.12), (-0.12, 0, -0.02), (0.02, 0, -0.11), (0.05, 0.12, 0.03),
               (-0.06, 0.11, -0.02)]
-    pellets = [ellipsoid((0.1, 0.085, 0.095), rgb("#74602c"), 8, 5, at=at).jitter(0.006).vary(0.25) for at in places]
+    # Warm and lit from above, so that the pellets are not one olive lump.
+    pellets = [ellipsoid((0.1, 0.085, 0.095), rgb("#8c6a2c"), 8, 5, at=at).jitter(0.006).vary(0.2).gradient(0.7, 1.35)
+               for at in places]
     straws = [tube([at, Vector(at) * 1.7 + Vector((0, 0.07, 0))], [0.008, 0.004], STRAW, 3) for at in places[::2]]
     return Item("giraffe_poop", pellets, straws)
 
