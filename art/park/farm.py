@@ -75,16 +75,16 @@ def cow_barn():
 
 def egg_barn():
     egg = ellipsoid((0.32, 0.42, 0.12), WHITE, 8, 5, at=(0, 3.28, 2.06))
-    roundel = face_disc(0.55, TERRACOTTA, (0, 3.28, 2.02), 10) + face_disc(0.48, CREAM, (0, 3.28, 2.03), 10)
-    # Butter-yellow boards on a stone footing, with a roundel and a name board, so that the barn is not one pale slab.
-    walls = house(4.6, 4, 2.7, 4.3, rgb("#ffd870"), TERRACOTTA, CREAM)
+    roundel = face_disc(0.55, TEAL, (0, 3.28, 2.02), 10) + face_disc(0.48, CREAM, (0, 3.28, 2.03), 10)
+    # Apricot boards on a stone footing, with a roundel and a name board, so that the barn is not one pale slab.
+    walls = house(4.6, 4, 2.7, 4.3, rgb("#ffb36e"), ROOF_BLUE, CREAM)
     footing = Mesh(block((4.7, 0.35, 0.12), PALE_STONE, (0, 0, z)) for z in (-2.02, 2.02))
     footing += Mesh(block((0.12, 0.35, 4.1), PALE_STONE, (x, 0, 0)) for x in (-2.32, 2.32))
-    shutters = Mesh(box((0.3, 0.95, 0.05), TERRACOTTA, at=(x, 1.6, 2.32)) for x in (-0.67, 0.67))
+    shutters = Mesh(box((0.3, 0.95, 0.05), TEAL, at=(x, 1.6, 2.32)) for x in (-0.67, 0.67))
     return prop("egg_barn", walls, footing.mottle(0.08),
-                braced_leaf(1.5, 2.2, TERRACOTTA, CREAM).move((0, 0, 2.04)), roundel, egg,
+                braced_leaf(1.5, 2.2, TEAL, CREAM).move((0, 0, 2.04)), roundel, egg,
                 (window(0.9, 0.9, (0, 1.6, 2.3)) + shutters).rotate((0, 90, 0)).mirrored(),
-                sign("EGGS", 1.5, 0.42, TERRACOTTA, at=(0, 2.44, 2.1)))
+                sign("EGGS", 1.5, 0.42, TEAL, at=(0, 2.44, 2.1)))
 
 
 def coop():

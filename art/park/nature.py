@@ -61,7 +61,7 @@ def climbing_tree():
     sides = 16
     trunk = turned([(1.2, 0), (0.95, 0.2), (0.8, 0.6), (0.74, 1.4), (0.75, 2.4), (0.8, 3.4, TAN), (0, 3.4)], BROWN,
                    sides)
-    trunk.paint_faces(lambda c: shade(BROWN, (0.78, 1.0, 0.9, 1.1)[slice_of(c, sides) % 4]) if c.y < 3.39 else None)
+    trunk.paint_faces(lambda c: shade(BROWN, (0.66, 1.05, 0.84, 1.18)[slice_of(c, sides) % 4]) if c.y < 3.39 else None)
     trunk.gradient(0.7, 1.1)
     trunk += [tube([polar(0.7, tau * i / 5 + 0.3, 0.5), polar(1.25, tau * i / 5 + 0.4, 0.12),
                     polar(1.6, tau * i / 5 + 0.45, -0.05)], [0.26, 0.17, 0.08], shade(BARK, 1.1), 5, smooth=False,

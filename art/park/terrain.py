@@ -129,8 +129,8 @@ def wallow(centre, radii):
         turn, reach = tau * i / 7 + rng.uniform(0, 0.6), rng.uniform(0.2, 0.6)
         at = Vector((centre[0] + radii[0] * reach * sin(turn), 0, centre[1] + radii[1] * reach * cos(turn)))
         if i % 3 == 0:
-            mesh += splodge(at, rng.uniform(0.45, 0.7), mix(MUD, rgb("#8fb8c8"), 0.55), 2 * LAYER)
-            mesh += splodge(at + Vector((0.12, 0, -0.1)), 0.16, mix(WATER, WHITE, 0.5), 3 * LAYER)
+            mesh += splodge(at, rng.uniform(0.45, 0.7), mix(shade(MUD, 0.8), WATER, 0.3), 2 * LAYER)
+            mesh += splodge(at + Vector((0.12, 0, -0.1)), 0.12, mix(MUD, WATER, 0.7), 3 * LAYER)
         else:
             mesh += splodge(at, rng.uniform(0.4, 0.9), shade(MUD, 0.72), 2 * LAYER)
     return mesh
