@@ -142,9 +142,23 @@ def sunflowers():
     return prop("sunflowers", mesh, occlusion=0)
 
 
+def rock(radii, at, detail=2):
+    """A jittered stone whose facets are each a little warmer or cooler, with patches of moss on top."""
+    mesh = icosphere(radii, STONE, detail, jitter=0.12).rotate((0, rng.uniform(0, 360), 0)).move(at)
+    mesh.cut(lambda c: c.y < 0)
+    top = mesh.bounds()[1].y
+
+    def facet(centre):
+        if centre.y > top * 0.86 and rng.random() < 0.55:
+            return mix(LEAF, OLIVE, rng.uniform(0.2, 0.6))
+        return mix(shade(STONE, rng.uniform(0.85, 1.12)), rgb("#b59f92"), rng.uniform(0, 0.35))
+
+    return mesh.paint_faces(facet).gradient(0.72, 1.18)
+
+
 def rocks():
-    return [prop("stones", lump((0.42, 0.26, 0.34), STONE, (0, 0.05, 0), 5), lump(0.17, STONE, (0.55, 0.03, 0.2), 4)),
-            prop("boulder", lump((1.2, 0.95, 1), STONE, (0, 0.25, 0), 7), lump(0.5, STONE, (1, 0.1, 0.6), 5))]
+    return [prop("stones", rock((0.42, 0.2, 0.34), (0, 0.05, 0), 1), rock((0.17, 0.17, 0.17), (0.55, 0.03, 0.2), 1)),
+            prop("boulder", rock((1.2, 0.8, 1), (0, 0.25, 0)), rock((0.5, 0.5, 0.5), (1, 0.1, 0.6), 1))]
 
 
 def toadstools():
