@@ -138,11 +138,17 @@ def straw():
     ends = [polygon([(0, 0.1, 0.36), (0, 0.1, -0.36), (0, 0.7, -0.36), (0, 0.7, 0.36)], shade(STRAW, 0.82))
             .gradient(0.85, 1.1).move((0.706, 0, 0)).rotate((0, 90 - 90 * side, 0)) for side in (-1, 1)]
     eggs = [ellipsoid((0.07, 0.09, 0.07), WHITE, 5, 3, at=polar(0.1, i * 2.1, 0.13)) for i in range(3)]
-    stack = turned([(1.5, 0), (1.65, 0.8), (1.3, 1.8), (0.6, 2.5), (0, 2.75)], STRAW).jitter(0.1).gradient(0.75, 1.15)
+
+    def haystack():
+        stack = turned([(1.5, 0), (1.65, 0.8), (1.3, 1.8), (0.6, 2.5), (0, 2.75)], STRAW, 12).jitter(0.1)
+        # Streaks of paler and darker straw down the stack, so that it reads as forked hay and not a dome.
+        stack.paint_faces(lambda c: shade(STRAW, (0.86, 1.08, 0.95, 1.14)[slice_of(c, 12) % 4])).gradient(0.72, 1.15)
+        return prop("haystack", stack, wisps(1.2, 2.1), wisps(1.55, 0.9), rod((0, 2.6, 0), (0.1, 3.4, 0), 0.05, BROWN))
+
     return [prop("straw_pile", lump((1, 0.55, 0.85), STRAW, (0, 0.05, 0), 7), wisps(0.95, 0.3)),
             prop("hay_bale", block((1.4, 0.8, 0.9), STRAW, bevel=0.08).gradient(0.8, 1.12).mottle(0.06), twine, stalks,
                  ends, wisps(0.45, 0.7)),
-            prop("haystack", stack, wisps(1.2, 2.1), rod((0, 2.6, 0), (0.1, 3.4, 0), 0.05, BROWN)),
+            haystack(),
             prop("nest", turned([(0.34, 0), (0.42, 0.14), (0.28, 0.18, TAN), (0, 0.05)], STRAW, 7).jitter(0.025), eggs)]
 
 
