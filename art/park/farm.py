@@ -41,15 +41,21 @@ def silo():
 
 
 def windmill():
-    tower = turned([(2.9, 0), (2.75, 1, PLASTER), (2.65, 1.02), (1.8, 7.6, BARN_RED), (2.25, 7.5), (1.7, 9.1),
-                    (0, 10.3)], PALE_STONE,
-                   rot=(0, 22.5, 0))
+    # Courses of paler and warmer stone up the tower, and a gallery half way, so that it is not one beige cone.
+    courses = [(2.65 + (1.8 - 2.65) * t, 1.02 + 6.58 * t, (PALE_STONE, rgb("#e9d8c4"))[i % 2])
+               for i, t in enumerate(j / 7 for j in range(7))]
+    tower = turned([(2.9, 0), (2.75, 1, PLASTER), *courses, (1.8, 7.6, BARN_RED), (2.25, 7.5), (1.7, 9.1),
+                    (0, 10.3)], PALE_STONE, rot=(0, 22.5, 0))
+    gallery = turned([(2.35, 4.45, WOOD), (2.75, 4.5), (2.75, 4.62), (2.3, 4.62)], WOOD, 8, rot=(0, 22.5, 0))
+    gallery += Mesh(rod(polar(2.68, tau * i / 16 + 0.2, 4.6), polar(2.68, tau * i / 16 + 0.2, 5.15), 0.03, WHITE, 3)
+                    for i in range(16))
+    gallery += torus(2.68, 0.04, WHITE, 16, 3, at=(0, 5.15, 0))
     hub = Vector((0, 8, 2.75))
     cloth = planks(0.1, 1.35, 5.3, WHITE, 0.42, 1.2).two_sided()
     sail = Mesh(beam((0, 0, 0.05), (0, 5.5, 0.05), 0.16, 0.14, BROWN), cloth,
                 [rod((0, y, 0.03), (1.4, y, 0.03), 0.05, WOOD, 3) for y in (1.2, 2.55, 3.9, 5.3)])
     sails = (sail.around(4, (0, 0, 1)).rotate((0, 0, 30)) + ball(0.42, RED, (0, 0, 0.1))).move(hub)
-    model = prop("windmill", tower, door(TEAL, (0, 0, 2.66), 1.1), window(0.7, 0.9, (0, 4.6, 2.06), TEAL).around(4),
+    model = prop("windmill", tower, gallery, door(TEAL, (0, 0, 2.66), 1.1), window(0.7, 0.9, (0, 4.6, 2.06), TEAL).around(4),
                  rod((0, 8, 1.5), hub, 0.22, BROWN, 5), occlusion=0.15)
     return model.node("Sails", sails, hub)
 

@@ -70,8 +70,10 @@ def fountain():
 
 def pond():
     """Knee deep inside a ring of rocks, round an island."""
-    rim = [lump((1.05, 0.55, 0.6), STONE, (0, 0.14, 0)).vary(0.15).placed(polar(5.2, tau * i / 20), (0, 18 * i, 0))
-           for i in range(20)]
+    # Each facet of the rocks a little warmer or cooler, so that the ring is stones and not grey slabs.
+    rim = [lump((1.05, 0.55, 0.6), STONE, (0, 0.14, 0)).vary(0.15).paint_faces(
+        lambda c: mix(shade(STONE, rng.uniform(0.82, 1.12)), rgb("#b59f92"), rng.uniform(0, 0.4))).gradient(0.75, 1.15)
+           .placed(polar(5.2, tau * i / 20), (0, 18 * i, 0)) for i in range(20)]
     bank = turned([(6, 0.01), (5.3, 0.32), (4.9, 0.2)], GRASS, 20)
     island = turned([(1.9, 0.2), (1.55, 0.52, GRASS), (1.4, 0.6), (0, 0.62)], SAND, 9)
     plants = Mesh()

@@ -115,11 +115,10 @@ def ground():
                 occlusion=0)
 
 
-def splodge(centre, radius, colour, y):
-    """A lumpy flat blot, facing up."""
+def blot(centre, radius, y):
+    """The outline of a lumpy flat blot, running as `polar` does."""
     sides = 9
-    points = [polar(radius * rng.uniform(0.7, 1.15), tau * i / sides, y) + centre for i in range(sides)]
-    return polygon(points, colour)
+    return [polar(radius * rng.uniform(0.7, 1.15), tau * i / sides, y) + centre for i in range(sides)]
 
 
 def wallow(centre, radii):
@@ -129,10 +128,10 @@ def wallow(centre, radii):
         turn, reach = tau * i / 7 + rng.uniform(0, 0.6), rng.uniform(0.2, 0.6)
         at = Vector((centre[0] + radii[0] * reach * sin(turn), 0, centre[1] + radii[1] * reach * cos(turn)))
         if i % 3 == 0:
-            mesh += splodge(at, rng.uniform(0.45, 0.7), mix(shade(MUD, 0.8), WATER, 0.3), 2 * LAYER)
-            mesh += splodge(at + Vector((0.12, 0, -0.1)), 0.12, mix(MUD, WATER, 0.7), 3 * LAYER)
+            mesh += polygon(blot(at, rng.uniform(0.55, 0.8), 2 * LAYER), shade(MUD, 0.62))
+            mesh += water(blot(at, rng.uniform(0.35, 0.5), 3 * LAYER))
         else:
-            mesh += splodge(at, rng.uniform(0.4, 0.9), shade(MUD, 0.72), 2 * LAYER)
+            mesh += polygon(blot(at, rng.uniform(0.4, 0.9), 2 * LAYER), shade(MUD, 0.74))
     return mesh
 
 
