@@ -75,8 +75,17 @@ def cow_barn():
     return prop("cow_barn", (back + side.mirrored()).two_sided(), posts.mirrored(), sheets,
                 ladder(3.3, (0, 0, 4.56)).rotate((0, 90, 0)).mirrored(),
                 block((4.2, 0.75, 0.08), WHITE, (0, 2.8, 2.19)),
-                spots, lettering("MOO", 0.95, BLACK, at=(0, 3.17, 2.25)),
+                spots, lettering("MOO", 0.95, BLACK, at=(0, 3.17, 2.25)), manger(),
                 quad(8.8, 3.8, STRAW, rot=(-90, 0, 0), at=(0, 0.03, 0)))
+
+
+def manger():
+    """A slatted hay rack along the cow barn's back wall, so that the shed is furnished and not an empty box."""
+    rack = Mesh(block((6, 0.12, 0.5), BROWN, (0, 0.55, -1.7)), block((6, 0.5, 0.06), WOOD, (0, 0.55, -1.47)).vary())
+    rack += [rod((x, 1.05, -1.45), (x, 1.9, -1.9), 0.035, BROWN, 3) for x in (-2.8 + 0.4 * i for i in range(15))]
+    rack += rail((-3, 1.9, -1.9), (3, 1.9, -1.9), 0.08, 0.08, BROWN)
+    rack += [lump((0.75, 0.35, 0.25), STRAW, (x, 1.05, -1.7), 6, 3) for x in (-2.2, -0.7, 0.8, 2.2)]
+    return rack + Mesh(block((0.1, 1.05, 0.1), BROWN, (x, 0, -1.47)) for x in (-2.95, 0, 2.95))
 
 
 def egg_barn():
