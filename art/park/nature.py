@@ -96,7 +96,14 @@ def hedge():
     rings = [[(x, y * size, z * size) for z, y in section[::-1]]
              for x, size in ((-3.2, 0.85), (-2.1, 1.03), (0, 0.94), (2.1, 1.05), (3.2, 0.85))]
     mesh = loft(rings, GREEN, smooth=False).flip().cut(lambda c: c.y < 0.01).jitter(0.13).move((0, -0.15, 0))
-    return prop("hedge", mesh.gradient(FOREST, rgb("#6cc044")).mottle(), occlusion=0)
+    low, high = mesh.bounds()
+
+    # Each facet a little lighter or darker, as the trees' crowns are, so that a long run of hedge reads
+    # as leaves and not as a wall.
+    def leaves(centre):
+        return shade(mix(FOREST, rgb("#6cc044"), (centre.y - low.y) / (high.y - low.y)), rng.uniform(0.86, 1.14))
+
+    return prop("hedge", mesh.paint_faces(leaves), occlusion=0)
 
 
 def tuft(at, blades=5):
