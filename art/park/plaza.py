@@ -5,12 +5,11 @@ from carpentry import *
 def turnstile(x):
     """Its arms reach across the way on either side, to show why the hero cannot pass."""
     arms = [tube([(-0.88, y, 0), (0.88, y, 0)], 0.04, SILVER, 6) for y in (0.5, 0.9)]
-    arms += [ball(0.065, RED, (e, y, 0)) for e in (-0.88, 0.88) for y in (0.5, 0.9)]
+    arms += [ellipsoid(0.065, RED, 4, 2, at=(e, y, 0)) for e in (-0.88, 0.88) for y in (0.5, 0.9)]
     # A rounded cabinet on a dark plinth, banded and capped, rather than a bare red box.
-    cabinet = Mesh(block((0.3, 0.08, 0.96), CHARCOAL, bevel=0.02), block((0.22, 1.02, 0.88), RED, (0, 0.08, 0), bevel=0.09),
-                   block((0.236, 0.12, 0.9), WHITE, (0, 0.66, 0), bevel=0.03),
-                   cylinder(0.1, 0.3, STEEL, 8, rot=(0, 0, 90), at=(0, 0.9, 0)),
-                   ellipsoid((0.1, 0.07, 0.1), YELLOW, 6, 3, at=(0, 1.1, 0.25)))
+    cabinet = Mesh(block((0.3, 0.08, 0.96), CHARCOAL), block((0.22, 1.02, 0.88), RED, (0, 0.08, 0), bevel=0.09),
+                   block((0.236, 0.12, 0.9), WHITE, (0, 0.66, 0)),
+                   cylinder(0.1, 0.3, STEEL, 6, rot=(0, 0, 90), at=(0, 0.9, 0)))
     return Mesh(cabinet, arms).move((x, 0, 0))
 
 
@@ -203,7 +202,7 @@ def lookout():
     porthole = face_disc(0.3, WHITE, (0, 2.3, 0.72), 10) + face_disc(0.22, SKY, (0, 2.3, 0.73), 10)
     brace = Mesh(rail((-0.6, 0.25, 0.72), (0.6, 1.55, 0.72), 0.1, 0.06, WHITE),
                  rail((0.6, 0.25, 0.72), (-0.6, 1.55, 0.72), 0.1, 0.06, WHITE))
-    band = Mesh(block((0.28, 0.22, 0.04), FESTIVE[i % 6], (-0.56 + 0.28 * i, 3.1, 0.72)) for i in range(5))
+    band = Mesh(quad(0.28, 0.22, FESTIVE[i % 6], at=(-0.56 + 0.28 * i, 3.21, 0.715)) for i in range(5))
     tower = Mesh(wall.around(4), ladder(3.5, (0, 0, 0.74)).around(2), block((1.56, 0.16, 1.56), WHITE, (0, 3.44, 0)),
                  (porthole + brace).rotate((0, 90, 0)).around(2), band.around(4))
     brace = Mesh(rail((3.1, 2.6, z), (2.1, 3.45, z), 0.12, 0.14, WHITE) for z in (-0.6, 0.6))
