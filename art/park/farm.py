@@ -145,11 +145,11 @@ def straw():
 
     # Twine stands proud of the straw, and the cut ends are combed into stalks, so that a bale
     # reads as baled straw and not as a yellow box.
-    twine = [box((0.07, 0.84, 0.94), BARK, bevel=0.02, at=(x, 0.4, 0)) for x in (-0.35, 0.35)]
+    twine = [box((0.07, 0.84, 0.94), BARK, at=(x, 0.4, 0)) for x in (-0.35, 0.35)]
     stalks = [polygon([(x - 0.05, y0, 0), (x + 0.05, y0, 0), (x + 0.04, y1, 0), (x - 0.04, y1, 0)],
                       shade(STRAW, 0.74 + 0.09 * ((i * 3 + j) % 5))).move((0, 0, 0.456)).rotate((0, 90 - 90 * side, 0))
               for side in (-1, 1) for i, x in enumerate((-0.58, -0.46, -0.22, -0.1, 0.1, 0.22, 0.46, 0.58))
-              for j, (y0, y1) in enumerate(((0.08, 0.4), (0.42, 0.74)))]
+              for j, (y0, y1) in enumerate(((0.1, 0.72),))]
     ends = [polygon([(0, 0.1, 0.36), (0, 0.1, -0.36), (0, 0.7, -0.36), (0, 0.7, 0.36)], shade(STRAW, 0.82))
             .gradient(0.85, 1.1).move((0.706, 0, 0)).rotate((0, 90 - 90 * side, 0)) for side in (-1, 1)]
     eggs = [ellipsoid((0.07, 0.09, 0.07), WHITE, 5, 3, at=polar(0.1, i * 2.1, 0.13)) for i in range(3)]
@@ -170,7 +170,7 @@ def straw():
 def trash_pile():
     """A tipped-out heap that reads as rubbish at a glance: a tied sack, a carton, a can, balls of paper
     and a peel, on a smudge of dirt."""
-    sack = ellipsoid((0.3, 0.28, 0.28), rgb("#3b5c4a"), 8, 5, at=(-0.32, 0.24, -0.15)).jitter(0.02).gradient(0.7, 1.3)
+    sack = ellipsoid((0.3, 0.28, 0.28), rgb("#3b5c4a"), 7, 4, at=(-0.32, 0.24, -0.15)).jitter(0.02).gradient(0.7, 1.3)
     sack += cylinder(0.05, 0.12, shade(rgb("#3b5c4a"), 0.8), 5, top=0.02, at=(-0.32, 0.55, -0.15))
     sack += [tube([(-0.32, 0.6, -0.15), (-0.32 + dx, 0.66, -0.15 + dz)], [0.025, 0.005], YELLOW, 3)
              for dx, dz in ((0.08, 0.02), (-0.06, 0.05))]
@@ -179,7 +179,7 @@ def trash_pile():
     can = lathe([(0, -0.1), (0.07, -0.1), (0.07, -0.085, RED), (0.07, 0.085, SILVER), (0.07, 0.1), (0, 0.1)], SILVER, 8,
                 rot=(70, 30, 0), at=(0.42, 0.08, 0.22))
     peel = [tube([(-0.15, 0.06, 0.35), polar(0.12, turn, 0.05) + Vector((-0.15, 0, 0.35)),
-                  polar(0.2, turn + 0.3, 0.02) + Vector((-0.15, 0, 0.35))], [0.04, 0.035, 0.01], YELLOW, 4, steps=2)
+                  polar(0.2, turn + 0.3, 0.02) + Vector((-0.15, 0, 0.35))], [0.04, 0.035, 0.01], YELLOW, 4)
             for turn in (0.3, 2.4, 4.5)]
     paper = [icosphere(0.085, WHITE, 1, jitter=0.2, at=at) for at in ((0.05, 0.08, 0.3), (-0.05, 0.12, 0.05),
                                                                          (0.2, 0.07, 0.05))]
