@@ -169,14 +169,20 @@ def tomato():
 
 
 def poop():
-    yield Item("poop", swirl(0.17, 0.27, DUNG, 8, 2.6, 30).gradient(0.75, 1.35))
+    # Darker than the hero's fur, with a glint and a curl of stink, so that it reads in his paw.
+    glint = ellipsoid((0.03, 0.018, 0.012), WHITE, 6, 3, rot=(0, 0, -30), at=(0.05, 0.19, 0.1))
+    stink = [tube([(x, 0.3, 0), (x + 0.04, 0.36, 0), (x - 0.02, 0.42, 0), (x + 0.03, 0.47, 0)], 0.009,
+                  mix(LIME, WHITE, 0.3), 4, steps=3) for x in (-0.07, 0.05)]
+    yield Item("poop", swirl(0.17, 0.27, shade(DUNG, 0.7), 8, 2.6, 30).gradient(0.6, 1.55), glint, stink)
     yield Item("dropping", swirl(0.11, 0.17, shade(DUNG, 0.8), 6, 2.2, 18).gradient(0.75, 1.3), grip=None)
 
 
 def giraffe_poop():
     places = [(0.11, 0, 0.03), (-0.03, 0, 0.12), (-0.12, 0, -0.02), (0.02, 0, -0.11), (0.05, 0.12, 0.03),
               (-0.06, 0.11, -0.02)]
-    pellets = [ellipsoid((0.1, 0.085, 0.095), rgb("#74602c"), 8, 5, at=at).jitter(0.006).vary(0.25) for at in places]
+    # Warm and lit from above, so that the pellets are not one olive lump.
+    pellets = [ellipsoid((0.1, 0.085, 0.095), rgb("#8c6a2c"), 8, 5, at=at).jitter(0.006).vary(0.2).gradient(0.7, 1.35)
+               for at in places]
     straws = [tube([at, Vector(at) * 1.7 + Vector((0, 0.07, 0))], [0.008, 0.004], STRAW, 3) for at in places[::2]]
     return Item("giraffe_poop", pellets, straws)
 

@@ -41,15 +41,21 @@ def silo():
 
 
 def windmill():
-    tower = turned([(2.9, 0), (2.75, 1, PLASTER), (2.65, 1.02), (1.8, 7.6, BARN_RED), (2.25, 7.5), (1.7, 9.1),
-                    (0, 10.3)], PALE_STONE,
-                   rot=(0, 22.5, 0))
+    # Courses of paler and warmer stone up the tower, and a gallery half way, so that it is not one beige cone.
+    courses = [(2.65 + (1.8 - 2.65) * t, 1.02 + 6.58 * t, (PALE_STONE, rgb("#e9d8c4"))[i % 2])
+               for i, t in enumerate(j / 7 for j in range(7))]
+    tower = turned([(2.9, 0), (2.75, 1, PLASTER), *courses, (1.8, 7.6, BARN_RED), (2.25, 7.5), (1.7, 9.1),
+                    (0, 10.3)], PALE_STONE, rot=(0, 22.5, 0))
+    gallery = turned([(2.35, 4.45, WOOD), (2.75, 4.5), (2.75, 4.62), (2.3, 4.62)], WOOD, 8, rot=(0, 22.5, 0))
+    gallery += Mesh(rod(polar(2.68, tau * i / 16 + 0.2, 4.6), polar(2.68, tau * i / 16 + 0.2, 5.15), 0.03, WHITE, 3)
+                    for i in range(16))
+    gallery += torus(2.68, 0.04, WHITE, 16, 3, at=(0, 5.15, 0))
     hub = Vector((0, 8, 2.75))
     cloth = planks(0.1, 1.35, 5.3, WHITE, 0.42, 1.2).two_sided()
     sail = Mesh(beam((0, 0, 0.05), (0, 5.5, 0.05), 0.16, 0.14, BROWN), cloth,
                 [rod((0, y, 0.03), (1.4, y, 0.03), 0.05, WOOD, 3) for y in (1.2, 2.55, 3.9, 5.3)])
     sails = (sail.around(4, (0, 0, 1)).rotate((0, 0, 30)) + ball(0.42, RED, (0, 0, 0.1))).move(hub)
-    model = prop("windmill", tower, door(TEAL, (0, 0, 2.66), 1.1), window(0.7, 0.9, (0, 4.6, 2.06), TEAL).around(4),
+    model = prop("windmill", tower, gallery, door(TEAL, (0, 0, 2.66), 1.1), window(0.7, 0.9, (0, 4.6, 2.06), TEAL).around(4),
                  rod((0, 8, 1.5), hub, 0.22, BROWN, 5), occlusion=0.15)
     return model.node("Sails", sails, hub)
 
@@ -60,20 +66,40 @@ def cow_barn():
     side = planks(-2, 2, 3.3, WOOD, 0.64).placed((4.5, 0, 0), (0, 90, 0))
     posts = Mesh(rail((x, 0, 1.9), (x, 3.3, 1.9), 0.24, 0.24, WHITE) for x in (1.5, 4.45))
     sheets = [block((1.02, 0.16, 4.3), rgb("#4fa585"), (-4.08 + 1.02 * i, 3.24, 0)).vary(0.12) for i in range(9)]
+    # Ribs along each sheet and a capping at the eaves, so that the roof that the hero stands on is tin.
+    sheets += [rod((-4.42 + 0.34 * i, 3.42, -2.15), (-4.42 + 0.34 * i, 3.42, 2.15), 0.035, rgb("#74c4a4"), 3)
+               for i in range(27)]
+    sheets += [block((9.2, 0.1, 0.18), WHITE, (0, 3.3, z)) for z in (-2.2, 2.2)]
     spots = [face_disc(r, BLACK, (x, y, 2.24), 6)
              for r, x, y in ((0.2, -1.75, 3.3), (0.14, -1.4, 3.02), (0.22, 1.65, 3.15))]
     return prop("cow_barn", (back + side.mirrored()).two_sided(), posts.mirrored(), sheets,
                 ladder(3.3, (0, 0, 4.56)).rotate((0, 90, 0)).mirrored(),
                 block((4.2, 0.75, 0.08), WHITE, (0, 2.8, 2.19)),
-                spots, lettering("MOO", 0.95, BLACK, at=(0, 3.17, 2.25)),
+                spots, lettering("MOO", 0.95, BLACK, at=(0, 3.17, 2.25)), manger(),
                 quad(8.8, 3.8, STRAW, rot=(-90, 0, 0), at=(0, 0.03, 0)))
 
 
+def manger():
+    """A slatted hay rack along the cow barn's back wall, so that the shed is furnished and not an empty box."""
+    rack = Mesh(block((6, 0.12, 0.5), BROWN, (0, 0.55, -1.7)), block((6, 0.5, 0.06), WOOD, (0, 0.55, -1.47)).vary())
+    rack += [rod((x, 1.05, -1.45), (x, 1.9, -1.9), 0.035, BROWN, 3) for x in (-2.8 + 0.4 * i for i in range(15))]
+    rack += rail((-3, 1.9, -1.9), (3, 1.9, -1.9), 0.08, 0.08, BROWN)
+    rack += [lump((0.75, 0.35, 0.25), STRAW, (x, 1.05, -1.7), 6, 3) for x in (-2.2, -0.7, 0.8, 2.2)]
+    return rack + Mesh(block((0.1, 1.05, 0.1), BROWN, (x, 0, -1.47)) for x in (-2.95, 0, 2.95))
+
+
 def egg_barn():
-    egg = ellipsoid((0.36, 0.48, 0.12), WHITE, 8, 5, at=(0, 3.2, 2.02))
-    return prop("egg_barn", house(4.6, 4, 2.7, 4.3, rgb("#ffe39a"), TERRACOTTA),
-                braced_leaf(1.5, 2.2, TERRACOTTA).move((0, 0, 2.04)), egg,
-                window(0.9, 0.9, (0, 1.6, 2.3)).rotate((0, 90, 0)).mirrored())
+    egg = ellipsoid((0.32, 0.42, 0.12), WHITE, 8, 5, at=(0, 3.28, 2.06))
+    roundel = face_disc(0.55, TEAL, (0, 3.28, 2.02), 10) + face_disc(0.48, CREAM, (0, 3.28, 2.03), 10)
+    # Apricot boards on a stone footing, with a roundel and a name board, so that the barn is not one pale slab.
+    walls = house(4.6, 4, 2.7, 4.3, rgb("#ffb36e"), ROOF_BLUE, CREAM)
+    footing = Mesh(block((4.7, 0.35, 0.12), PALE_STONE, (0, 0, z)) for z in (-2.02, 2.02))
+    footing += Mesh(block((0.12, 0.35, 4.1), PALE_STONE, (x, 0, 0)) for x in (-2.32, 2.32))
+    shutters = Mesh(box((0.3, 0.95, 0.05), TEAL, at=(x, 1.6, 2.32)) for x in (-0.67, 0.67))
+    return prop("egg_barn", walls, footing.mottle(0.08),
+                braced_leaf(1.5, 2.2, TEAL, CREAM).move((0, 0, 2.04)), roundel, egg,
+                (window(0.9, 0.9, (0, 1.6, 2.3)) + shutters).rotate((0, 90, 0)).mirrored(),
+                sign("EGGS", 1.5, 0.42, TEAL, at=(0, 2.44, 2.1)))
 
 
 def coop():
@@ -117,22 +143,48 @@ def straw():
         return [tube([polar(radius * 0.5, i * 1.1, y), polar(radius, i * 1.1 + 0.3, y + 0.25)], [0.03, 0], YELLOW, 3,
                      caps=False) for i in range(6)]
 
-    twine = [box((0.05, 0.82, 0.92), BROWN, at=(x, 0.4, 0)) for x in (-0.35, 0.35)]
+    # Twine stands proud of the straw, and the cut ends are combed into stalks, so that a bale
+    # reads as baled straw and not as a yellow box.
+    twine = [box((0.07, 0.84, 0.94), BARK, at=(x, 0.4, 0)) for x in (-0.35, 0.35)]
+    stalks = [polygon([(x - 0.05, y0, 0), (x + 0.05, y0, 0), (x + 0.04, y1, 0), (x - 0.04, y1, 0)],
+                      shade(STRAW, 0.74 + 0.09 * ((i * 3 + j) % 5))).move((0, 0, 0.456)).rotate((0, 90 - 90 * side, 0))
+              for side in (-1, 1) for i, x in enumerate((-0.58, -0.46, -0.22, -0.1, 0.1, 0.22, 0.46, 0.58))
+              for j, (y0, y1) in enumerate(((0.1, 0.72),))]
+    ends = [polygon([(0, 0.1, 0.36), (0, 0.1, -0.36), (0, 0.7, -0.36), (0, 0.7, 0.36)], shade(STRAW, 0.82))
+            .gradient(0.85, 1.1).move((0.706, 0, 0)).rotate((0, 90 - 90 * side, 0)) for side in (-1, 1)]
     eggs = [ellipsoid((0.07, 0.09, 0.07), WHITE, 5, 3, at=polar(0.1, i * 2.1, 0.13)) for i in range(3)]
-    stack = turned([(1.5, 0), (1.65, 0.8), (1.3, 1.8), (0.6, 2.5), (0, 2.75)], STRAW).jitter(0.1).gradient(0.75, 1.15)
+
+    def haystack():
+        stack = turned([(1.5, 0), (1.65, 0.8), (1.3, 1.8), (0.6, 2.5), (0, 2.75)], STRAW, 12).jitter(0.1)
+        # Streaks of paler and darker straw down the stack, so that it reads as forked hay and not a dome.
+        stack.paint_faces(lambda c: shade(STRAW, (0.86, 1.08, 0.95, 1.14)[slice_of(c, 12) % 4])).gradient(0.72, 1.15)
+        return prop("haystack", stack, wisps(1.2, 2.1), wisps(1.55, 0.9), rod((0, 2.6, 0), (0.1, 3.4, 0), 0.05, BROWN))
+
     return [prop("straw_pile", lump((1, 0.55, 0.85), STRAW, (0, 0.05, 0), 7), wisps(0.95, 0.3)),
-            prop("hay_bale", block((1.4, 0.8, 0.9), STRAW, bevel=0.08).mottle(), twine),
-            prop("haystack", stack, wisps(1.2, 2.1), rod((0, 2.6, 0), (0.1, 3.4, 0), 0.05, BROWN)),
+            prop("hay_bale", block((1.4, 0.8, 0.9), STRAW, bevel=0.08).gradient(0.8, 1.12).mottle(0.06), twine, stalks,
+                 ends, wisps(0.45, 0.7)),
+            haystack(),
             prop("nest", turned([(0.34, 0), (0.42, 0.14), (0.28, 0.18, TAN), (0, 0.05)], STRAW, 7).jitter(0.025), eggs)]
 
 
 def trash_pile():
-    core = turned([(0.09, 0), (0.04, 0.1), (0.09, 0.2), (0, 0.24)], CREAM, 4, at=(0.1, 0.28, 0.1))
-    return prop("trash_pile", lump((0.7, 0.3, 0.6), SOIL, (0, 0.03, 0)),
-                lump((0.3, 0.34, 0.3), SLATE, (-0.4, 0.25, -0.2), 5), core,
-                cylinder(0.08, 0.22, RED, 5, rot=(70, 30, 0), at=(0.45, 0.2, 0.2)),
-                box((0.3, 0.2, 0.25), TAN, rot=(15, 30, 10), at=(0.25, 0.25, -0.3)),
-                blossom(0.22, YELLOW, (-0.15, 0.27, 0.35)))
+    """A tipped-out heap that reads as rubbish at a glance: a tied sack, a carton, a can, balls of paper
+    and a peel, on a smudge of dirt."""
+    sack = ellipsoid((0.3, 0.28, 0.28), rgb("#3b5c4a"), 7, 4, at=(-0.32, 0.24, -0.15)).jitter(0.02).gradient(0.7, 1.3)
+    sack += cylinder(0.05, 0.12, shade(rgb("#3b5c4a"), 0.8), 5, top=0.02, at=(-0.32, 0.55, -0.15))
+    sack += [tube([(-0.32, 0.6, -0.15), (-0.32 + dx, 0.66, -0.15 + dz)], [0.025, 0.005], YELLOW, 3)
+             for dx, dz in ((0.08, 0.02), (-0.06, 0.05))]
+    carton = box((0.3, 0.2, 0.25), TAN, 0.015, rot=(15, 30, 10), at=(0.25, 0.2, -0.3))
+    carton += quad(0.16, 0.1, CREAM, rot=(15, 30, 10), at=(0.25, 0.2, -0.3)).move((0.06, 0.03, 0.1))
+    can = lathe([(0, -0.1), (0.07, -0.1), (0.07, -0.085, RED), (0.07, 0.085, SILVER), (0.07, 0.1), (0, 0.1)], SILVER, 8,
+                rot=(70, 30, 0), at=(0.42, 0.08, 0.22))
+    peel = [tube([(-0.15, 0.06, 0.35), polar(0.12, turn, 0.05) + Vector((-0.15, 0, 0.35)),
+                  polar(0.2, turn + 0.3, 0.02) + Vector((-0.15, 0, 0.35))], [0.04, 0.035, 0.01], YELLOW, 4)
+            for turn in (0.3, 2.4, 4.5)]
+    paper = [icosphere(0.085, WHITE, 1, jitter=0.2, at=at) for at in ((0.05, 0.08, 0.3), (-0.05, 0.12, 0.05),
+                                                                         (0.2, 0.07, 0.05))]
+    return prop("trash_pile", lump((0.7, 0.1, 0.6), SOIL, (0, 0.02, 0)), sack, carton, can, paper, peel,
+                ellipsoid(0.035, COCOA, 5, 3, at=(-0.15, 0.08, 0.35)))
 
 
 def feed_bag():
@@ -232,7 +284,13 @@ def scarecrow():
 
 def sty():
     """A low roof for pigs or sheep, open to +z."""
-    return prop("sty", house(3.4, 2.4, 1.4, 2.3, rgb("#f2a9a0"), STRAW, BROWN, front=False),
+    # A thatch that hangs in tufts over the eaves, a kick board and a heap of bedding, so that the
+    # shelter is more than pink boards.
+    fringe = Mesh(tube([(2.08, 1.2, z), (2.12, 0.92, z + 0.04)], [0.09, 0], shade(STRAW, 0.85 + 0.1 * (i % 3)), 4,
+                       caps=False) for i, z in enumerate(-1.55 + 0.28 * j for j in range(12)))
+    kick = Mesh(block((0.06, 0.3, 2.4), WOOD, (1.73, 0, 0)), block((3.46, 0.3, 0.06), WOOD, (0, 0, -1.23)))
+    return prop("sty", house(3.4, 2.4, 1.4, 2.3, rgb("#f2a9a0"), STRAW, BROWN, front=False), fringe.mirrored(),
+                kick.mirrored(), lump((0.9, 0.3, 0.6), STRAW, (-0.8, 0.03, -0.6), 6, 3),
                 quad(3.3, 2.3, STRAW, rot=(-90, 0, 0), at=(0, 0.03, 0)))
 
 

@@ -66,7 +66,13 @@ def shelter():
     poles = Mesh(post((1.7, 0, z), height, 0.14, WOOD) for z, height in ((-1.1, 2.9), (1.1, 2.5)))
     back = planks(-1.7, 1.7, 1.1, rgb("#7fd0d6"), 0.42).move((0, 0, -1.1)).two_sided()
     fish = [(-0.45, 0), (-0.15, 0.2), (0.2, 0.12), (0.5, 0.22), (0.5, -0.22), (0.2, -0.12), (-0.15, -0.2)]
-    return prop("shelter", poles.mirrored(), back, prism(fish, 0.08, ORANGE, at=(0, 0.7, -1.08)),
+    # Painted waves and bubbles round the fish, so that the back is a mural and not a bare board.
+    waves = Mesh(polygon([(x, 0.12, 0), (x + 0.34, 0.12, 0), (x + 0.17, 0.32, 0)], WHITE).move((0, 0, -1.07))
+                 for x in (-1.7 + 0.34 * i for i in range(10))).two_sided()
+    bubbles = [face_disc(r, WHITE, (x, y, -1.07), 8) for r, x, y in ((0.06, 0.75, 0.82), (0.045, 0.9, 0.95),
+                                                                      (0.035, 1.0, 1.04))]
+    return prop("shelter", poles.mirrored(), back, waves, bubbles, prism(fish, 0.08, ORANGE, at=(0, 0.7, -1.08)),
+                prism(fish, 0.08, YELLOW, at=(-1.0, 0.45, -1.08), scale=0.6),
                 awning(3.7, 2.6, 0.5, TEAL, 7, at=(0, 2.85, -1.25)))
 
 

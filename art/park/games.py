@@ -37,7 +37,11 @@ def balloon_stand():
 
 def counter():
     """For guns, darts and axes; its top is 0.7 m up."""
-    return prop("counter", block((1.7, 0.62, 0.7), CREAM), block((1.9, 0.08, 0.9), RED, (0, 0.62, 0)),
+    # Candy-striped fronts with a star, on a dark kick board, so that the stands are not bare boxes.
+    stripes = Mesh(quad(0.17, 0.5, (RED, CREAM)[i % 2], at=(-0.765 + 0.17 * i, 0.35, 0.352)) for i in range(10))
+    front = stripes + prism(star(0.13, 0.06), 0.03, GOLD, at=(0, 0.26, 0.37)) + block((1.72, 0.1, 0.03), CHARCOAL,
+                                                                                    (0, 0, 0.35))
+    return prop("counter", block((1.7, 0.62, 0.7), CREAM), front.around(2), block((1.9, 0.08, 0.9), RED, (0, 0.62, 0)),
                 awning(1.86, 0.02, 0.05, RED, 5, hang=0.22, at=(0, 0.63, 0.42)).around(2))
 
 

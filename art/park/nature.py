@@ -56,7 +56,16 @@ def treeline():
 
 def climbing_tree():
     """Its trunk ends in a level fork, with room under the leaves for the hero and the camera."""
-    trunk = turned([(1.15, 0), (0.8, 0.45), (0.75, 2.0), (0.8, 3.4, TAN), (0, 3.4)], BROWN, 9)
+    # Seen from close by in the cage, so it is rounder than other trunks, with ridges of bark and
+    # roots that spread at its foot.
+    sides = 16
+    trunk = turned([(1.2, 0), (0.95, 0.2), (0.8, 0.6), (0.74, 1.4), (0.75, 2.4), (0.8, 3.4, TAN), (0, 3.4)], BROWN,
+                   sides)
+    trunk.paint_faces(lambda c: shade(BROWN, (0.66, 1.05, 0.84, 1.18)[slice_of(c, sides) % 4]) if c.y < 3.39 else None)
+    trunk.gradient(0.7, 1.1)
+    trunk += [tube([polar(0.7, tau * i / 5 + 0.3, 0.5), polar(1.25, tau * i / 5 + 0.4, 0.12),
+                    polar(1.6, tau * i / 5 + 0.45, -0.05)], [0.26, 0.17, 0.08], shade(BARK, 1.1), 5, smooth=False,
+                   caps=False) for i in range(5)]
     rungs = Mesh(box((0.55, 0.12, 0.14), TAN, rot=(0, 0, 5 - i % 2 * 10), at=(0, 0.75 + 0.55 * i, 0.76))
                  for i in range(5))
     mesh = trunk + rungs.rotate((0, 100, 0))
@@ -87,7 +96,14 @@ def hedge():
     rings = [[(x, y * size, z * size) for z, y in section[::-1]]
              for x, size in ((-3.2, 0.85), (-2.1, 1.03), (0, 0.94), (2.1, 1.05), (3.2, 0.85))]
     mesh = loft(rings, GREEN, smooth=False).flip().cut(lambda c: c.y < 0.01).jitter(0.13).move((0, -0.15, 0))
-    return prop("hedge", mesh.gradient(FOREST, rgb("#6cc044")).mottle(), occlusion=0)
+    low, high = mesh.bounds()
+
+    # Each facet a little lighter or darker, as the trees' crowns are, so that a long run of hedge reads
+    # as leaves and not as a wall.
+    def leaves(centre):
+        return shade(mix(FOREST, rgb("#6cc044"), (centre.y - low.y) / (high.y - low.y)), rng.uniform(0.86, 1.14))
+
+    return prop("hedge", mesh.paint_faces(leaves), occlusion=0)
 
 
 def tuft(at, blades=5):
@@ -115,8 +131,10 @@ def meadow():
 
 def flower_bed():
     kerb = turned([(1.5, 0), (1.45, 0.2), (1.25, 0.2, SOIL), (0, 0.24)], PALE_STONE, 10)
-    leaves = lump((1.15, 0.3, 1.15), GREEN, (0, 0.2, 0), 7, 3)
-    flowers = [flower(polar(0.35 * (i + 0.5) ** 0.5, i * 2.4, 0.25), PETALS[i % 6], 0.5, 0.24) for i in range(10)]
+    # Clumps of bright leaves over the soil, rather than one dark mound.
+    leaves = Mesh(lump((0.42, 0.26, 0.42), (LEAF, LIME, GREEN)[i % 3], polar(0.75, i * 1.05 + 0.2, 0.2), 6, 3).vary()
+                  for i in range(6)) + lump((0.5, 0.3, 0.5), LEAF, (0, 0.2, 0), 6, 3)
+    flowers = [flower(polar(0.35 * (i + 0.5) ** 0.5, i * 2.4, 0.25), PETALS[i % 6], 0.5, 0.24) for i in range(12)]
     return prop("flower_bed", kerb, leaves, flowers, occlusion=0)
 
 
@@ -131,9 +149,23 @@ def sunflowers():
     return prop("sunflowers", mesh, occlusion=0)
 
 
+def rock(radii, at, detail=2):
+    """A jittered stone whose facets are each a little warmer or cooler, with patches of moss on top."""
+    mesh = icosphere(radii, STONE, detail, jitter=0.12).rotate((0, rng.uniform(0, 360), 0)).move(at)
+    mesh.cut(lambda c: c.y < 0)
+    top = mesh.bounds()[1].y
+
+    def facet(centre):
+        if centre.y > top * 0.86 and rng.random() < 0.55:
+            return mix(LEAF, OLIVE, rng.uniform(0.2, 0.6))
+        return mix(shade(STONE, rng.uniform(0.85, 1.12)), rgb("#b59f92"), rng.uniform(0, 0.35))
+
+    return mesh.paint_faces(facet).gradient(0.72, 1.18)
+
+
 def rocks():
-    return [prop("stones", lump((0.42, 0.26, 0.34), STONE, (0, 0.05, 0), 5), lump(0.17, STONE, (0.55, 0.03, 0.2), 4)),
-            prop("boulder", lump((1.2, 0.95, 1), STONE, (0, 0.25, 0), 7), lump(0.5, STONE, (1, 0.1, 0.6), 5))]
+    return [prop("stones", rock((0.42, 0.2, 0.34), (0, 0.05, 0), 1), rock((0.17, 0.17, 0.17), (0.55, 0.03, 0.2), 1)),
+            prop("boulder", rock((1.2, 0.8, 1), (0, 0.25, 0)), rock((0.5, 0.5, 0.5), (1, 0.1, 0.6), 1))]
 
 
 def toadstools():

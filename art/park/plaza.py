@@ -4,8 +4,13 @@ from carpentry import *
 
 def turnstile(x):
     """Its arms reach across the way on either side, to show why the hero cannot pass."""
-    arms = [tube([(-0.88, y, 0), (0.88, y, 0)], 0.04, SILVER, 4) for y in (0.5, 0.9)]
-    return Mesh(block((0.22, 1.1, 0.9), RED, bevel=0.05), arms).move((x, 0, 0))
+    arms = [tube([(-0.88, y, 0), (0.88, y, 0)], 0.04, SILVER, 6) for y in (0.5, 0.9)]
+    arms += [ellipsoid(0.065, RED, 4, 2, at=(e, y, 0)) for e in (-0.88, 0.88) for y in (0.5, 0.9)]
+    # A rounded cabinet on a dark plinth, banded and capped, rather than a bare red box.
+    cabinet = Mesh(block((0.3, 0.08, 0.96), CHARCOAL), block((0.22, 1.02, 0.88), RED, (0, 0.08, 0), bevel=0.09),
+                   block((0.236, 0.12, 0.9), WHITE, (0, 0.66, 0)),
+                   cylinder(0.1, 0.3, STEEL, 6, rot=(0, 0, 90), at=(0, 0.9, 0)))
+    return Mesh(cabinet, arms).move((x, 0, 0))
 
 
 def main_gate():
@@ -24,8 +29,11 @@ def main_gate():
 
 
 def side_gate():
-    pier = block((0.9, 3.2, 1.7), PLASTER, (2.1, 0, 0)) + block((1.1, 0.2, 1.9), TERRACOTTA, (2.1, 3.2, 0))
-    return prop("side_gate", (pier + ball(0.36, TEAL, (2.1, 3.7, 0))).mirrored(),
+    pier = block((0.9, 3.2, 1.7), PLASTER, (2.1, 0, 0)).gradient(0.85) + block((1.1, 0.2, 1.9), TERRACOTTA, (2.1, 3.2, 0))
+    pier += block((1.0, 0.45, 1.8), PALE_STONE, (2.1, 0, 0)).mottle(0.06)
+    pier += Mesh(quad(0.5, 1.7, shade(PLASTER, 0.9), at=(2.1, 1.75, 0.852)), quad(0.5, 1.7, shade(PLASTER, 0.9),
+                                                                               rot=(0, 180, 0), at=(2.1, 1.75, -0.852)))
+    return prop("side_gate", (pier + ellipsoid(0.36, TEAL, 10, 6, at=(2.1, 3.66, 0))).mirrored(),
                 sign("EXIT", 3.3, 0.8, FOREST, at=(0, 3.2, 0.4)), turnstile(0))
 
 
@@ -39,9 +47,12 @@ def bus():
 
 
 def fountain():
-    basin = turned([(2.75, 0), (2.7, 0.6, WHITE), (2.35, 0.6, PALE_STONE), (2.3, 0.3)], PALE_STONE, 12)
-    stem = turned([(0.7, 0.3), (0.35, 0.8), (0.3, 1.4), (1.25, 1.8, WHITE), (1.25, 1.92), (1.05, 1.92), (1, 1.8)],
-                  PALE_STONE)
+    # A moulded rim over a band of tiles, and more sides than a prop, since the plaza is seen from the rim.
+    basin = turned([(2.75, 0), (2.72, 0.12, SKY), (2.7, 0.36, PALE_STONE), (2.78, 0.5, WHITE), (2.8, 0.6),
+                    (2.72, 0.66), (2.4, 0.66), (2.35, 0.6, PALE_STONE), (2.3, 0.3)], PALE_STONE, 20)
+    basin.paint_faces(lambda c: (SKY, TEAL)[slice_of(c, 20) % 2] if 0.12 < c.y < 0.36 else None)
+    stem = turned([(0.7, 0.3), (0.35, 0.8), (0.3, 1.4), (1.25, 1.8, WHITE), (1.3, 1.86), (1.25, 1.92), (1.05, 1.92),
+                   (1, 1.8)], PALE_STONE, 14)
     body = [(0, 1.9, -0.25), (0, 2.3, 0.1), (0, 2.85, 0.12), (0, 3.3, -0.05), (0, 3.45, -0.12)]
     fish = tube(body, [0.1, 0.27, 0.42, 0.28, 0.14], GOLD, 7)
     fish += [ball(0.1, WHITE, (0.27, 3.15, 0.1)).mirrored(), ball(0.055, BLACK, (0.35, 3.17, 0.11)).mirrored(),
@@ -51,15 +62,17 @@ def fountain():
                mix(WATER, WHITE, 0.55),
                3, 2, caps=False).around(5).move((0, 0, -0.1))
     pools = [water([polar(r, tau * i / sides, y) for i in range(sides)])
-             for r, y, sides in ((2.35, 0.45, 12), (1.05, 1.86, 8))]
+             for r, y, sides in ((2.35, 0.45, 20), (1.05, 1.86, 14))]
     jet.material("Water").map_uv(lambda p: (p.x, p.y))
     return prop("fountain", basin, stem, fish).node("Water", jet + pools)
 
 
 def pond():
     """Knee deep inside a ring of rocks, round an island."""
-    rim = [lump((1.05, 0.55, 0.6), STONE, (0, 0.14, 0)).vary(0.15).placed(polar(5.2, tau * i / 20), (0, 18 * i, 0))
-           for i in range(20)]
+    # Each facet of the rocks a little warmer or cooler, so that the ring is stones and not grey slabs.
+    rim = [lump((1.05, 0.55, 0.6), STONE, (0, 0.14, 0)).vary(0.15).paint_faces(
+        lambda c: mix(shade(STONE, rng.uniform(0.82, 1.12)), rgb("#b59f92"), rng.uniform(0, 0.4))).gradient(0.75, 1.15)
+           .placed(polar(5.2, tau * i / 20), (0, 18 * i, 0)) for i in range(20)]
     bank = turned([(6, 0.01), (5.3, 0.32), (4.9, 0.2)], GRASS, 20)
     island = turned([(1.9, 0.2), (1.55, 0.52, GRASS), (1.4, 0.6), (0, 0.62)], SAND, 9)
     plants = Mesh()
@@ -110,7 +123,17 @@ def souvenir_store():
         stock += parcel if i % 2 else hat
     counter = block((2.4, 0.9, 0.7), PINK, (2.5, 0, 0.6)) + block((2.6, 0.1, 0.9), WHITE, (2.5, 0.9, 0.6))
     side = window(1.6, 1.2, (0, 2, 0)).placed((4.06, 0, 0), (0, 90, 0))
-    return prop("souvenir_store", walls, gable, floor, stock.move((2.2, 0, -2.1)), counter, side.mirrored(),
+    # Inside, a panelled dado under a rail and a rug, so that the shop's walls and floor are not bare.
+    dado = Mesh(block((7.9, 1.1, 0.05), DEEP_TEAL, (0, 0, -2.44)), block((8, 0.1, 0.1), WHITE, (0, 1.1, -2.42)))
+    dado += [block((0.05, 1.1, 4.9), DEEP_TEAL, (x, 0, 0)) + block((0.1, 0.1, 5), WHITE, (x * 0.99, 1.1, 0))
+             for x in (-3.94, 3.94)]
+    dado += [block((0.9, 0.7, 0.02), shade(DEEP_TEAL, 1.25), (-3.4 + 1.1 * i, 0.2, -2.41)) for i in range(7)]
+    posters = [quad(0.9, 1.2, colour, at=(x, 2.4, -2.43)) + quad(0.5, 0.5, YELLOW, at=(x, 2.5, -2.42))
+               for x, colour in ((-2.8, PINK), (-1.4, ORANGE))]
+    rug = disc(1.3, PINK, 12, at=(0, 0.045, 0.4)).scale((1.3, 1, 0.8)) + disc(1, BLUSH, 12, at=(0, 0.05, 0.4)).scale(
+        (1.3, 1, 0.8))
+    return prop("souvenir_store", walls, gable, floor, dado, posters, rug, stock.move((2.2, 0, -2.1)), counter,
+                side.mirrored(),
                 awning(8.2, 1.3, 0.5, PINK, 11, at=(0, 3.7, 2.5)), sign("GIFTS", 3, 0.95, PINK, at=(0, 4.35, 2.6)),
                 pennants((-3.9, 3.2, -2.3), (0.4, 3.2, -2.3), 0.3))
 
@@ -175,7 +198,13 @@ def lookout():
     """Two timber towers, and a deck 3.6 m up that spans the avenue."""
     wall = planks(-0.7, 0.7, 3.5, rgb("#6fcfc8"), 0.35).move((0, 0, 0.7))
     wall += rail((0.68, 0, 0.68), (0.68, 3.5, 0.68), 0.16, 0.16, WHITE)
-    tower = Mesh(wall.around(4), ladder(3.5, (0, 0, 0.74)).around(2), block((1.56, 0.16, 1.56), WHITE, (0, 3.44, 0)))
+    # A porthole on the sides without a ladder, a cross brace below it and a painted band under the deck.
+    porthole = face_disc(0.3, WHITE, (0, 2.3, 0.72), 10) + face_disc(0.22, SKY, (0, 2.3, 0.73), 10)
+    brace = Mesh(rail((-0.6, 0.25, 0.72), (0.6, 1.55, 0.72), 0.1, 0.06, WHITE),
+                 rail((0.6, 0.25, 0.72), (-0.6, 1.55, 0.72), 0.1, 0.06, WHITE))
+    band = Mesh(quad(0.28, 0.22, FESTIVE[i % 6], at=(-0.56 + 0.28 * i, 3.21, 0.715)) for i in range(5))
+    tower = Mesh(wall.around(4), ladder(3.5, (0, 0, 0.74)).around(2), block((1.56, 0.16, 1.56), WHITE, (0, 3.44, 0)),
+                 (porthole + brace).rotate((0, 90, 0)).around(2), band.around(4))
     brace = Mesh(rail((3.1, 2.6, z), (2.1, 3.45, z), 0.12, 0.14, WHITE) for z in (-0.6, 0.6))
     deck = [block((0.59, 0.14, 1.5), WOOD, (-2.745 + 0.61 * i, 3.46, 0)).vary() for i in range(10)]
     return prop("lookout", (tower.move((3.8, 0, 0)) + brace).mirrored(), deck,

@@ -111,7 +111,28 @@ def ground():
     floors = Mesh(regions.fill(region, colour, layer * LAYER) for region, colour, layer in layers)
     for vertex in floors.vertices:
         vertex.colour = shade(vertex.colour, 0.96 + 0.1 * drift(vertex.position, 7))
-    return prop("ground", lawn(), floors, [paving(*row) for row in PAVINGS], occlusion=0)
+    return prop("ground", lawn(), floors, [paving(*row) for row in PAVINGS], [wallow(*row) for row in PUDDLES],
+                occlusion=0)
+
+
+def blot(centre, radius, y):
+    """The outline of a lumpy flat blot, running as `polar` does."""
+    sides = 9
+    return [polar(radius * rng.uniform(0.7, 1.15), tau * i / sides, y) + centre for i in range(sides)]
+
+
+def wallow(centre, radii):
+    """Dark wet hollows and shining puddles in the mud, so that the pigs' wallow is not one flat brown."""
+    mesh = Mesh()
+    for i in range(7):
+        turn, reach = tau * i / 7 + rng.uniform(0, 0.6), rng.uniform(0.2, 0.6)
+        at = Vector((centre[0] + radii[0] * reach * sin(turn), 0, centre[1] + radii[1] * reach * cos(turn)))
+        if i % 3 == 0:
+            mesh += polygon(blot(at, rng.uniform(0.55, 0.8), 2 * LAYER), shade(MUD, 0.62))
+            mesh += water(blot(at, rng.uniform(0.35, 0.5), 3 * LAYER))
+        else:
+            mesh += polygon(blot(at, rng.uniform(0.4, 0.9), 2 * LAYER), shade(MUD, 0.74))
+    return mesh
 
 
 def pebbles():
