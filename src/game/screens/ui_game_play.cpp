@@ -63,6 +63,7 @@ void UIGamePlay::Open() {
     opened.End();
     QuestEvents::OnQuestStarted.Subscribe(opened, this, &UIGamePlay::ShowQuest);
     QuestEvents::OnStepChanged.Subscribe(opened, this, &UIGamePlay::ShowQuest);
+    QuestEvents::OnProgressChanged.Subscribe(opened, this, &UIGamePlay::RefreshQuestTexts);
     QuestEvents::OnQuestCompleted.Subscribe(opened, this, &UIGamePlay::CelebrateQuest);
     ShowQuest();
     PrepareTutorial();
@@ -102,7 +103,15 @@ void UIGamePlay::RefreshQuestTexts() {
     const QuestManager* quests = QuestManager::InsIfAny();
     const QuestInstance* quest = quests ? quests->CurrentQuest() : nullptr;
     if (!quest || !quest->currentStep) return;
-    guideText->SetTerm(quest->currentStep->description);
+    const QuestStepSO& step = *quest->currentStep;
+    if (step.requiredAmount > 1) {
+        // A step of several hits or throws says how many are done, since one may not land.
+        guideText->SetText(fmt::format("{} {}/{}", Translations::Of(step.description),
+                                       std::min(quest->currentProgress, step.requiredAmount),
+                                       step.requiredAmount));
+    } else {
+        guideText->SetTerm(step.description);
+    }
     const std::string& label = Translations::Of("Mission"_term);
     missionIndexText->SetText(fmt::format("{} {}", label.empty() ? "MISSION" : label,
                                           quests->GetCurrentQuestIndex() + 1));

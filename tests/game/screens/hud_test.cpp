@@ -147,7 +147,8 @@ reward: ./prize
 cooldownTime: 60
 parts:
   accept: { description: Sound, conditionType2: StartQuest, targetId: Giver, nextStep: ./go }
-  go: { description: Music, conditionType2: PlayerReach, targetId: Gate, isFinalStep: true }
+  go: { description: Music, conditionType2: PlayerReach, targetId: Gate, nextStep: ./hit }
+  hit: { description: Sound, conditionType: HitSomeone, requiredAmount: 3, isFinalStep: true }
   prize: { rewardId: prize, icon: ui/star }
 )");
     WriteAsset("data/second.yaml",
@@ -171,6 +172,11 @@ parts:
     EXPECT_EQ(Get<Text>("~Guide").GetText(), "Nhạc");
 
     QuestEvents::OnStepByType2Completed(QuestConditionType2::PlayerReach, "Gate");
+    EXPECT_EQ(Get<Text>("~Guide").GetText(), "Âm thanh 0/3");
+    QuestEvents::OnStepByTypeCompleted(QuestConditionType::HitSomeone, "");
+    EXPECT_EQ(Get<Text>("~Guide").GetText(), "Âm thanh 1/3");
+    QuestEvents::OnStepByTypeCompleted(QuestConditionType::HitSomeone, "");
+    QuestEvents::OnStepByTypeCompleted(QuestConditionType::HitSomeone, "");
     EXPECT_FALSE(rewardShows());
     EXPECT_TRUE(Get<Confetti>("~Badge/Confetti").IsPlaying());
     EXPECT_TRUE(IsSounding("NoticeCompleteMission"));
