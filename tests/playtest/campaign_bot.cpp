@@ -915,12 +915,16 @@ std::string Bot::Strike(std::string_view tool, Victims victims, bool jumping) {
     // Near enough for a paw, a bat or a taser; guns reach further, and flames between.
     const ItemBase* held = Held();
     const bool shoots = held && held->Find<GunShootAbility>();
-    const float reach = shoots ? 6.f : held && held->ItemID == ItemID::FireGun ? 2.5f : 1.1f;
+    // Where the last aim was blocked, he goes up close, round whatever stood in the way.
+    const float reach = shoots && !aimBlocked                     ? 6.f
+                        : held && held->ItemID == ItemID::FireGun ? 2.5f
+                                                                  : 1.1f;
     if (!Chase(target, reach, 15) || !target) return "cannot catch anybody to strike";
     const int progress = quest->currentProgress;
     if (shoots) {
         Aim(game.Get<JXWCharacterCamera>().GetObject(), target->Position() + kUp * 1.f, 40, 1);
-        if (!target || !ScreenMiddleIsOn(*victim)) return "cannot aim at anybody";
+        aimBlocked = !target || !ScreenMiddleIsOn(*victim);
+        if (aimBlocked) return "cannot aim at anybody";
     } else {
         Face(target->Position() + kUp * 1.f);
     }

@@ -146,6 +146,8 @@ private:
     float degreesPerPixel = 0.25f;
     /// Which way it turns to go round an obstacle, kept while the obstacle lasts.
     float aroundSide = 1;
+    /// Whether something stood between the gun and the one it was aimed at, the last time.
+    bool aimBlocked = false;
     static constexpr double kPassOverSeconds = 30;
     /// Whom or what it could not reach, and until when they are passed over.
     std::vector<std::pair<Ref<Component>, double>> passedOver;
