@@ -987,7 +987,8 @@ std::string Bot::GiveToVisitor(std::string_view id, bool intoOpenHand) {
         // Only a visitor who holds out a hand for it takes it as a gift.
         NPCBody* taker = nullptr;
         for (NPCBody* body : Scene::FindAll<NPCBody>()) {
-            if (body->Brain() && body->Brain()->IsTakingItem() &&
+            if (body->Brain() && body->Brain()->IsTakingItem() && !IsPassedOver(*body) &&
+                Reachable(body->Position(), 1) &&
                 (!taker ||
                  Distance(body->Position(), Hero()) < Distance(taker->Position(), Hero()))) {
                 taker = body;
