@@ -276,15 +276,16 @@ void QuestManager::CompleteEpilogue() {
     if (currentQuest && currentQuest->isEpilogueTransition) PrepareNextQuest();
 }
 
-void QuestManager::ClaimReward(QuestSO* quest) {
-    if (!IsQuestComplete(quest) || !claimedQuests.insert(quest->questId).second) return;
+bool QuestManager::ClaimReward(QuestSO* quest) {
+    if (!IsQuestComplete(quest) || !claimedQuests.insert(quest->questId).second) return false;
     SaveProgress();
     if (quest->reward) QuestEvents::OnRewardClaimed(nullptr, *quest->reward);
     QuestSocketManager::Ins().ActiveItemBySO(quest->reward);
+    return true;
 }
 
-void QuestManager::ClaimReward() {
-    if (currentQuest) ClaimReward(currentQuest->questData);
+bool QuestManager::ClaimReward() {
+    return currentQuest && ClaimReward(currentQuest->questData);
 }
 
 void QuestManager::AutoClaimReward() {

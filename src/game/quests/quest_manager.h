@@ -45,8 +45,9 @@ public:
     void GoToQuestByIndex(int targetIndex);
     void RevertToPreviousStep();
 
-    void ClaimReward(QuestSO* quest);
-    void ClaimReward();
+    /// Whether it recorded a claim: the quest is complete and was not claimed before.
+    bool ClaimReward(QuestSO* quest);
+    bool ClaimReward();
     /// Claims for the running quest, without saving and without `OnRewardClaimed`.
     void AutoClaimReward();
 

@@ -25,8 +25,9 @@ void AfterRewardedAd(Owner owner, std::function<void()> onEarned) {
     }
 }
 
-void HandOverIfPickable(const QuestRewardSO* reward) {
-    if (!reward || !reward->itemPrefab || !IsPickable(*reward->itemPrefab)) return;
+bool HandOverIfPickable(const QuestRewardSO* reward) {
+    if (!reward || !reward->itemPrefab || !IsPickable(*reward->itemPrefab)) return false;
     QuestSocketManager::Ins().GetRewardItemBySO(reward);
     AudioManager::Ins().PlaySFX("RewardItem"_sound);
+    return true;
 }

@@ -116,9 +116,7 @@ void UIMissionRewardPopup::RecordClaim() {
 void UIMissionRewardPopup::StandDownIfClaimed() {
     if (!pendingData || !QuestManager::Ins().IsQuestClaimed(pendingData) || !TakeTurn()) return;
     // Claimed elsewhere, which moves the quests on by itself.
-    _pendingQuest = nullptr;
-    pendingData = nullptr;
-    CloseDirectly();
+    Dismiss();
 }
 
 Routine UIMissionRewardPopup::MoveOnOnceTheQuestScreenCloses(Ref<QuestInstance> quest) {
@@ -131,6 +129,10 @@ Routine UIMissionRewardPopup::MoveOnOnceTheQuestScreenCloses(Ref<QuestInstance> 
 
 void UIMissionRewardPopup::MoveOn() {
     if (IsPendingQuestRunning()) QuestManager::Ins().ForceNextQuestNow();
+    Dismiss();
+}
+
+void UIMissionRewardPopup::Dismiss() {
     _pendingQuest = nullptr;
     pendingData = nullptr;
     CloseDirectly();

@@ -32,6 +32,8 @@ private:
     void StandDownIfClaimed();
     static Routine MoveOnOnceTheQuestScreenCloses(Ref<QuestInstance> quest);
     void MoveOn();
+    /// Forgets the pending quest and closes.
+    void Dismiss();
 
     Ref<Object> content;
     Ref<Image> rewardIcon;

@@ -231,12 +231,10 @@ void UIQuest::OnAdsClaimClicked() {
 void UIQuest::OnFreeClaimClicked() {
     QuestManager& quests = QuestManager::Ins();
     const QuestInstance* quest = quests.CurrentQuest();
-    const bool claims = quest && quest->IsCompleted() && !quests.IsQuestClaimed(quest->questData);
-    const QuestRewardSO* reward = quest ? quest->questData->reward.Get() : nullptr;
-    quests.ClaimReward();
-    // The popup stands down for a reward claimed here, so the item comes from here.
-    if (claims) HandOverIfPickable(reward);
-    AudioManager::Ins().PlaySFX("RewardItem"_sound);
+    // The popup stands down for a reward claimed here, so the item comes from here, with its sound.
+    const bool handedOver =
+        quests.ClaimReward() && HandOverIfPickable(quest->questData->reward.Get());
+    if (!handedOver) AudioManager::Ins().PlaySFX("RewardItem"_sound);
 }
 
 void UIQuest::OnSkipClaimClicked() {
