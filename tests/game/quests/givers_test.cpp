@@ -352,3 +352,16 @@ TEST_F(AnimalLookAtTest, TheNeckTurnsToATargetInFrontAndLetsGoOfOneBehind) {
 }
 
 }  // namespace
+
+TEST_F(GiversTest, TheCagedElephantsOfferIsInReachFromEverySideUpClose) {
+    LaunchAtQuest(19);
+    ASSERT_TRUE(AwaitOffer(kCaged));
+    const Vec3 centre = Flat(Get(kCaged + "/Bubble/Claim").Position());
+    for (int degrees = 0; degrees < 360; degrees += 45) {
+        // Placed inside him, the hero is pushed out to as close as he can stand.
+        const Vec3 away = Vec3(std::sin(Radians(degrees)), 0, std::cos(Radians(degrees)));
+        hero.PlaceAt(centre + away * 1.2f, static_cast<float>(degrees) + 180);
+        Step(2);
+        EXPECT_TRUE(Get(kCaged + "/~Aimed").IsActive()) << "from " << degrees << " degrees";
+    }
+}
