@@ -54,8 +54,6 @@ using Type2 = QuestConditionType2;
 
 namespace {
 
-/// How far the stick's finger goes from where it landed; past the stick's range, so it is at full.
-constexpr float kStickReach = 200;
 /// The look finger starts again before it wanders off its pad.
 constexpr float kLookReach = 150;
 /// Near enough to hit a visitor with a throw.
@@ -71,49 +69,17 @@ bool Shown(const Component& component) {
 
 }  // namespace
 
-Bot::Bot(Harness& game, bool watchesAds) : game(game), watchesAds(watchesAds) {}
+Bot::Bot(Harness& game, bool watchesAds)
+    : game(game), watchesAds(watchesAds), walker(game, [this] { return step && StepChanged(); }) {}
 
 void Bot::Forget() {
-    stick = {stick.id};
+    walker.Forget();
     look = {look.id};
-    stickWanted = Vec2(0);
     step = nullptr;
     quest = nullptr;
 }
 
 // ---------------------------------------------------------------- the hands
-
-void Bot::Frame() {
-    if (stickWanted != Vec2(0)) {
-        if (!stick.down) {
-            stick.home = stick.at = ::Hero::StickSpot();
-            Input::Post({PointerEvent::Type::Down, stick.id, stick.at});
-            stick.down = true;
-        } else {
-            const Vec2 to = stick.home + stickWanted * kStickReach;
-            if (Length(to - stick.at) > 0.5f) {
-                stick.at = to;
-                Input::Post({PointerEvent::Type::Move, stick.id, stick.at});
-            }
-        }
-    } else if (stick.down) {
-        Input::Post({PointerEvent::Type::Up, stick.id, stick.at});
-        stick.down = false;
-    }
-    game.Step();
-    if (afterFrame) afterFrame();
-}
-
-void Bot::Wait(double seconds) {
-    for (int frames = static_cast<int>(std::lround(seconds / game.frameSeconds)); frames > 0;
-         --frames) {
-        Frame();
-    }
-}
-
-void Bot::SetStick(Vec2 direction) {
-    stickWanted = Length(direction) < 0.01f ? Vec2(0) : direction / Length(direction);
-}
 
 void Bot::Look(Vec2 pixels) {
     if (look.down && Length(look.at + pixels - look.home) > kLookReach) LiftLook();
@@ -121,32 +87,25 @@ void Bot::Look(Vec2 pixels) {
         look.home = look.at = Harness::CenterOf(Hud().LookPad());
         Input::Post({PointerEvent::Type::Down, look.id, look.at});
         look.down = true;
-        Frame();
+        walker.Frame();
     }
     look.at += pixels;
     Input::Post({PointerEvent::Type::Move, look.id, look.at});
-    Frame();
+    walker.Frame();
 }
 
 void Bot::LiftLook() {
     if (!look.down) return;
     Input::Post({PointerEvent::Type::Up, look.id, look.at});
     look.down = false;
-    Frame();
-}
-
-void Bot::Press(Key key) {
-    Input::PostKey(key, true);
-    Frame();
-    Input::PostKey(key, false);
-    Frame();
+    walker.Frame();
 }
 
 void Bot::Tap(Vec2 pixel) {
     Input::Post({PointerEvent::Type::Down, 0, pixel});
-    Frame();
+    walker.Frame();
     Input::Post({PointerEvent::Type::Up, 0, pixel});
-    Frame();
+    walker.Frame();
 }
 
 void Bot::Click(const Button& button) {
@@ -177,24 +136,24 @@ bool Bot::Claim(const Object& screen) {
 bool Bot::HandleAd() {
     HouseAdScreen* ad = HouseAdScreen::Showing();
     if (!ad) return false;
-    SetStick(Vec2(0));
+    walker.SetStick(Vec2(0));
     LiftLook();
     // Both clocks stand still under an ad, so its course is counted in frames.
-    for (int frame = 0; frame < 60 * 60 && !ad->HasRunItsCourse(); ++frame) Frame();
+    for (int frame = 0; frame < 60 * 60 && !ad->HasRunItsCourse(); ++frame) walker.Frame();
     Click(ad->CloseButton());
-    Frame();
+    walker.Frame();
     return true;
 }
 
 bool Bot::HandleRewardPopup() {
     if (!UIManager::Ins().IsOpened<UIMissionRewardPopup>()) return false;
-    SetStick(Vec2(0));
+    walker.SetStick(Vec2(0));
     return Claim(UIManager::Ins().GetUI<UIMissionRewardPopup>().GetObject());
 }
 
 bool Bot::HandleQuestScreen() {
     if (!UIManager::Ins().IsOpened<UIQuest>()) return false;
-    SetStick(Vec2(0));
+    walker.SetStick(Vec2(0));
     const Object& screen = UIManager::Ins().GetUI<UIQuest>().GetObject();
     const QuestManager& quests = QuestManager::Ins();
     const QuestInstance* running = quests.CurrentQuest();
@@ -203,7 +162,7 @@ bool Bot::HandleQuestScreen() {
         // The claim buttons grow in a moment after the screen opens.
         for (int frame = 0; frame < 60; ++frame) {
             if (Claim(screen)) return true;
-            Frame();
+            walker.Frame();
         }
     }
     if (running && running->IsCompleted() && !quests.IsQuestClaimed(running->questData)) {
@@ -249,7 +208,7 @@ bool Bot::HandleSmallScreens() {
     }
     if (!anyUp) return false;
     // The screen took the fingers that were on the HUD; they start afresh after it.
-    SetStick(Vec2(0));
+    walker.SetStick(Vec2(0));
     LiftLook();
     for (const auto& [button, screen] : buttons) {
         if (!button) continue;
@@ -269,10 +228,10 @@ void Bot::DoTutorial() {
         LiftLook();
         return;
     }
-    SetStick(Vec2(0, 1));
-    Wait(0.5);
-    SetStick(Vec2(0));
-    Frame();
+    walker.SetStick(Vec2(0, 1));
+    walker.Wait(0.5);
+    walker.SetStick(Vec2(0));
+    walker.Frame();
 }
 
 // ---------------------------------------------------------------- moving and looking
@@ -294,93 +253,11 @@ bool Bot::StepChanged() const {
 
 bool Bot::WalkTo(Vec3 goal, float within, double patience) {
     LiftLook();
-    const double start = Time::Now();
-    NavPath path;
-    std::ptrdiff_t next = 1;
-    double planned = -1;
-    Vec3 lastPlace = Hero();
-    double lastProgress = Time::Now();
-    int jumps = 0;
-    while (Time::Now() - start < patience) {
-        if (StepChanged() && step) break;
-        const Vec3 here = Hero();
-        if (Distance(Flat(here), Flat(goal)) <= within) {
-            SetStick(Vec2(0));
-            Frame();
-            return true;
-        }
-        if (Time::Now() - planned > 1) {
-            path = Navigation::FindPath(here, goal, ::Hero::WalkableAreas());
-            planned = Time::Now();
-            next = 1;  // The first corner is where he stood.
-        }
-        while (next < std::ssize(path.corners) &&
-               Distance(Flat(path.corners[next]), Flat(here)) < 0.4f) {
-            ++next;
-        }
-        const Vec3 corner = next < std::ssize(path.corners) ? path.corners[next] : goal;
-        const Vec3 way = Flat(corner - here);
-        Steer(WayAround(way).value_or(way));
-
-        if (Distance(here, lastPlace) > 0.5f) {
-            lastPlace = here;
-            lastProgress = Time::Now();
-        } else if (Time::Now() - lastProgress > 1) {
-            // Something that the mesh does not know is in the way: an open door, somebody
-            // lying down. Go round it by the nearest way that looks clear, or else hop.
-            if (++jumps > 10) break;
-            if (const std::optional<Vec3> aside = ClearWayBeside(way); aside && jumps % 3 != 0) {
-                Steer(*aside);
-                Wait(0.7);
-            } else {
-                Press(Key::Space);
-            }
-            planned = -1;
-            lastProgress = Time::Now();
-        }
-        Frame();
-    }
-    SetStick(Vec2(0));
-    Frame();
-    return false;
-}
-
-std::optional<Vec3> Bot::ClearWayBeside(Vec3 way) const {
-    constexpr float kProbe = 1.6f;
-    if (Length(way) < 0.01f) return std::nullopt;
-    for (const float angle : {35.f, -35.f, 70.f, -70.f, 105.f, -105.f, 140.f, -140.f}) {
-        const Vec3 direction = AngleAxis(angle, kUp) * Normalized(way);
-        if (IsClear(direction, kProbe)) return direction;
-    }
-    return std::nullopt;
-}
-
-bool Bot::IsClear(Vec3 direction, float distance) const {
-    // People step aside by themselves; what the mesh leaves out does not.
-    static const LayerMask solids = LayerMask::Named({"Default", "Climbable", "Barrier"});
-    const Vec3 from = Hero() + kUp * 0.7f;
-    return !Physics::SphereCast({from, Normalized(direction)}, 0.25f, distance, solids,
-                                Triggers::Ignore);
-}
-
-std::optional<Vec3> Bot::WayAround(Vec3 way) {
-    const float distance = Length(way);
-    if (distance < 0.4f || IsClear(way, std::min(distance, 1.2f))) return std::nullopt;
-    // Keep to one side of it, as a hand on a wall does.
-    for (const float angle : {30.f, 60.f, 90.f, 120.f, 150.f}) {
-        for (const float side : {aroundSide, -aroundSide}) {
-            const Vec3 direction = AngleAxis(angle * side, kUp) * (way / distance);
-            if (IsClear(direction, 1.f)) {
-                aroundSide = side;
-                return direction;
-            }
-        }
-    }
-    return std::nullopt;
+    return walker.WalkTo(goal, within, patience);
 }
 
 bool Bot::Aim(const Object& viewer, Vec3 point, int frames, float tolerance) {
-    SetStick(Vec2(0));
+    walker.SetStick(Vec2(0));
     float lastYaw = 0;
     float pushed = 0;
     for (int frame = 0; frame < frames; ++frame) {
@@ -410,22 +287,9 @@ bool Bot::Aim(const Object& viewer, Vec3 point, int frames, float tolerance) {
     return false;
 }
 
-void Bot::Steer(Vec3 way) {
-    const Vec3 ahead = Normalized(Flat(game.Get<JXWCharacterCamera>().PlanarDirection));
-    const Vec3 right(ahead.z, 0, -ahead.x);
-    SetStick(Vec2(Dot(way, right), Dot(way, ahead)));
-}
-
 void Bot::Face(Vec3 point) {
-    const Vec3 way = Flat(point - Hero());
-    if (Length(way) > 0.05f) {
-        // A touch of the stick turns him without carrying him far.
-        Steer(way);
-        Frame();
-        Frame();
-        SetStick(Vec2(0));
-        Wait(0.3);
-    }
+    // He comes to a stop before his gaze is tilted.
+    if (walker.TurnTo(point)) walker.Wait(0.3);
     Aim(game.Get<GazePitch>().GetObject(), point, 30, 2);
 }
 
@@ -451,11 +315,7 @@ bool Bot::ApproachUntil(Vec3 at, float height, const std::function<bool()>& read
 
 bool Bot::Chase(const Ref<Component>& target, float within, double patience) {
     LiftLook();
-    const double start = Time::Now();
-    while (target && Time::Now() - start < patience && !StepChanged()) {
-        // Each walk is short, so that it follows where the target has gone.
-        if (WalkTo(target->Position(), within, 0.5)) return true;
-    }
+    if (walker.Chase(target, within, patience)) return true;
     if (target) PassOver(*target);
     return false;
 }
@@ -562,8 +422,8 @@ std::string Bot::Play() {
     if (HandleSmallScreens()) return "on a small screen";
     if (AnyScreenUp()) {
         // A claim, an animation or a scroll is still playing, or a screen covers another.
-        SetStick(Vec2(0));
-        Frame();
+        walker.SetStick(Vec2(0));
+        walker.Frame();
         return "waits on a screen";
     }
     QuestManager& quests = QuestManager::Ins();
@@ -573,7 +433,7 @@ std::string Bot::Play() {
             DoTutorial();
             return "in the tutorial";
         }
-        Frame();
+        walker.Frame();
         return "waiting for a quest";
     }
     quest = running;
@@ -581,14 +441,14 @@ std::string Bot::Play() {
     completed = running->IsCompleted();
     if (running->isEpilogueTransition) return PlayEpilogue();
     if (running->IsCompleted()) {
-        SetStick(Vec2(0));
-        Frame();
+        walker.SetStick(Vec2(0));
+        walker.Frame();
         return "waiting for the reward";
     }
     const double before = Time::Now();
     std::string doing = Act(*running, *step);
     // Whatever it made of the step, the game goes on.
-    if (Time::Now() == before) Frame();
+    if (Time::Now() == before) walker.Frame();
     return doing;
 }
 
@@ -647,8 +507,8 @@ std::string Bot::Act(const QuestInstance& instance, const QuestStepSO& now) {
         return ThrowAtBoard(id);
     }
     if (flags2.HasAny(Flags(Type2::ShootBalloon) | Type2::BalloonMinigame)) return ShootBalloons();
-    SetStick(Vec2(0));
-    Frame();
+    walker.SetStick(Vec2(0));
+    walker.Frame();
     return fmt::format("knows no way to do {}", now.Path());
 }
 
@@ -661,16 +521,16 @@ std::string Bot::Accept(std::string_view giver) {
     }
     // The bubble takes no claim while it is still talking.
     const QuestBubbleInteract& talk = *bubble->Find<QuestBubbleInteract>();
-    for (int frame = 0; frame < 60 * 25 && talk.IsDisplayingTexts(); ++frame) Frame();
+    for (int frame = 0; frame < 60 * 25 && talk.IsDisplayingTexts(); ++frame) walker.Frame();
     if (StepChanged()) return "accepted";
     Aim(game.Get<JXWCharacterCamera>().GetObject(), at, 40, 3);
     const Vec3 pixel = Camera::Main()->WorldToScreenPoint(at);
     if (pixel.z > 0) Tap(Vec2(pixel));
-    Wait(0.2);
+    walker.Wait(0.2);
     if (!StepChanged()) {
         Face(at);
-        Press(Key::E);
-        Wait(0.2);
+        walker.Press(Key::E);
+        walker.Wait(0.2);
     }
     return StepChanged() ? "accepted" : fmt::format("cannot accept at {}", giver);
 }
@@ -688,7 +548,8 @@ std::string Bot::Report() {
     const QuestBubbleInteract* bubble =
         elephant->GetObject().FindObject("Bubble")->Find<QuestBubbleInteract>();
     if (Distance(Flat(elephant->Position()), Flat(Hero())) > 3) WalkTo(elephant->Position(), 3, 20);
-    for (int frame = 0; frame < 60 * 25 && bubble && bubble->IsDisplayingTexts(); ++frame) Frame();
+    for (int frame = 0; frame < 60 * 25 && bubble && bubble->IsDisplayingTexts(); ++frame)
+        walker.Frame();
     const IInteractable* talk = elephant;
     // The button that talks is the one that picks up, which a full paw does not show.
     EmptyHandUnless("");
@@ -700,8 +561,8 @@ std::string Bot::Report() {
                            Distance(Flat(elephant->Position()), Flat(Hero())),
                            Shown(Hud().PickupBtn()));
     }
-    Press(Key::E);
-    Wait(0.3);
+    walker.Press(Key::E);
+    walker.Wait(0.3);
     return StepChanged() ? "reported" : "cannot talk to the elephant";
 }
 
@@ -709,14 +570,14 @@ void Bot::EmptyHandUnless(std::string_view keep) {
     const ItemBase* held = Held();
     if (!held || Matches(*held, keep)) return;
     // Give drops it when nobody is there to take it.
-    if (Shown(Hud().GiveBtn())) Press(Key::E);
-    Wait(0.3);
+    if (Shown(Hud().GiveBtn())) walker.Press(Key::E);
+    walker.Wait(0.3);
 }
 
 std::string Bot::Fetch(std::string_view id) {
     if (const ItemBase* held = Held(); held && Matches(*held, id)) {
-        Press(Key::E);  // Already in the hand: put it down and take it up again.
-        Wait(0.3);
+        walker.Press(Key::E);  // Already in the hand: put it down and take it up again.
+        walker.Wait(0.3);
     }
     EmptyHandUnless(id);
     ItemBase* item = NearestItem(id);
@@ -739,8 +600,8 @@ std::string Bot::Take(ItemBase& item, std::string_view name) {
                            name, item.Position().x, item.Position().y, item.Position().z, Hero().x,
                            Hero().z);
     }
-    Press(Key::E);
-    Wait(0.3);
+    walker.Press(Key::E);
+    walker.Wait(0.3);
     if (Held() && Held() == wanted.Get()) return fmt::format("holds the {}", name);
     return StepChanged() ? fmt::format("took the {}", name)
                          : fmt::format("cannot take the {}", name);
@@ -751,8 +612,8 @@ std::string Bot::Use(ItemBase& item, std::string_view name) {
     EmptyHandUnless("");
     const auto lit = [&] { return game.Get<PlayerInteraction>().HighlightedItem() == wanted; };
     if (!ApproachUntil(item.Position(), 0.3f, lit)) return fmt::format("cannot reach the {}", name);
-    Press(Key::E);
-    Wait(0.5);
+    walker.Press(Key::E);
+    walker.Wait(0.5);
     return fmt::format("used the {}", name);
 }
 
@@ -805,8 +666,8 @@ std::string Bot::ThrowAtBoard(std::string_view board) {
     WalkTo(Flat(centre) + out * kThrowLine, 0.4f, 20);
     const int progress = quest->currentProgress;
     Aim(game.Get<JXWCharacterCamera>().GetObject(), centre, 40, 0.6f);
-    Press(Key::Q);
-    Wait(1.5);
+    walker.Press(Key::Q);
+    walker.Wait(1.5);
     return fmt::format("throws at the {}, {} more", board, quest->currentProgress - progress);
 }
 
@@ -826,8 +687,8 @@ std::string Bot::UseInPlace(std::string_view id) {
         return fmt::format("cannot reach the {} at ({:.1f}, {:.1f}) from ({:.1f}, {:.1f})", id,
                            at.x, at.z, Hero().x, Hero().z);
     }
-    Press(Key::E);
-    Wait(0.5);
+    walker.Press(Key::E);
+    walker.Wait(0.5);
     return fmt::format("used the {}", id);
 }
 
@@ -850,10 +711,10 @@ std::string Bot::Deliver(const QuestInstance& instance, std::string_view id) {
     }
     if (!receiver) return "finds nobody to take it";
     if (ApproachUntil(receiver->Position(), 0.8f, [&] { return OffersToGive(); })) {
-        Press(Key::E);
-        Wait(3);
+        walker.Press(Key::E);
+        walker.Wait(3);
     }
-    Wait(1);
+    walker.Wait(1);
     return StepChanged() ? fmt::format("delivered the {}", id)
                          : fmt::format("cannot hand over the {}", id);
 }
@@ -874,8 +735,8 @@ std::string Bot::ThrowAtSomebody(std::string_view id, Victims victims) {
         onTarget = target && ScreenMiddleIsOn(*victim);
     }
     if (!onTarget) return "cannot aim at anybody";
-    Press(Key::Q);
-    Wait(1.2);
+    walker.Press(Key::Q);
+    walker.Wait(1.2);
     return StepChanged() || quest->currentProgress != progress ? "hit somebody" : "missed";
 }
 
@@ -929,11 +790,11 @@ std::string Bot::Strike(std::string_view tool, Victims victims, bool jumping) {
         Face(target->Position() + kUp * 1.f);
     }
     if (jumping) {
-        Press(Key::Space);
-        Wait(0.15);
+        walker.Press(Key::Space);
+        walker.Wait(0.15);
     }
-    Press(Key::F);
-    Wait(held && held->ItemID == ItemID::FireGun ? 2.f : 0.8f);
+    walker.Press(Key::F);
+    walker.Wait(held && held->ItemID == ItemID::FireGun ? 2.f : 0.8f);
     return fmt::format("strikes, {} more", quest->currentProgress - progress);
 }
 
@@ -946,9 +807,8 @@ std::string Bot::Punch(std::string_view id) {
         return fmt::format("cannot catch anybody, {:.1f} m",
                            target ? Distance(Flat(target->Position()), Flat(Hero())) : -1.f);
     }
-    Face(target->Position() + kUp * (id == "Chicken" ? 0.3f : 1.0f));
-    Press(Key::F);
-    Wait(0.8);
+    walker.Punch(target->Position());
+    walker.Wait(0.8);
     return fmt::format("punches, {}", quest->currentProgress);
 }
 
@@ -1005,8 +865,8 @@ std::string Bot::GiveToVisitor(std::string_view id, bool intoOpenHand) {
         if (!hand) return "sees no hand held out";
         Face(hand->Position());
         if (OffersToGive()) {
-            Press(Key::E);
-            Wait(1);
+            walker.Press(Key::E);
+            walker.Wait(1);
             return fmt::format("gave the {}", id);
         }
         return fmt::format("cannot give the {}", id);
@@ -1016,8 +876,8 @@ std::string Bot::GiveToVisitor(std::string_view id, bool intoOpenHand) {
         if (!target) break;
         Face(target->Position() + kUp * height);
         if (OffersToGive()) {
-            Press(Key::E);
-            Wait(1);
+            walker.Press(Key::E);
+            walker.Wait(1);
             return fmt::format("gave the {}", id);
         }
     }
@@ -1043,12 +903,12 @@ std::string Bot::AwaitOpenHand() {
         }
     }
     if (!meeting) {
-        Wait(1);
+        walker.Wait(1);
         return "waits for a visitor to come up";
     }
     WalkTo(meeting->Position(), 1.5f, 20);
     for (int frame = 0; frame < 60 * 8 && !StepChanged(); ++frame) {
-        Frame();
+        walker.Frame();
         for (NPCBody* body : Scene::FindAll<NPCBody>()) {
             if (body->Brain() && body->Brain()->IsTakingItem()) return "meets a visitor";
         }
@@ -1072,8 +932,8 @@ std::string Bot::Bowl() {
     WalkTo(stand, 0.5f, 30);
     const int progress = quest->currentProgress;
     Aim(game.Get<JXWCharacterCamera>().GetObject(), middle + kUp * 0.3f, 40, 1);
-    Press(Key::Q);
-    Wait(3);
+    walker.Press(Key::Q);
+    walker.Wait(3);
     return fmt::format("bowls, {} more", quest->currentProgress - progress);
 }
 
@@ -1101,8 +961,8 @@ std::string Bot::ShootBalloons() {
     const Ref<Component> target = *aimed;
     Aim(game.Get<JXWCharacterCamera>().GetObject(), aimed->Position(), 40, 0.7f);
     if (!target) return "lost the balloon";
-    Press(Key::F);
-    Wait(0.6);
+    walker.Press(Key::F);
+    walker.Wait(0.6);
     return "shoots at balloons";
 }
 
@@ -1121,8 +981,8 @@ std::string Bot::Photograph(std::string_view id) {
         }
     }
     Aim(game.Get<JXWCharacterCamera>().GetObject(), aim, 40, 2);
-    Press(Key::F);
-    Wait(1);
+    walker.Press(Key::F);
+    walker.Wait(1);
     return StepChanged() ? "took a picture" : "took a picture that does not count";
 }
 
@@ -1145,8 +1005,8 @@ std::string Bot::Steal(std::string_view id) {
     // Empty-handed, the icon only ever offers to take.
     const UITapInteract* icon = Scene::FindFirst<UITapInteract>(Inactive::Include);
     if (icon && icon->IsActive()) {
-        Press(Key::E);
-        Wait(0.5);
+        walker.Press(Key::E);
+        walker.Wait(0.5);
     }
     return Held() && Matches(*Held(), id) ? fmt::format("stole the {}", id)
                                           : fmt::format("cannot steal the {}", id);
@@ -1167,7 +1027,7 @@ std::string Bot::FillBottle(std::string_view id) {
     if (!nearest) return "finds no water";
     const Vec3 at = nearest->WorldBounds().Center();
     WalkTo(at, 0.4f);
-    Wait(3);
+    walker.Wait(3);
     return StepChanged() ? "filled the bottle" : "cannot fill the bottle";
 }
 
@@ -1181,8 +1041,8 @@ std::string Bot::Spray(std::string_view id) {
     const Ref<Component> target = *victim;
     if (!Chase(target, 1.6f, 10) || !target) return "cannot get near anybody to spray";
     Face(target->Position() + kUp * 1.5f);
-    Press(Key::F);
-    Wait(1.2);
+    walker.Press(Key::F);
+    walker.Wait(1.2);
     return "sprays somebody";
 }
 
@@ -1208,7 +1068,7 @@ std::string Bot::Wash(std::string_view tapButton) {
 
 std::string Bot::Enter(Vec3 place, std::string_view what, float within) {
     WalkTo(place, within);
-    Wait(0.3);
+    walker.Wait(0.3);
     return StepChanged()
                ? fmt::format("went into {}", what)
                : fmt::format("cannot get into {} at ({:.1f}, {:.1f}) from ({:.1f}, {:.1f})", what,
@@ -1223,7 +1083,7 @@ std::string Bot::PlayEpilogue() {
         return fmt::format("walks to the chicken, {:.1f} m away",
                            Distance(Flat(chicken->Position()), Flat(Hero())));
     }
-    SetStick(Vec2(0));
-    Wait(0.5);
+    walker.SetStick(Vec2(0));
+    walker.Wait(0.5);
     return "listens to the chicken";
 }

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "playtest/playtest.h"
+#include "support/walker.h"
 
 class Button;
 class ItemBase;
@@ -26,20 +27,14 @@ public:
     /// After a relaunch every finger has gone with the old run.
     void Forget();
 
-    /// Called after each frame that the bot plays; it watches, and changes nothing.
-    std::function<void()> afterFrame;
+    /// `watcher` is called after each frame that the bot plays; it watches, and changes nothing.
+    void AfterEachFrame(std::function<void()> watcher) { walker.afterFrame = std::move(watcher); }
 
 private:
-    // The hands. Each frame posts the fingers' moves, then runs the game for that frame.
-    void Frame();
-    void Wait(double seconds);
-    /// Along the camera's ground plane: y ahead, x to the right. Zero lets the stick go.
-    void SetStick(Vec2 direction);
-    /// Pushes the stick so that he runs that way in the park.
-    void Steer(Vec3 way);
+    // The hands besides the walker's: the look pad and the screens. Each posts its finger's
+    // moves, then runs the walker's frame.
     void Look(Vec2 pixels);
     void LiftLook();
-    void Press(Key key);
     void Tap(Vec2 pixel);
     void Click(const Button& button);
 
@@ -58,18 +53,13 @@ private:
     // Moving and looking.
     /// False if it could not get there, or the step changed on the way.
     bool WalkTo(Vec3 goal, float within, double patience = 40);
-    /// The direction nearest to `way` in which nothing stands close ahead.
-    std::optional<Vec3> ClearWayBeside(Vec3 way) const;
-    bool IsClear(Vec3 direction, float distance) const;
-    /// Where to run instead of `way` while something that the mesh leaves out stands in it.
-    std::optional<Vec3> WayAround(Vec3 way);
     /// Turns the view until `viewer` points at `point`.
     bool Aim(const Object& viewer, Vec3 point, int frames = 40, float tolerance = 1.5f);
     /// Turns Quilo to the point with a nudge of the stick, and tilts his gaze to it.
     void Face(Vec3 point);
     /// Comes nearer to `at` by stages, facing a point `height` above it, until `ready`.
     bool ApproachUntil(Vec3 at, float height, const std::function<bool()>& ready);
-    /// Follows someone who may be walking away.
+    /// Follows someone who may be walking away, and passes over one who gets away.
     bool Chase(const Ref<Component>& target, float within, double patience);
     bool StepChanged() const;
 
@@ -129,6 +119,7 @@ private:
 
     Harness& game;
     bool watchesAds;
+    Walker walker;
     const QuestStepSO* step = nullptr;
     const QuestInstance* quest = nullptr;
     /// Whether `quest` was completed when the bot chose what to do.
@@ -140,12 +131,9 @@ private:
         Vec2 at{0};
         Vec2 home{0};
     };
-    Finger stick{1}, look{2};
-    Vec2 stickWanted{0};
+    Finger look{2};
     /// Degrees that a pixel of the look pad turns the camera; learnt as it goes.
     float degreesPerPixel = 0.25f;
-    /// Which way it turns to go round an obstacle, kept while the obstacle lasts.
-    float aroundSide = 1;
     /// Whether something stood between the gun and the one it was aimed at, the last time.
     bool aimBlocked = false;
     static constexpr double kPassOverSeconds = 30;
