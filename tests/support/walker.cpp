@@ -134,18 +134,20 @@ bool Walker::Chase(const Ref<Component>& target, float within, double patience) 
     return false;
 }
 
-bool Walker::TurnTo(Vec3 point) {
+bool Walker::TurnTo(Vec3 point, int frames) {
     const Vec3 way = Flat(point - hero.Position());
     if (Length(way) <= 0.05f) return false;
     Steer(way);
-    Frame();
-    Frame();
+    Frame();  // The thumb lands.
+    for (int frame = 0; frame < frames; ++frame) Frame();
     SetStick(Vec2(0));
     return true;
 }
 
 void Walker::Punch(Vec3 at) {
-    TurnTo(at);
+    // Most of the way round, so that the blow goes where he faces.
+    constexpr int kTurningFrames = 3;
+    TurnTo(at, kTurningFrames);
     Press(Key::F);
 }
 

@@ -31,9 +31,9 @@ public:
     bool WalkTo(Vec3 goal, float within, double patience);
     /// Follows someone who may be walking away, in short walks. False if he lost them.
     bool Chase(const Ref<Component>& target, float within, double patience);
-    /// A touch of the stick, which turns him that way without carrying him far. False if he
-    /// stands on the point already.
-    bool TurnTo(Vec3 point);
+    /// Pushes the stick that way for `frames` frames after the thumb lands. Each turns him some
+    /// way further round, and none carries him far. False if he stands on the point already.
+    bool TurnTo(Vec3 point, int frames = 1);
     /// Turns to the point and strikes once, bare-pawed or with what he holds. It returns as the
     /// blow is struck.
     void Punch(Vec3 at);
