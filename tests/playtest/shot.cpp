@@ -85,33 +85,43 @@ void CollectNames(const Data& data, std::map<uint32_t, std::string>& names) {
     }
 }
 
+/// The brains of the people and farm animals, in the order of the scene; with `className`, only
+/// those whose class has it in its name.
+std::vector<Component*> Brains(std::string_view className = {}) {
+    std::vector<Component*> brains;
+    for (Component* brain : Scene::FindAll<Component>()) {
+        if (!dynamic_cast<NPCBrain*>(brain) && !dynamic_cast<AnimalBrain*>(brain)) continue;
+        if (TypeName(*brain).find(className) != std::string::npos) brains.push_back(brain);
+    }
+    return brains;
+}
+
+/// Null while it is down or has nothing to do.
+const INPCState* StateOf(const Component& brain) {
+    if (const auto* person = dynamic_cast<const NPCBrain*>(&brain)) {
+        return person->Fsm().ActiveState();
+    }
+    const auto* animal = dynamic_cast<const AnimalBrain*>(&brain);
+    return animal ? animal->State() : nullptr;
+}
+
 /// What the album's subject is seen doing, and how to name it.
 class Subject {
 public:
     Subject(std::string_view className, int which) {
-        for (Component* brain : Scene::FindAll<Component>()) {
-            if (!dynamic_cast<NPCBrain*>(brain) && !dynamic_cast<AnimalBrain*>(brain)) continue;
-            if (TypeName(*brain).find(className) == std::string::npos) continue;
-            if (which-- > 0) continue;
-            this->brain = brain;
-            const auto* person = dynamic_cast<NPCBrain*>(brain);
-            animator = person ? &person->Body().Animator() : brain->Find<Animator>();
-            if (animator)
-                CollectNames(Data::Load("data/" + animator->Graph().Path() + ".yaml"), names);
-            return;
-        }
+        const std::vector<Component*> brains = Brains(className);
+        if (which < 0 || which >= std::ssize(brains)) return;
+        brain = brains[which];
+        const auto* person = dynamic_cast<NPCBrain*>(brain.Get());
+        animator = person ? &person->Body().Animator() : brain->Find<Animator>();
+        if (animator) CollectNames(Data::Load("data/" + animator->Graph().Path() + ".yaml"), names);
     }
 
     Component* Brain() const { return brain.Get(); }
 
     /// Its state and the animation that it plays; empty while it is down or has nothing to do.
     std::string Doing() const {
-        const INPCState* state = nullptr;
-        if (const auto* person = dynamic_cast<NPCBrain*>(brain.Get())) {
-            state = person->Fsm().ActiveState();
-        } else if (const auto* animal = dynamic_cast<AnimalBrain*>(brain.Get())) {
-            state = animal->State();
-        }
+        const INPCState* state = brain ? StateOf(*brain) : nullptr;
         if (!state) return "";
         const auto name = names.find(animator ? animator->CurrentState().value : 0);
         return TypeName(*state) + (name != names.end() ? "_" + name->second : "");
@@ -137,11 +147,9 @@ Camera& LookFromBeside(const Component& subject, const Shot& shot) {
 Component* Nearest(std::string_view className, Vec3 from, bool standing) {
     Component* nearest = nullptr;
     float best = kInfinity;
-    for (Component* brain : Scene::FindAll<Component>()) {
+    for (Component* brain : Brains(className)) {
         const auto* person = dynamic_cast<const NPCBrain*>(brain);
-        if (!person && (standing || !dynamic_cast<const AnimalBrain*>(brain))) continue;
-        if (TypeName(*brain).find(className) == std::string::npos) continue;
-        if (standing && person->IsKnockedOut()) continue;
+        if (standing && (!person || person->IsKnockedOut())) continue;
         const float distance = Distance(brain->Position(), from);
         if (distance < best) {
             best = distance;
@@ -153,13 +161,8 @@ Component* Nearest(std::string_view className, Vec3 from, bool standing) {
 
 /// Whether a person or a farm animal is in a state of that class, by its own name.
 bool SomebodyIs(std::string_view stateName) {
-    for (const Component* brain : Scene::FindAll<Component>()) {
-        const INPCState* state = nullptr;
-        if (const auto* person = dynamic_cast<const NPCBrain*>(brain)) {
-            state = person->Fsm().ActiveState();
-        } else if (const auto* animal = dynamic_cast<const AnimalBrain*>(brain)) {
-            state = animal->State();
-        }
+    for (const Component* brain : Brains()) {
+        const INPCState* state = StateOf(*brain);
         if (!state) continue;
         // "A|B" is either.
         const std::string name = TypeName(*state);
