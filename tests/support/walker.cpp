@@ -2,6 +2,7 @@
 
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/input.h"
 
 namespace {
 
