@@ -36,7 +36,7 @@ class Campaign {
 public:
     explicit Campaign(const CampaignOptions& options)
         : options(options), game({.seed = options.seed}), bot(game, !options.noAds) {
-        if (!options.shots.empty()) bot.afterFrame = [this] { WatchForDecidingMoment(); };
+        if (!options.shots.empty()) bot.AfterEachFrame([this] { WatchForDecidingMoment(); });
         // The consent form, the app-open ad and the timed offer, as a player meets them.
         game.services = ServiceSetup::AsShipped();
         if (options.noAds) game.services.script = NoFill;

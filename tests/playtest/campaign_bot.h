@@ -3,12 +3,14 @@
 #include <functional>
 
 #include "playtest/playtest.h"
+#include "support/walker.h"
 
 class Button;
 class ItemBase;
 class NPCBody;
 class QuestInstance;
 class QuestStepSO;
+class UIGamePlay;
 
 /// Plays the quests as a player does. It may read the park to decide, but it acts only through
 /// fingers on the screen and the keys that the HUD turns into fingers: it never moves anything
@@ -26,22 +28,12 @@ public:
     /// After a relaunch every finger has gone with the old run.
     void Forget();
 
-    /// Called after each frame that the bot plays; it watches, and changes nothing.
-    std::function<void()> afterFrame;
+    /// `watcher` is called after each frame that the bot plays; it watches, and changes nothing.
+    void AfterEachFrame(std::function<void()> watcher) { walker.afterFrame = std::move(watcher); }
 
 private:
-    // The hands. Each frame posts the fingers' moves, then runs the game for that frame.
-    void Frame();
-    void Wait(double seconds);
-    /// Along the camera's ground plane: y ahead, x to the right. Zero lets the stick go.
-    void SetStick(Vec2 direction);
-    /// Pushes the stick so that he runs that way in the park.
-    void Steer(Vec3 way);
-    void Look(Vec2 pixels);
-    void LiftLook();
-    void Press(Key key);
-    void Tap(Vec2 pixel);
-    void Click(const Button& button);
+    /// Chooses the verb that serves the step, from its flags and target.
+    std::string Act(const QuestInstance& quest, const QuestStepSO& step);
 
     // Screens. Each presses a button of its screen if it can, and answers whether it did.
     bool HandleAd();
@@ -55,35 +47,69 @@ private:
     /// The claim that this player makes: free, after an ad, or else the skip.
     bool Claim(const Object& screen);
 
-    // Moving and looking.
+    // The hands besides the walker's: the look pad and taps on the screen, each of which posts
+    // its finger's moves and then runs the walker's frame; and the walker's walks, with what the
+    // bot minds on the way.
+    void Look(Vec2 pixels);
+    void LiftLook();
+    void Tap(Vec2 pixel);
+    void Click(const Button& button);
     /// False if it could not get there, or the step changed on the way.
     bool WalkTo(Vec3 goal, float within, double patience = 40);
-    /// The direction nearest to `way` in which nothing stands close ahead.
-    std::optional<Vec3> ClearWayBeside(Vec3 way) const;
-    bool IsClear(Vec3 direction, float distance) const;
-    /// Where to run instead of `way` while something that the mesh leaves out stands in it.
-    std::optional<Vec3> WayAround(Vec3 way);
     /// Turns the view until `viewer` points at `point`.
     bool Aim(const Object& viewer, Vec3 point, int frames = 40, float tolerance = 1.5f);
     /// Turns Quilo to the point with a nudge of the stick, and tilts his gaze to it.
     void Face(Vec3 point);
     /// Comes nearer to `at` by stages, facing a point `height` above it, until `ready`.
     bool ApproachUntil(Vec3 at, float height, const std::function<bool()>& ready);
-    /// Follows someone who may be walking away.
+    /// Follows someone who may be walking away, and passes over one who gets away.
     bool Chase(const Ref<Component>& target, float within, double patience);
-    bool StepChanged() const;
 
-    // Verbs, chosen from the step.
-    std::string Act(const QuestInstance& quest, const QuestStepSO& step);
-    std::string Accept(std::string_view giver);
-    std::string Report();
-    std::string Deliver(const QuestInstance& quest, std::string_view id);
+    // What it senses: the hero, the step, the people and items about, and whom it failed.
+    static UIGamePlay& Hud();
+    /// Whether it is up and a finger on its middle would get to it.
+    static bool Shown(const Component& component);
+    Vec3 Hero() const;
+    ItemBase* Held() const;
+    bool StepChanged() const;
+    static bool Matches(const ItemBase& item, std::string_view id);
+    ItemBase* NearestItem(std::string_view id) const;
+    NPCBody* NearestVictim(Victims victims) const;
+    Component* NearestChicken() const;
+    /// Whether he could walk to within `within` of it.
+    bool Reachable(Vec3 place, float within) const;
+    /// Whether a ray from the middle of the screen meets that person first.
+    bool ScreenMiddleIsOn(const NPCBody& body) const;
+    Object* GiverBubble(std::string_view giver) const;
+    /// The hand's icon hovers over someone who would take what Quilo holds.
+    bool OffersToGive() const;
+    /// Where the guidance's outline is, if it is on something.
+    std::optional<Vec3> Guided() const;
+    /// Whether a chase or a walk to it failed a short while ago.
+    bool IsPassedOver(const Component& someone) const;
+    void PassOver(Component& unreached);
+
+    // Verbs on items, places and games.
+    /// Frees the hand of anything but `keep`.
+    void EmptyHandUnless(std::string_view keep);
     std::string Fetch(std::string_view id);
     std::string Take(ItemBase& item, std::string_view name);
     /// Presses it in place.
     std::string Use(ItemBase& item, std::string_view name);
-    std::string ThrowAtBoard(std::string_view board);
     std::string UseInPlace(std::string_view id);
+    std::string ThrowAtBoard(std::string_view board);
+    std::string Bowl();
+    std::string ShootBalloons();
+    std::string FillBottle(std::string_view id);
+    /// Runs the water if it does not run, and steps into it.
+    std::string Wash(std::string_view tapButton);
+    /// Walks until within `within` of the middle of a volume that counts on entry.
+    std::string Enter(Vec3 place, std::string_view what, float within);
+
+    // Verbs on people and the givers.
+    std::string Accept(std::string_view giver);
+    std::string Report();
+    std::string Deliver(const QuestInstance& quest, std::string_view id);
     std::string ThrowAtSomebody(std::string_view id, Victims victims);
     /// With `tool` empty, bare-pawed.
     std::string Strike(std::string_view tool, Victims victims, bool jumping);
@@ -93,42 +119,14 @@ private:
     /// Waits where a visitor is about to come up, holding what he would give.
     std::string AwaitOpenHand();
     std::string Photograph(std::string_view id);
-    std::string Bowl();
-    std::string ShootBalloons();
     std::string Steal(std::string_view id);
-    std::string FillBottle(std::string_view id);
     /// With `id` empty, with whatever spray is held, or else the cream.
     std::string Spray(std::string_view id);
-    /// Runs the water if it does not run, and steps into it.
-    std::string Wash(std::string_view tapButton);
-    /// Walks until within `within` of the middle of a volume that counts on entry.
-    std::string Enter(Vec3 place, std::string_view what, float within);
     std::string PlayEpilogue();
-    /// Frees the hand of anything but `keep`.
-    void EmptyHandUnless(std::string_view keep);
-
-    // What it sees.
-    Vec3 Hero() const;
-    ItemBase* Held() const;
-    static bool Matches(const ItemBase& item, std::string_view id);
-    ItemBase* NearestItem(std::string_view id) const;
-    NPCBody* NearestVictim(Victims victims) const;
-    Component* NearestChicken() const;
-    /// Whether he could walk to within `within` of it.
-    bool Reachable(Vec3 place, float within) const;
-    /// Whether a chase or a walk to it failed a short while ago.
-    bool IsPassedOver(const Component& someone) const;
-    void PassOver(Component& unreached);
-    Object* GiverBubble(std::string_view giver) const;
-    /// The hand's icon hovers over someone who would take what Quilo holds.
-    bool OffersToGive() const;
-    /// Whether a ray from the middle of the screen meets that person first.
-    bool ScreenMiddleIsOn(const NPCBody& body) const;
-    /// Where the guidance's outline is, if it is on something.
-    std::optional<Vec3> Guided() const;
 
     Harness& game;
     bool watchesAds;
+    Walker walker;
     const QuestStepSO* step = nullptr;
     const QuestInstance* quest = nullptr;
     /// Whether `quest` was completed when the bot chose what to do.
@@ -140,12 +138,9 @@ private:
         Vec2 at{0};
         Vec2 home{0};
     };
-    Finger stick{1}, look{2};
-    Vec2 stickWanted{0};
+    Finger look{2};
     /// Degrees that a pixel of the look pad turns the camera; learnt as it goes.
     float degreesPerPixel = 0.25f;
-    /// Which way it turns to go round an obstacle, kept while the obstacle lasts.
-    float aroundSide = 1;
     /// Whether something stood between the gun and the one it was aimed at, the last time.
     bool aimBlocked = false;
     static constexpr double kPassOverSeconds = 30;

@@ -3,7 +3,6 @@
 #include <cxxabi.h>
 
 #include "engine/animation/animator.h"
-#include "engine/navigation/navigation.h"
 #include "engine/physics/ragdoll.h"
 #include "engine/platform/files.h"
 #include "engine/render/environment.h"
@@ -20,6 +19,7 @@
 #include "game/people/visitors/visitor_spawner.h"
 #include "game/quests/quest_manager.h"
 #include "support/hero.h"
+#include "support/walker.h"
 
 namespace {
 
@@ -85,33 +85,43 @@ void CollectNames(const Data& data, std::map<uint32_t, std::string>& names) {
     }
 }
 
+/// The brains of the people and farm animals, in the order of the scene; with `className`, only
+/// those whose class has it in its name.
+std::vector<Component*> Brains(std::string_view className = {}) {
+    std::vector<Component*> brains;
+    for (Component* brain : Scene::FindAll<Component>()) {
+        if (!dynamic_cast<NPCBrain*>(brain) && !dynamic_cast<AnimalBrain*>(brain)) continue;
+        if (TypeName(*brain).find(className) != std::string::npos) brains.push_back(brain);
+    }
+    return brains;
+}
+
+/// Null while it is down or has nothing to do.
+const INPCState* StateOf(const Component& brain) {
+    if (const auto* person = dynamic_cast<const NPCBrain*>(&brain)) {
+        return person->Fsm().ActiveState();
+    }
+    const auto* animal = dynamic_cast<const AnimalBrain*>(&brain);
+    return animal ? animal->State() : nullptr;
+}
+
 /// What the album's subject is seen doing, and how to name it.
 class Subject {
 public:
     Subject(std::string_view className, int which) {
-        for (Component* brain : Scene::FindAll<Component>()) {
-            if (!dynamic_cast<NPCBrain*>(brain) && !dynamic_cast<AnimalBrain*>(brain)) continue;
-            if (TypeName(*brain).find(className) == std::string::npos) continue;
-            if (which-- > 0) continue;
-            this->brain = brain;
-            const auto* person = dynamic_cast<NPCBrain*>(brain);
-            animator = person ? &person->Body().Animator() : brain->Find<Animator>();
-            if (animator)
-                CollectNames(Data::Load("data/" + animator->Graph().Path() + ".yaml"), names);
-            return;
-        }
+        const std::vector<Component*> brains = Brains(className);
+        if (which < 0 || which >= std::ssize(brains)) return;
+        brain = brains[which];
+        const auto* person = dynamic_cast<NPCBrain*>(brain.Get());
+        animator = person ? &person->Body().Animator() : brain->Find<Animator>();
+        if (animator) CollectNames(Data::Load("data/" + animator->Graph().Path() + ".yaml"), names);
     }
 
     Component* Brain() const { return brain.Get(); }
 
     /// Its state and the animation that it plays; empty while it is down or has nothing to do.
     std::string Doing() const {
-        const INPCState* state = nullptr;
-        if (const auto* person = dynamic_cast<NPCBrain*>(brain.Get())) {
-            state = person->Fsm().ActiveState();
-        } else if (const auto* animal = dynamic_cast<AnimalBrain*>(brain.Get())) {
-            state = animal->State();
-        }
+        const INPCState* state = brain ? StateOf(*brain) : nullptr;
         if (!state) return "";
         const auto name = names.find(animator ? animator->CurrentState().value : 0);
         return TypeName(*state) + (name != names.end() ? "_" + name->second : "");
@@ -137,11 +147,9 @@ Camera& LookFromBeside(const Component& subject, const Shot& shot) {
 Component* Nearest(std::string_view className, Vec3 from, bool standing) {
     Component* nearest = nullptr;
     float best = kInfinity;
-    for (Component* brain : Scene::FindAll<Component>()) {
+    for (Component* brain : Brains(className)) {
         const auto* person = dynamic_cast<const NPCBrain*>(brain);
-        if (!person && (standing || !dynamic_cast<const AnimalBrain*>(brain))) continue;
-        if (TypeName(*brain).find(className) == std::string::npos) continue;
-        if (standing && person->IsKnockedOut()) continue;
+        if (standing && (!person || person->IsKnockedOut())) continue;
         const float distance = Distance(brain->Position(), from);
         if (distance < best) {
             best = distance;
@@ -153,13 +161,8 @@ Component* Nearest(std::string_view className, Vec3 from, bool standing) {
 
 /// Whether a person or a farm animal is in a state of that class, by its own name.
 bool SomebodyIs(std::string_view stateName) {
-    for (const Component* brain : Scene::FindAll<Component>()) {
-        const INPCState* state = nullptr;
-        if (const auto* person = dynamic_cast<const NPCBrain*>(brain)) {
-            state = person->Fsm().ActiveState();
-        } else if (const auto* animal = dynamic_cast<const AnimalBrain*>(brain)) {
-            state = animal->State();
-        }
+    for (const Component* brain : Brains()) {
+        const INPCState* state = StateOf(*brain);
         if (!state) continue;
         // "A|B" is either.
         const std::string name = TypeName(*state);
@@ -172,107 +175,19 @@ bool SomebodyIs(std::string_view stateName) {
     return false;
 }
 
-/// Quilo's stick and keys, under one thumb and one finger, as a player holds them.
-class Hands {
-public:
-    explicit Hands(Harness& game) : game(game), hero(game) {}
-    Hands(const Hands&) = delete;
-    ~Hands() { Steer(kZero); }
-
-    /// False if he did not get within `within` of it in `patience` seconds; then he runs on.
-    bool WalkTo(Vec3 goal, float within, double patience) {
-        constexpr double kReplan = 0.5;
-        constexpr double kStuck = 1;
-        const double start = Time::Now();
-        double planned = -kReplan;
-        NavPath path;
-        Vec3 lastPlace = hero.Position();
-        double lastProgress = start;
-        int tries = 0;
-        while (Time::Now() - start < patience) {
-            const Vec3 here = hero.Position();
-            if (Distance(Flat(here), Flat(goal)) <= within) return Steer(kZero), true;
-            if (Time::Now() - planned > kReplan) {
-                path = Navigation::FindPath(here, goal, Hero::WalkableAreas());
-                planned = Time::Now();
-            }
-            // The first corner is where he stood.
-            auto corner = path.corners.size() > 1 ? path.corners.begin() + 1 : path.corners.end();
-            while (corner != path.corners.end() && Distance(Flat(*corner), Flat(here)) < 0.4f) {
-                ++corner;
-            }
-            Steer(Flat((corner != path.corners.end() ? *corner : goal) - here));
-            if (Distance(here, lastPlace) > 0.5f) {
-                lastPlace = here;
-                lastProgress = Time::Now();
-            } else if (Time::Now() - lastProgress > kStuck) {
-                // Something that the mesh does not know of is in the way: hop over it, or
-                // step to one side or the other of it.
-                constexpr double kAside = 0.6;
-                const Vec3 way = Flat(goal - here);
-                if (++tries % 3 == 0) {
-                    game.TapKey(Key::Space);
-                } else {
-                    Steer(AngleAxis(tries % 3 == 1 ? 90.f : -90.f, kUp) * way);
-                    game.Run(kAside);
-                }
-                planned = -kReplan;
-                lastProgress = Time::Now();
-            }
-            game.Step();
-        }
-        return false;
+/// Punches him until he is down; false if he is not down within `patience` seconds.
+bool Fell(Walker& walker, NPCBrain& target, double patience) {
+    constexpr float kReach = 1.0f;
+    constexpr double kBetweenPunches = 0.6;
+    const Ref<NPCBrain> victim = target;
+    const double start = Time::Now();
+    while (victim && !victim->IsKnockedOut() && Time::Now() - start < patience) {
+        if (!walker.Chase(victim, kReach, patience - (Time::Now() - start))) break;
+        walker.Punch(victim->Position());
+        walker.Wait(kBetweenPunches);
     }
-
-    /// Punches him until he is down; false if he is not down within `patience` seconds.
-    bool Strike(NPCBrain& target, double patience) {
-        constexpr float kReach = 1.0f;
-        constexpr double kBetweenPunches = 0.6;
-        const Ref<NPCBrain> victim = target;
-        const double start = Time::Now();
-        while (victim && !victim->IsKnockedOut() && Time::Now() - start < patience) {
-            if (!WalkTo(victim->Position(), kReach, 0.5)) continue;
-            // A touch of the stick turns him to face his man.
-            Steer(Flat(victim->Position() - hero.Position()));
-            game.Step(2);
-            Steer(kZero);
-            game.TapKey(Key::F);
-            game.Run(kBetweenPunches);
-        }
-        return victim && victim->IsKnockedOut();
-    }
-
-private:
-    /// Pushes the stick so that he runs that way in the park; zero lets it go.
-    void Steer(Vec3 way) {
-        constexpr float kReach = 200;  // Past the stick's range, so that it is at full.
-        constexpr int kThumb = 1;
-        if (Length(way) < 0.01f) {
-            if (held) game.Lift(kThumb);
-            held = false;
-            pushed = Vec2(0);
-            return;
-        }
-        const Vec3 ahead = Normalized(Flat(hero.FollowCamera().PlanarDirection));
-        const Vec3 right(ahead.z, 0, -ahead.x);
-        if (!held) {
-            home = Hero::StickSpot();
-            game.Touch(home, kThumb);
-            held = true;
-        }
-        const Vec2 along(Dot(way, right), Dot(way, ahead));
-        const Vec2 push = along / std::max(Length(along), 0.001f);
-        // Each move posts a frame; a thumb holds still while the way is the same.
-        if (Length(push - pushed) > 0.02f) game.MoveFinger(home + push * kReach, kThumb);
-        pushed = push;
-    }
-
-    Harness& game;
-    Hero hero;
-    bool held = false;
-    Vec2 home{0};
-    Vec2 pushed{0};
-};
+    return victim && victim->IsKnockedOut();
+}
 
 }  // namespace
 
@@ -422,11 +337,11 @@ std::vector<std::pair<std::string, std::unique_ptr<Texture>>> Photographer::Play
     if (shot.hero) DirectHero(shot);
     game.Run(shot.seconds);
     std::vector<std::pair<std::string, std::unique_ptr<Texture>>> pictures;
-    Hands hands(game);
+    Walker walker(game);
     const Hero hero(game);
     for (const Shot::Move& move : shot.moves) {
         const std::string beat = move.picture.empty() ? "the move before the end" : move.picture;
-        if (move.go && !hands.WalkTo(*move.go, kWithin, kPatience)) {
+        if (move.go && !walker.WalkTo(*move.go, kWithin, kPatience)) {
             missed.push_back(
                 fmt::format("did not get to ({}, {}) for {}", move.go->x, move.go->z, beat));
             break;
@@ -435,7 +350,7 @@ std::vector<std::pair<std::string, std::unique_ptr<Texture>>> Photographer::Play
         if (!move.strike.empty()) {
             auto* victim = static_cast<NPCBrain*>(Nearest(move.strike, hero.Position(), true));
             struck = victim;
-            if (!victim || !hands.Strike(*victim, kPatience)) {
+            if (!victim || !Fell(walker, *victim, kPatience)) {
                 missed.push_back(fmt::format("did not fell a {} for {}", move.strike, beat));
                 break;
             }
