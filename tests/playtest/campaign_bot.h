@@ -118,6 +118,8 @@ private:
     std::string GiveToVisitor(std::string_view id, bool intoOpenHand);
     /// Waits where a visitor is about to come up, holding what he would give.
     std::string AwaitOpenHand();
+    /// Presses the give button once it offers the held item to somebody.
+    std::string PressGive(std::string_view id);
     std::string Photograph(std::string_view id);
     std::string Steal(std::string_view id);
     /// With `id` empty, with whatever spray is held, or else the cream.

@@ -228,24 +228,22 @@ std::string Bot::GiveToVisitor(std::string_view id, bool intoOpenHand) {
         const HandSlot* hand = victim->GetObject().FindInChildren<HandSlot>();
         if (!hand) return "sees no hand held out";
         Face(hand->Position());
-        if (OffersToGive()) {
-            walker.Press(Key::E);
-            walker.Wait(1);
-            return fmt::format("gave the {}", id);
-        }
-        return fmt::format("cannot give the {}", id);
+        return OffersToGive() ? PressGive(id) : fmt::format("cannot give the {}", id);
     }
     // A mouth, a face, a head or a hand: whichever the hand's icon offers.
     for (const float height : {1.55f, 1.75f, 1.2f, 0.9f}) {
         if (!target) break;
         Face(target->Position() + kUp * height);
-        if (OffersToGive()) {
-            walker.Press(Key::E);
-            walker.Wait(1);
-            return fmt::format("gave the {}", id);
-        }
+        if (OffersToGive()) return PressGive(id);
     }
     return fmt::format("cannot give the {}", id);
+}
+
+std::string Bot::PressGive(std::string_view id) {
+    walker.Press(Key::E);
+    walker.Wait(1);
+    // Someone who turned away in that second lets it fall instead: the step tells which.
+    return fmt::format("presses give with the {} offered", id);
 }
 
 std::string Bot::AwaitOpenHand() {
@@ -335,6 +333,16 @@ std::string Bot::Spray(std::string_view id) {
     if (!victim) return "sees nobody to spray";
     const Ref<Component> target = *victim;
     if (!Chase(target, 1.6f, 10) || !target) return "cannot get near anybody to spray";
+    // The spray rises from the paw: from under someone's chin it only reaches the chest, and
+    // whoever asks for what he holds comes that close.
+    constexpr float kSprayFrom = 1.7f;
+    const Vec3 away = Flat(Hero() - target->Position());
+    if (Length(away) < kSprayFrom - 0.4f) {
+        const Vec3 back = Length(away) > 0.01f
+                              ? Normalized(away)
+                              : -Flat(game.Get<JXWCharacterController>().Forward());
+        WalkTo(target->Position() + back * kSprayFrom, 0.25f, 3);
+    }
     Face(target->Position() + kUp * 1.5f);
     walker.Press(Key::F);
     walker.Wait(1.2);
