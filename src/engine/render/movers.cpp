@@ -22,7 +22,7 @@ float RadiusOf(const Renderer& renderer) {
 /// How far a coarser mesh may stray, as a share of the radius, given that `least` metres will do.
 float Tolerance(const Renderer& renderer, const View& view, float least = 0) {
     const float distance = Distance(renderer.BoundingSphere().center, view.eye);
-    const float pixels = view.smallestPixels * kStray;
+    const float pixels = view.SmallestPixels(distance) * kStray;
     const float radius = RadiusOf(renderer);
     if (renderer.GetMesh()->indices.size() / 3 < kSimpleTriangles) {
         return std::min(pixels, kSimpleStray) / view.Pixels(radius, distance);
