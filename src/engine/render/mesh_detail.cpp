@@ -1,10 +1,11 @@
 #include "engine/render/mesh_detail.h"
 
+#include <ranges>
+
 namespace {
 
-constexpr float kTolerances[] = {1 / 9.0f, 1 / 14.0f, 1 / 22.0f};
-/// A smaller mesh has little to save, and thin parts to lose.
-constexpr size_t kFewestTriangles = 700;
+/// The coarsest serve small things far away, which shrink to a few pixels.
+constexpr float kTolerances[] = {1 / 3.0f, 1 / 4.0f, 1 / 6.0f, 1 / 9.0f, 1 / 14.0f, 1 / 22.0f};
 /// An island under this share of a cell is dropped.
 constexpr float kSpeck = 0.7f;
 
@@ -21,9 +22,17 @@ MeshDetail::MeshDetail(const Mesh& mesh) : mesh(mesh) {
         const auto self = static_cast<uint32_t>(welds.size());
         welds.push_back(firstAt.try_emplace({at.x, at.y, at.z}, self).first->second);
     }
-    if (mesh.indices.size() / 3 < kFewestTriangles) return;
     const std::vector<uint32_t> islands = Islands();
-    for (const float tolerance : kTolerances) levels.push_back(Simplify(tolerance, islands));
+    // Finest first, so that a coarser level is kept only if it does with fewer triangles.
+    size_t fewest = mesh.indices.size();
+    for (const float tolerance : kTolerances | std::views::reverse) {
+        Level level = Simplify(tolerance, islands);
+        size_t count = 0;
+        for (const std::vector<uint32_t>& part : level.parts) count += part.size();
+        if (count >= fewest) continue;
+        fewest = count;
+        levels.insert(levels.begin(), std::move(level));
+    }
 }
 
 std::span<const uint32_t> MeshDetail::Triangles(size_t part, float tolerance) const {

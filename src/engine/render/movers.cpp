@@ -8,16 +8,26 @@ constexpr float kImportance = 3;
 constexpr float kStray = 0.5f;
 /// A shadow is blurred anyway, so it can always be cast by a mesh that strays this far, in metres.
 constexpr float kShadowStray = 0.05f;
-
-/// In metres.
-float AllowedStray(const Renderer& renderer, const View& view) {
-    const float distance = Distance(renderer.BoundingSphere().center, view.eye);
-    return view.smallestPixels * kStray / view.Pixels(1, distance);
-}
+/// A mesh of fewer triangles has little to spare, and thin parts and specks of colour that a
+/// coarser one would lose, so a coarser one strays no more than `kSimpleStray` pixels from it, in
+/// its shadow as well.
+constexpr size_t kSimpleTriangles = 700;
+constexpr float kSimpleStray = 1.5f;
 
 /// Of the mesh at rest, in the world.
 float RadiusOf(const Renderer& renderer) {
     return Length(renderer.GetMesh()->bounds.Size() * renderer.GetObject().WorldScale()) / 2;
+}
+
+/// How far a coarser mesh may stray, as a share of the radius, given that `least` metres will do.
+float Tolerance(const Renderer& renderer, const View& view, float least = 0) {
+    const float distance = Distance(renderer.BoundingSphere().center, view.eye);
+    const float pixels = view.SmallestPixels(distance) * kStray;
+    const float radius = RadiusOf(renderer);
+    if (renderer.GetMesh()->indices.size() / 3 < kSimpleTriangles) {
+        return std::min(pixels, kSimpleStray) / view.Pixels(radius, distance);
+    }
+    return std::max(pixels / view.Pixels(1, distance), least) / radius;
 }
 
 /// Appends those of `corners` for which `keep(point, normal)` holds.
@@ -79,15 +89,15 @@ void Movers::Add(const Renderer& renderer, const View& view, bool seen, std::opt
     const std::span posed = AppendPosed(vertices, renderer);
     const bool mirrored = renderer.IsMirrored();
     const MeshDetail& detail = DetailOf(*renderer.GetMesh());
-    const float stray = AllowedStray(renderer, view);
-    const float radius = RadiusOf(renderer);
+    const float seenTolerance = Tolerance(renderer, view);
+    const float shadowTolerance = Tolerance(renderer, view, kShadowStray);
 
     for (size_t part = 0; part < renderer.Materials().size(); ++part) {
         const Material& material = renderer.Materials()[part];
         // A camera cannot draw the texture that it is drawing into.
         if (material.texture && material.texture == view.camera.TargetTexture()) continue;
         if (seen) {
-            const std::span corners = detail.Triangles(part, stray / radius);
+            const std::span corners = detail.Triangles(part, seenTolerance);
             const bool hollow = material.IsCut();
             AppendTriangles(BatchFor(material, posed).indices, corners, base, posed, mirrored,
                             [&](Vec3 point, Vec3 normal) {
@@ -96,9 +106,8 @@ void Movers::Add(const Renderer& renderer, const View& view, bool seen, std::opt
             trianglesInView += static_cast<int>(corners.size() / 3);
         }
         if (toSun && material.CastsShadows()) {
-            AppendTriangles(
-                shadowCasters, detail.Triangles(part, std::max(stray, kShadowStray) / radius), base,
-                posed, mirrored, [&](Vec3, Vec3 normal) { return Dot(normal, *toSun) > 0; });
+            AppendTriangles(shadowCasters, detail.Triangles(part, shadowTolerance), base, posed,
+                            mirrored, [&](Vec3, Vec3 normal) { return Dot(normal, *toSun) > 0; });
         }
     }
 }
@@ -122,7 +131,7 @@ Hull Movers::HullOf(const Object& root, const View& view) {
     for (const Renderer* renderer : root.FindAllInChildren<Renderer>()) {
         if (!renderer->GetMesh() || !renderer->IsInView()) continue;
         const MeshDetail& detail = DetailOf(*renderer->GetMesh());
-        const float tolerance = AllowedStray(*renderer, view) / RadiusOf(*renderer);
+        const float tolerance = Tolerance(*renderer, view);
         for (size_t part = 0; part < renderer->Materials().size(); ++part) {
             for (uint32_t index : detail.Triangles(part, tolerance)) {
                 hull.indices.push_back(index + hull.vertices.size());

@@ -6,9 +6,6 @@ namespace {
 constexpr float kCellSize = 8;
 /// What is lower than this is ground, which hides nothing and so is drawn last.
 constexpr float kGroundHeight = 0.15f;
-/// At this distance a prop must look twice as big to be drawn, since the far ones are hazy and
-/// mostly hidden.
-constexpr float kHazeDistance = 60;
 
 /// The bounding radius, or less for something as sparse as a clump of grass.
 float ApparentRadius(const Renderer& renderer, std::span<const Vertex> posed) {
@@ -98,8 +95,7 @@ std::span<const Batch> Scenery::Select(const View& view) {
     std::vector<std::pair<float, const Piece*>> visible;
     for (const Piece& piece : pieces) {
         const float distance = Distance(piece.bounds.ClosestPoint(view.eye), view.eye);
-        const float smallest = view.smallestPixels * (1 + distance / kHazeDistance);
-        if (view.Pixels(piece.radius, distance) < smallest ||
+        if (view.Pixels(piece.radius, distance) < view.SmallestPixels(distance) ||
             !view.camera.cullingMask.Has(piece.layer) || !view.frustum.Touches(piece.bounds)) {
             continue;
         }

@@ -219,6 +219,18 @@ TEST_F(DrawingTest, AFigureHasFewerTrianglesFarAwayButCoversAboutAsMuch) {
     EXPECT_EQ(Graphics::Statistics().triangles, skin.GetMesh()->indices.size() / 3);
 }
 
+TEST_F(DrawingTest, ASmallThingKeepsItsTrianglesNearbyAndSparesMostFarAway) {
+    Display::SetSize({1280, 720});
+    Object& poop = Spawn("{ model: items/poop }");
+    const size_t whole = poop.FindInChildren<Renderer>()->GetMesh()->indices.size() / 3;
+    EXPECT_GT(1280 * 720 - Count(kBlue), 0);
+    EXPECT_EQ(Graphics::Statistics().triangles, whole);
+
+    poop.SetPosition({0, 0, 40});
+    EXPECT_GT(1280 * 720 - Count(kBlue), 0);
+    EXPECT_LT(Graphics::Statistics().triangles, whole / 2);
+}
+
 TEST_F(DrawingTest, ASecondCameraTakesUprightPicturesAndFeedsAScreen) {
     Crate("position: [100, 0.3, 2]");
     const auto& lens = *Spawn(R"(
