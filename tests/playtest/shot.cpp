@@ -133,12 +133,30 @@ private:
     std::map<uint32_t, std::string> names;
 };
 
-/// From ahead of it and well to one side, to see what it faces as well as its face.
+/// From ahead of it and well to one side, to see what it faces as well as its face. Whatever stands
+/// in the way there, a wall, a cage, an elephant or a passer-by, sends the camera round to another
+/// side, or else in front of it.
 Camera& LookFromBeside(const Component& subject, const Shot& shot) {
+    constexpr float kLens = 0.3f;  // Clear of the near plane.
+    // Ahead and to the side, in shares of the distance: the way wanted, the other side, nearer
+    // the front, and from a little behind.
+    constexpr Vec2 kWays[] = {{0.45f, 0.9f},  {0.45f, -0.9f}, {0.9f, 0.45f},
+                              {0.9f, -0.45f}, {-0.2f, 1},     {-0.2f, -1}};
+    static const LayerMask kSolid =
+        LayerMask::Named({"Default", "Ground", "Climbable", "Animal", "Player", "NPC"});
     const Vec3 ahead = Flat(subject.Forward());
     const Vec3 side = Cross(kUp, ahead);
     const Vec3 chest = subject.Position() + kUp * (shot.distance * 0.25f);
-    const Vec3 eye = chest + (ahead * 0.45f + side * 0.9f) * shot.distance + kUp * 0.6f;
+    Vec3 eye = chest;
+    for (const Vec2 way : kWays) {
+        const Vec3 offset = (ahead * way.x + side * way.y) * shot.distance + kUp * 0.6f;
+        const Ray sight{chest, Normalized(offset)};
+        const std::optional<RayHit> wall =
+            Physics::SphereCast(sight, kLens, Length(offset), kSolid, Triggers::Ignore);
+        const Vec3 clear = wall ? sight.At(std::max(wall->distance - kLens, 0.0f)) : chest + offset;
+        if (Distance(clear, chest) > Distance(eye, chest)) eye = clear;
+        if (!wall) break;
+    }
     return LookFrom(eye, chest, shot.fieldOfView);
 }
 
