@@ -90,8 +90,13 @@ def smoke(**place):
 
 
 def cigarette():
-    ember = barrel([(0.017, 0.17, STONE), (0.016, 0.185, RED), (0, 0.2)], RED, 6, caps=False)
-    return Item("cigarette", smoke(), ember, grip=(0, 0, 0.06), Wear=(0, 0, 0.01), Tip=(0, 0, 0.2))
+    """Far fatter than life, so that it still reads in a paw seen from behind: a filter with its gold
+    band, white paper, a ring of ash and a glowing ember."""
+    body = barrel([(0.03, 0), (0.03, 0.075, GOLD), (0.031, 0.082), (0.03, 0.09, WHITE), (0.03, 0.25, STONE),
+                   (0.028, 0.264)], ORANGE, 8)
+    ember = barrel([(0.028, 0.264, RED), (0.021, 0.275, ORANGE), (0.01, 0.28, YELLOW), (0, 0.281)], RED, 8,
+                   caps=False).material("Glow")
+    return Item("cigarette", body, ember, grip=(0, 0, 0.09), Wear=(0, 0, 0.01), Tip=(0, 0, 0.28))
 
 
 def cigarette_pack():

@@ -133,12 +133,44 @@ private:
     std::map<uint32_t, std::string> names;
 };
 
-/// From ahead of it and well to one side, to see what it faces as well as its face.
+/// How far a camera can go along `ray`, up to `length`, before something solid other than a part
+/// of `subject` is in its way.
+float ClearReach(const Ray& ray, float length, const Object& subject) {
+    constexpr float kLens = 0.15f;  // Clear of the near plane.
+    static const LayerMask kSolid =
+        LayerMask::Named({"Default", "Ground", "Climbable", "Animal", "Player", "NPC"});
+    RayHit buffer[32];
+    for (const RayHit& hit :
+         Physics::SphereCastAll(buffer, ray, kLens, length, kSolid, Triggers::Ignore)) {
+        const Object* part = &hit.collider->GetObject();
+        while (part && part != &subject) part = part->Parent();
+        // What it stands in, or its own legs and head, hide nothing.
+        if (hit.distance > 0 && !part) return std::max(hit.distance - kLens, 0.0f);
+    }
+    return length;
+}
+
+/// From ahead of it and well to one side, to see what it faces as well as its face. Whatever stands
+/// in the way there at the camera's height, a wall, a cage, an elephant or a passer-by, sends the
+/// camera round to another side, or else nearer.
 Camera& LookFromBeside(const Component& subject, const Shot& shot) {
+    // Ahead and to the side, in shares of the distance: the way wanted, the other side, nearer
+    // the front, and from a little behind.
+    constexpr Vec2 kWays[] = {{0.45f, 0.9f},  {0.45f, -0.9f}, {0.9f, 0.45f},
+                              {0.9f, -0.45f}, {-0.2f, 1},     {-0.2f, -1}};
     const Vec3 ahead = Flat(subject.Forward());
     const Vec3 side = Cross(kUp, ahead);
     const Vec3 chest = subject.Position() + kUp * (shot.distance * 0.25f);
-    const Vec3 eye = chest + (ahead * 0.45f + side * 0.9f) * shot.distance + kUp * 0.6f;
+    // Level with the camera, over what only hides the feet: a fence, a trough, a counter.
+    const Vec3 above = chest + kUp * 0.6f;
+    Vec3 eye = above;
+    for (const Vec2 way : kWays) {
+        const Vec3 offset = (ahead * way.x + side * way.y) * shot.distance;
+        const Ray sight{above, Normalized(offset)};
+        const float reach = ClearReach(sight, Length(offset), subject.GetObject());
+        if (reach > Distance(eye, above)) eye = sight.At(reach);
+        if (reach >= Length(offset)) break;
+    }
     return LookFrom(eye, chest, shot.fieldOfView);
 }
 
