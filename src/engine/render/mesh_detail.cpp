@@ -5,7 +5,7 @@
 namespace {
 
 /// The coarsest serve small things far away, which shrink to a few pixels.
-constexpr float kTolerances[] = {1 / 3.0f, 1 / 4.0f, 1 / 6.0f, 1 / 9.0f, 1 / 14.0f, 1 / 22.0f};
+constexpr float kTolerances[] = {1 / 4.0f, 1 / 6.0f, 1 / 9.0f, 1 / 14.0f, 1 / 22.0f};
 /// An island under this share of a cell is dropped.
 constexpr float kSpeck = 0.7f;
 

@@ -19,7 +19,8 @@ float RadiusOf(const Renderer& renderer) {
     return Length(renderer.GetMesh()->bounds.Size() * renderer.GetObject().WorldScale()) / 2;
 }
 
-/// How far a coarser mesh may stray, as a share of the radius, given that `least` metres will do.
+/// How far a coarser mesh may stray, as a share of the radius: a mesh of many triangles as far as
+/// the view's pixels or `least` metres allow, whichever is more; one of few by pixels alone.
 float Tolerance(const Renderer& renderer, const View& view, float least = 0) {
     const float distance = Distance(renderer.BoundingSphere().center, view.eye);
     const float pixels = view.SmallestPixels(distance) * kStray;

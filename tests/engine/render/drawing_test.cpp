@@ -208,15 +208,21 @@ TEST_F(DrawingTest, AnEditToATextureShowsInTheNextFrameAtAnyReduction) {
 }
 
 TEST_F(DrawingTest, AFigureHasFewerTrianglesFarAwayButCoversAboutAsMuch) {
-    Display::SetSize({1280, 720});
-    const Renderer& skin =
-        *Spawn("{ model: people/mary, position: [0, 0, 16] }").FindInChildren<Renderer>();
-    const int covered = 1280 * 720 - Count(kBlue);
-    EXPECT_LT(Graphics::Statistics().triangles, skin.GetMesh()->indices.size() / 3 * 0.7);
+    Object& figure = Spawn("{ model: people/mary }");
+    const size_t whole = figure.FindInChildren<Renderer>()->GetMesh()->indices.size() / 3;
+    // At four times the height every pixel is a sixteenth, and the mesh strays that much less.
+    for (const auto [distance, fineIsWhole] : {std::pair{16.f, true}, {50.f, false}}) {
+        figure.SetPosition({0, 0, distance});
+        Display::SetSize({1280, 720});
+        const int covered = 1280 * 720 - Count(kBlue);
+        const size_t drawn = Graphics::Statistics().triangles;
+        EXPECT_LT(drawn, whole * 0.7) << distance;
 
-    Display::SetSize({1280, 720 * 4});
-    EXPECT_NEAR((1280 * 720 * 4 - Count(kBlue)) / 16, covered, covered * 0.15);
-    EXPECT_EQ(Graphics::Statistics().triangles, skin.GetMesh()->indices.size() / 3);
+        Display::SetSize({1280, 720 * 4});
+        EXPECT_NEAR((1280 * 720 * 4 - Count(kBlue)) / 16, covered, covered * 0.15) << distance;
+        if (fineIsWhole) EXPECT_EQ(Graphics::Statistics().triangles, whole);
+        EXPECT_GT(Graphics::Statistics().triangles, drawn) << distance;
+    }
 }
 
 TEST_F(DrawingTest, ASmallThingKeepsItsTrianglesNearbyAndSparesMostFarAway) {

@@ -351,8 +351,6 @@ TEST_F(AnimalLookAtTest, TheNeckTurnsToATargetInFrontAndLetsGoOfOneBehind) {
     EXPECT_NEAR(headYaw(), 0, 10);
 }
 
-}  // namespace
-
 TEST_F(GiversTest, TheCagedElephantsOfferIsInReachFromEverySideUpClose) {
     LaunchAtQuest(19);
     ASSERT_TRUE(AwaitOffer(kCaged));
@@ -365,3 +363,5 @@ TEST_F(GiversTest, TheCagedElephantsOfferIsInReachFromEverySideUpClose) {
         EXPECT_TRUE(Get(kCaged + "/~Aimed").IsActive()) << "from " << degrees << " degrees";
     }
 }
+
+}  // namespace
