@@ -142,10 +142,10 @@ float ClearReach(const Ray& ray, float length, const Object& subject) {
     RayHit buffer[32];
     for (const RayHit& hit :
          Physics::SphereCastAll(buffer, ray, kLens, length, kSolid, Triggers::Ignore)) {
-        const Object* part = &hit.collider->GetObject();
-        while (part && part != &subject) part = part->Parent();
         // What it stands in, or its own legs and head, hide nothing.
-        if (hit.distance > 0 && !part) return std::max(hit.distance - kLens, 0.0f);
+        if (hit.distance > 0 && !hit.collider->GetObject().IsUnder(subject)) {
+            return std::max(hit.distance - kLens, 0.0f);
+        }
     }
     return length;
 }
