@@ -1,5 +1,6 @@
 #include "game/core/jxw_caches.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "engine/physics/collider.h"
@@ -15,18 +16,45 @@
 namespace JXWCaches {
 namespace {
 
+/// Remembers each search for as long as its key lives. A found value that has gone since is
+/// searched for again, and the keys that have gone are dropped whenever the map has doubled, so
+/// that the map stays as large as what is alive at a cost of one pass per doubling.
 template <class Key, class Value>
 class Cache {
 public:
     template <class Search>
     Value* Get(Key& key, Search search) {
-        const auto [entry, isNew] = found->try_emplace(key);
-        if (isNew) entry->second = search();
-        return entry->second;
+        Entries& entries = *cache;
+        const auto [entry, isNew] = entries.map.try_emplace(key);
+        if (!isNew && (!entry->second.found || entry->second.value)) {
+            return entry->second.value;
+        }
+        Value* value = search();
+        entry->second = {value, value != nullptr};
+        if (isNew && entries.map.size() >= entries.pruneAt) DropExpired(entries);
+        return value;
     }
 
+    size_t Size() { return cache->map.size(); }
+
 private:
-    PerRun<std::unordered_map<Ref<Key>, Ref<Value>>> found;
+    static constexpr size_t SmallestPrune = 64;
+
+    struct Entry {
+        Ref<Value> value;
+        bool found = false;
+    };
+    struct Entries {
+        std::unordered_map<Ref<Key>, Entry> map;
+        size_t pruneAt = SmallestPrune;
+    };
+
+    static void DropExpired(Entries& entries) {
+        std::erase_if(entries.map, [](const auto& entry) { return !entry.first; });
+        entries.pruneAt = std::max(SmallestPrune, 2 * entries.map.size());
+    }
+
+    PerRun<Entries> cache;
 };
 
 Cache<Collider, IHittable> _hittables;
@@ -80,6 +108,12 @@ NPCBody* GetNPCBody(Collider& col) {
 
 NPCBodyPart* GetNPCBodyPart(Collider& col) {
     return _bodyParts.Get(col, [&] { return col.Find<NPCBodyPart>(); });
+}
+
+size_t CachedKeys() {
+    return _hittables.Size() + _npcBrains.Size() + _npcBodiesByGO.Size() + _farmBrains.Size() +
+           _visitorBrains.Size() + _aiRandomSkins.Size() + _npcBodiesByCol.Size() +
+           _bodyParts.Size() + _broadcasters.Size();
 }
 
 }  // namespace JXWCaches

@@ -12,7 +12,8 @@ class Muscle;
 class RigidBody;
 class VisitorBrain;
 
-/// Component searches of the hot paths, made once for each key and run. A miss is remembered too.
+/// Component searches of the hot paths, made once for each key while it lives. A miss is
+/// remembered too; a value that has gone since is searched for again.
 namespace JXWCaches {
 
 /// On the collider's own object.
@@ -29,5 +30,8 @@ AIRandomSkin* GetAIRandomSkin(Object& go);
 /// On the collider's own object, as is the next.
 NPCBody* GetNPCBody(Collider& col);
 NPCBodyPart* GetNPCBodyPart(Collider& col);
+
+/// How many keys the caches hold, those whose objects have gone but are not yet dropped included.
+size_t CachedKeys();
 
 }  // namespace JXWCaches

@@ -47,6 +47,30 @@ TEST_F(Person, IsFoundFromItsLimbsAndItsRootButAMissStaysAMiss) {
     EXPECT_EQ(JXWCaches::GetNPCBrain(strayCollider), nullptr);
 }
 
+TEST_F(Person, IsSearchedForAgainOnceTheOneFoundHasGoneAndGoneKeysAreForgotten) {
+    Object& holder = Spawn("position: [0, 0, 0]");
+    NPCBody& first = SpawnPerson({3, 0, 0});
+    first.FindInParents<NPCRoot>()->GetObject().SetParent(&holder);
+    EXPECT_EQ(JXWCaches::GetNPCBody(holder), &first);
+    first.FindInParents<NPCRoot>()->GetObject().Destroy();
+    Step(1);
+    NPCBody& second = SpawnPerson({-3, 0, 0});
+    second.FindInParents<NPCRoot>()->GetObject().SetParent(&holder);
+    EXPECT_EQ(JXWCaches::GetNPCBody(holder), &second);
+
+    const size_t before = JXWCaches::CachedKeys();
+    for (int round = 0; round < 4; ++round) {
+        std::vector<Object*> strays;
+        for (int i = 0; i < 100; ++i) {
+            strays.push_back(&Spawn("components: { BoxCollider: }"));
+            EXPECT_EQ(JXWCaches::GetNPCBrain(*strays.back()->Find<Collider>()), nullptr);
+        }
+        for (Object* stray : strays) stray->Destroy();
+        Step(1);
+    }
+    EXPECT_LT(JXWCaches::CachedKeys(), before + 250);
+}
+
 TEST_F(Person, GetsUpWhenLetGoUnlessKnockedOut) {
     for (const ReactionLevel level : {ReactionLevel::HitOnly, ReactionLevel::Full}) {
         brain.config.reactionLevel = level;
