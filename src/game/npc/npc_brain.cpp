@@ -1,10 +1,18 @@
 #include "game/npc/npc_brain.h"
 
+#include "engine/physics/ragdoll.h"
+
 #include "game/npc/npc_point_manager.h"
 
 void NPCBrain::OnCreate() {
     body = Find<NPCBody>();
     if (body) body->SetBrain(this);
+}
+
+void NPCBrain::EndKnockout() {
+    Body().PuppetMaster().SetCanGetUp(true);
+    Body().PuppetMaster().SetAlive(true);
+    fsm.ExitLayer(StateLayer::Interrupt);
 }
 
 void NPCBrain::OnHit() {

@@ -70,6 +70,9 @@ protected:
     void OnUpdate() override { fsm.Update(); }
 
     virtual void InitializeFSM() = 0;
+    /// What ends every knockout: the ragdoll may get up and is alive again, and `Interrupt` is
+    /// cleared, so that the brain's own stand-up can follow on `Reactive`.
+    void EndKnockout();
     virtual void OnTriggerKnockout() = 0;
     virtual void OnTriggerHitReaction() = 0;
 

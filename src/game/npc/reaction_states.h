@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/ragdoll.h"
 #include "game/npc/npc_brain.h"
 
 // What a thrown thing does to anybody. Each goes on the `Reactive` layer, as
@@ -45,4 +46,62 @@ private:
 
     Ref<Object> _despawnTarget;
     bool _running = false;
+};
+
+/// On `Interrupt`, for anybody whose brain has a body: the person reels for a second, goes limp,
+/// and wakes once the body has lain unheld for the delay that `GoLimp` answers. Holding the body
+/// starts the count again, so a person let go of lies for the whole delay. `State` is the base that
+/// the person's other states share.
+template <class State>
+class KnockoutState : public State {
+protected:
+    void OnEnter() override {
+        this->brain->Body().StopMovement();
+        this->brain->Body().PuppetMaster().SetCanGetUp(false);
+    }
+
+    void OnUpdate() override {
+        constexpr float kReelSeconds = 1;
+        NPCBody& body = this->brain->Body();
+        if (!_isLimp && this->Timer() >= kReelSeconds) {
+            this->RestartTimer();
+            _isLimp = true;
+            body.PuppetMaster().SetAlive(false);
+            wakeDelay = GoLimp();
+        }
+        if (body.IsInteractingByPlayer()) {
+            this->RestartTimer();
+        } else if (_isLimp && this->Timer() >= wakeDelay) {
+            Wake();
+        }
+    }
+
+    /// What else happens as the ragdoll goes limp; answers how long it then lies, in seconds.
+    virtual float GoLimp() = 0;
+    /// Ends the knockout, and so this state.
+    virtual void Wake() = 0;
+
+private:
+    bool _isLimp = false;
+    float wakeDelay = 0;
+};
+
+/// On `Reactive`, after a knockout: the ragdoll gets back on its feet by itself, from a standstill,
+/// and after `Seconds` the person carries on with `Stood`, once.
+template <class State>
+class StandupState : public State {
+protected:
+    void OnEnter() override { this->brain->Body().PuppetMaster().StopMuscles(); }
+
+    void OnUpdate() override {
+        if (_stood || this->Timer() < Seconds()) return;
+        _stood = true;
+        Stood();
+    }
+
+    virtual float Seconds() const = 0;
+    virtual void Stood() = 0;
+
+private:
+    bool _stood = false;
 };

@@ -125,10 +125,8 @@ void SecurityBrain::OnTriggerHitReaction() {
 }
 
 void SecurityBrain::HealKnockout() {
-    if (NPCGrabPoint* grabPoint = FindInChildren<NPCGrabPoint>()) grabPoint->ForceDetach();
-    Body().PuppetMaster().SetCanGetUp(true);
-    Body().PuppetMaster().SetAlive(true);
-    fsm.ExitLayer(StateLayer::Interrupt);
+    NPCGrabPoint::ForceDetachFrom(*this);
+    EndKnockout();
     Transition<SecurityStandupState>(StateLayer::Reactive);
 }
 

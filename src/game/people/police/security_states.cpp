@@ -182,9 +182,5 @@ void SecurityCombatState::OnExit() {
 void SecurityStandupState::OnEnter() {
     brain->Stand();
     brain->Body().PlayLocomotion(kFade);
-    brain->Body().PuppetMaster().StopMuscles();
-}
-
-void SecurityStandupState::OnUpdate() {
-    if (Timer() >= brain->Config().standupDuration) brain->OnStandupComplete();
+    StandupState::OnEnter();
 }

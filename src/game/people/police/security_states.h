@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/npc/reaction_states.h"
 #include "game/people/police/security_brain.h"
 
 /// Goes round the patrol points, and at each pauses to eye the player.
@@ -90,8 +91,11 @@ private:
     AttackCooldown cooldown;
 };
 
-class SecurityStandupState final : public NPCState<SecurityBrain> {
+/// Gets up, and then the brain sends him after the player again.
+class SecurityStandupState final : public StandupState<NPCState<SecurityBrain>> {
 private:
     void OnEnter() override;
-    void OnUpdate() override;
+
+    float Seconds() const override { return brain->Config().standupDuration; }
+    void Stood() override { brain->OnStandupComplete(); }
 };

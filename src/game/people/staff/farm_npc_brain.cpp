@@ -128,10 +128,8 @@ bool FarmNPCBrain::EnterKnockout() {
 }
 
 void FarmNPCBrain::HealKnockout() {
-    if (NPCGrabPoint* grabPoint = FindInChildren<NPCGrabPoint>()) grabPoint->ForceDetach();
-    Body().PuppetMaster().SetCanGetUp(true);
-    Body().PuppetMaster().SetAlive(true);
-    fsm.ExitLayer(StateLayer::Interrupt);
+    NPCGrabPoint::ForceDetachFrom(*this);
+    EndKnockout();
     ReturnActivityStates();
     Transition<FarmStandupState>(StateLayer::Reactive);
 }

@@ -28,32 +28,17 @@ void FarmHitReactionState::OnExit() {
     brain->Body().AnimatorController().SetLayerWeight(UpperBodyLayerIndex, 0);
 }
 
-void FarmKnockoutState::OnEnter() {
-    brain->Body().StopMovement();
-    brain->Body().PuppetMaster().SetCanGetUp(false);
-}
-
-void FarmKnockoutState::OnUpdate() {
-    constexpr float kReelSeconds = 1;
+float FarmKnockoutState::GoLimp() {
     const INPCConfig* config = brain->BaseConfig();
-    if (brain->Body().IsInteractingByPlayer()) {
-        RestartTimer();
-    } else if (!_isDead && Timer() >= kReelSeconds) {
-        RestartTimer();
-        _isDead = true;
-        brain->Body().PuppetMaster().SetAlive(false);
-    } else if (_isDead && Timer() >= (config ? config->KnockoutDuration() : 5)) {
-        brain->HealKnockout();
-    }
+    return config ? config->KnockoutDuration() : 5;
 }
 
-void FarmStandupState::OnEnter() {
-    brain->Body().PuppetMaster().StopMuscles();
-}
-
-void FarmStandupState::OnUpdate() {
+float FarmStandupState::Seconds() const {
     const INPCConfig* config = brain->BaseConfig();
-    if (Timer() < (config ? config->StandupDuration() : 2)) return;
+    return config ? config->StandupDuration() : 2;
+}
+
+void FarmStandupState::Stood() {
     Leave();
     brain->OnStandupComplete();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/npc/npc_brain.h"
+#include "game/npc/reaction_states.h"
 
 class FarmNPCBrain;
 
@@ -14,22 +14,20 @@ private:
     void OnExit() override;
 };
 
-/// On `Interrupt`: reels, goes limp, and in time has the brain heal it. Being held starts the
-/// count again.
-class FarmKnockoutState final : public NPCState<NPCBrain> {
+/// Lies for the configured time, and then has the brain heal it.
+class FarmKnockoutState final : public KnockoutState<NPCState<NPCBrain>> {
 private:
-    void OnEnter() override;
-    void OnUpdate() override;
-
-    bool _isDead = false;
+    float GoLimp() override;
+    void Wake() override { brain->HealKnockout(); }
 };
 
 /// On `Reactive`, while the ragdoll gets back on its feet.
-class FarmStandupState final : public NPCState<NPCBrain> {
+class FarmStandupState final : public StandupState<NPCState<NPCBrain>> {
 private:
-    void OnEnter() override;
-    void OnUpdate() override;
     void OnExit() override;
+
+    float Seconds() const override;
+    void Stood() override;
 };
 
 /// After each knockout a member of the staff thinks it over, and then carries on or runs off.

@@ -38,6 +38,10 @@ void NPCGrabPoint::ForceDetach() {
     if (const Tween::Callback detached = std::exchange(OnForceDetached, nullptr)) detached();
 }
 
+void NPCGrabPoint::ForceDetachFrom(Component& person) {
+    if (NPCGrabPoint* grabPoint = person.FindInChildren<NPCGrabPoint>()) grabPoint->ForceDetach();
+}
+
 void NPCItemReceiver::OnCollisionEnter(const Collision& collision) {
     const ItemBase* item = collision.OtherObject().Find<ItemBase>();
     if (!item) return;

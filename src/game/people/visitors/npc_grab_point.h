@@ -17,6 +17,8 @@ public:
     bool IsHarpooned() const { return OnTargetDisappeared != nullptr; }
     /// Shakes off the harpoon, if there is one.
     void ForceDetach();
+    /// The same for the grab point among the person's children, if they have one.
+    static void ForceDetachFrom(Component& person);
 
     bool CanPickup() const { return _npc && _npc->CanInteractByPlayer(); }
     bool CanHightlightButton() const { return CanPickup(); }

@@ -139,9 +139,7 @@ void VisitorBrain::GoDespawn(DespawnReason reason) {
 }
 
 void VisitorBrain::GoStandup(bool skipPostFight) {
-    Body().PuppetMaster().SetCanGetUp(true);
-    Body().PuppetMaster().SetAlive(true);
-    fsm.ExitLayer(Interrupt);
+    EndKnockout();
     Transition<VisitorStandupState>(Reactive, skipPostFight);
 }
 
@@ -177,7 +175,7 @@ void VisitorBrain::OnHitByAnimal() {
 }
 
 void VisitorBrain::HealKnockout() {
-    if (NPCGrabPoint* grabPoint = FindInChildren<NPCGrabPoint>()) grabPoint->ForceDetach();
+    NPCGrabPoint::ForceDetachFrom(*this);
     Body().Emotion().ResetToNeutral();
     GoStandup(/*skipPostFight=*/true);
 }

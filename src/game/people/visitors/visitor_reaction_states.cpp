@@ -39,45 +39,29 @@ void VisitorHitReactionState::OnExit() {
 }
 
 void VisitorKnockoutState::OnEnter() {
-    Body().StopMovement();
+    KnockoutState::OnEnter();
     Body().SetLookAt(false);
-    Body().PuppetMaster().SetCanGetUp(false);
     Say(VisitorLine::KnockedOut);
     ForceFace(Face(), Emotion::Pain);
     VisitorSpawner::NotifyVisitorKnockedOut(*brain);
 }
 
-void VisitorKnockoutState::OnUpdate() {
-    constexpr float kReelSeconds = 1;
-    if (!_isDead && Timer() >= kReelSeconds) GoLimp();
-
-    if (Body().IsInteractingByPlayer()) {
-        RestartTimer();
-    } else if (_isDead && Timer() >= wakeDelay) {
-        brain->GoStandup(/*skipPostFight=*/false);
-    }
-}
-
-void VisitorKnockoutState::GoLimp() {
+float VisitorKnockoutState::GoLimp() {
     constexpr Vec2 kWakeDelay{3, 10};
-    RestartTimer();
-    Body().PuppetMaster().SetAlive(false);
-    _isDead = true;
-    wakeDelay = Random::Range(kWakeDelay);
     ForceFace(Face(), Emotion::Eyes_Close);
+    return Random::Range(kWakeDelay);
 }
 
 void VisitorStandupState::OnEnter() {
     constexpr float kWinceSeconds = 0.8f;
     Body().SetLookAt(false);
-    Body().PuppetMaster().StopMuscles();
+    StandupState::OnEnter();
     if (_skipPostFight) return;
     Face().SetEmotionBlend({{Emotion::Pain, 0.7f}, {Emotion::Sad, 0.4f}, {Emotion::Defeat, 0.5f}},
                            kWinceSeconds);
 }
 
-void VisitorStandupState::OnUpdate() {
-    if (Timer() < Config().standupDuration) return;
+void VisitorStandupState::Stood() {
     Leave();
     if (_skipPostFight) return brain->GoIdle();
     brain->GoPostFight();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/npc/reaction_states.h"
 #include "game/people/visitors/visitor_state.h"
 
 // What is done to a visitor. A knockout leads to standing up and the aftermath, and that to tears,
@@ -13,28 +14,27 @@ private:
     void OnExit() override;
 };
 
-/// Goes limp after a second, and comes round only once the player has let go for long enough.
-class VisitorKnockoutState final : public VisitorState {
+/// Cries out, and lies with closed eyes for a few seconds, or longer if the player holds it.
+class VisitorKnockoutState final : public KnockoutState<VisitorState> {
 private:
     void OnEnter() override;
-    void OnUpdate() override;
     void OnExit() override { Body().SetLookAt(true); }
 
-    void GoLimp();
-
-    bool _isDead = false;
-    float wakeDelay = 0;
+    float GoLimp() override;
+    void Wake() override { brain->GoStandup(/*skipPostFight=*/false); }
 };
 
-/// Only waits: the ragdoll gets up by itself.
-class VisitorStandupState final : public VisitorState {
+/// Winces while it gets up, unless healed; then the aftermath, or straight back to the routine.
+class VisitorStandupState final : public StandupState<VisitorState> {
 public:
     explicit VisitorStandupState(bool skipPostFight) : _skipPostFight(skipPostFight) {}
 
 private:
     void OnEnter() override;
-    void OnUpdate() override;
     void OnExit() override { Body().SetLookAt(true); }
+
+    float Seconds() const override { return Config().standupDuration; }
+    void Stood() override;
 
     bool _skipPostFight;
 };
