@@ -16,9 +16,9 @@
 namespace JXWCaches {
 namespace {
 
-/// Remembers each search for as long as its key lives. A found value that has gone since is
-/// searched for again, and the keys that have gone are dropped whenever the map has doubled, so
-/// that the map stays as large as what is alive at a cost of one pass per doubling.
+/// Remembers each search, a miss too, for as long as its key lives. The keys that have gone are
+/// dropped whenever the map has doubled, so that it stays as large as what is alive at the cost of
+/// one pass per doubling.
 template <class Key, class Value>
 class Cache {
 public:
@@ -26,12 +26,10 @@ public:
     Value* Get(Key& key, Search search) {
         Entries& entries = *cache;
         const auto [entry, isNew] = entries.map.try_emplace(key);
-        if (!isNew && (!entry->second.found || entry->second.value)) {
-            return entry->second.value;
-        }
+        if (!isNew) return entry->second;
         Value* value = search();
-        entry->second = {value, value != nullptr};
-        if (isNew && entries.map.size() >= entries.pruneAt) DropExpired(entries);
+        entry->second = value;
+        if (entries.map.size() >= entries.pruneAt) DropExpired(entries);
         return value;
     }
 
@@ -40,12 +38,8 @@ public:
 private:
     static constexpr size_t SmallestPrune = 64;
 
-    struct Entry {
-        Ref<Value> value;
-        bool found = false;
-    };
     struct Entries {
-        std::unordered_map<Ref<Key>, Entry> map;
+        std::unordered_map<Ref<Key>, Ref<Value>> map;
         size_t pruneAt = SmallestPrune;
     };
 

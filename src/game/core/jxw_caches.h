@@ -13,7 +13,7 @@ class RigidBody;
 class VisitorBrain;
 
 /// Component searches of the hot paths, made once for each key while it lives. A miss is
-/// remembered too; a value that has gone since is searched for again.
+/// remembered too.
 namespace JXWCaches {
 
 /// On the collider's own object.

@@ -3,8 +3,9 @@
 #include "engine/physics/ragdoll.h"
 #include "game/npc/npc_brain.h"
 
-// What a thrown thing does to anybody. Each goes on the `Reactive` layer, as
-// `brain.Transition<NPCLowerBodyPainState>(StateLayer::Reactive, hitFromBehind)`.
+// What a thrown thing does to anybody, each on the `Reactive` layer, as
+// `brain.Transition<NPCLowerBodyPainState>(StateLayer::Reactive, hitFromBehind)`; and the knockout
+// and stand-up that every person shares, less what each kind does differently.
 
 /// Hurts for a time, even under a knockout; then the person is either brave or leaves.
 class NPCPainState : public NPCState<NPCBrain> {
@@ -49,13 +50,14 @@ private:
 };
 
 /// On `Interrupt`, for anybody whose brain has a body: the person reels for a second, goes limp,
-/// and wakes once the body has lain unheld for the delay that `GoLimp` answers. Holding the body
-/// starts the count again, so a person let go of lies for the whole delay. `State` is the base that
-/// the person's other states share.
+/// and wakes once the body has lain unheld for `WakeDelay`. Each frame that the player holds the
+/// body starts the count again, the reel's too, so a person let go of lies for the whole delay.
+/// `State` is the base that the person's other states share.
 template <class State>
 class KnockoutState : public State {
 protected:
     void OnEnter() override {
+        _isLimp = false;
         this->brain->Body().StopMovement();
         this->brain->Body().PuppetMaster().SetCanGetUp(false);
     }
@@ -63,27 +65,27 @@ protected:
     void OnUpdate() override {
         constexpr float kReelSeconds = 1;
         NPCBody& body = this->brain->Body();
-        if (!_isLimp && this->Timer() >= kReelSeconds) {
+        if (body.IsInteractingByPlayer()) {
+            this->RestartTimer();
+        } else if (!_isLimp && this->Timer() >= kReelSeconds) {
             this->RestartTimer();
             _isLimp = true;
             body.PuppetMaster().SetAlive(false);
-            wakeDelay = GoLimp();
-        }
-        if (body.IsInteractingByPlayer()) {
-            this->RestartTimer();
-        } else if (_isLimp && this->Timer() >= wakeDelay) {
+            OnLimp();
+        } else if (_isLimp && this->Timer() >= WakeDelay()) {
             Wake();
         }
     }
 
-    /// What else happens as the ragdoll goes limp; answers how long it then lies, in seconds.
-    virtual float GoLimp() = 0;
+    /// What else happens as the ragdoll goes limp.
+    virtual void OnLimp() {}
+    /// Seconds from going limp, or from being let go of, to waking.
+    virtual float WakeDelay() const = 0;
     /// Ends the knockout, and so this state.
     virtual void Wake() = 0;
 
 private:
     bool _isLimp = false;
-    float wakeDelay = 0;
 };
 
 /// On `Reactive`, after a knockout: the ragdoll gets back on its feet by itself, from a standstill,
@@ -91,7 +93,10 @@ private:
 template <class State>
 class StandupState : public State {
 protected:
-    void OnEnter() override { this->brain->Body().PuppetMaster().StopMuscles(); }
+    void OnEnter() override {
+        _stood = false;
+        this->brain->Body().PuppetMaster().StopMuscles();
+    }
 
     void OnUpdate() override {
         if (_stood || this->Timer() < Seconds()) return;

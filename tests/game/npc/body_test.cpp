@@ -47,17 +47,7 @@ TEST_F(Person, IsFoundFromItsLimbsAndItsRootButAMissStaysAMiss) {
     EXPECT_EQ(JXWCaches::GetNPCBrain(strayCollider), nullptr);
 }
 
-TEST_F(Person, IsSearchedForAgainOnceTheOneFoundHasGoneAndGoneKeysAreForgotten) {
-    Object& holder = Spawn("position: [0, 0, 0]");
-    NPCBody& first = SpawnPerson({3, 0, 0});
-    first.FindInParents<NPCRoot>()->GetObject().SetParent(&holder);
-    EXPECT_EQ(JXWCaches::GetNPCBody(holder), &first);
-    first.FindInParents<NPCRoot>()->GetObject().Destroy();
-    Step(1);
-    NPCBody& second = SpawnPerson({-3, 0, 0});
-    second.FindInParents<NPCRoot>()->GetObject().SetParent(&holder);
-    EXPECT_EQ(JXWCaches::GetNPCBody(holder), &second);
-
+TEST_F(Person, IsLookedUpWithoutTheCacheKeepingTheKeysOfObjectsThatHaveGone) {
     const size_t before = JXWCaches::CachedKeys();
     for (int round = 0; round < 4; ++round) {
         std::vector<Object*> strays;

@@ -86,6 +86,32 @@ TEST_F(Staff, TwoStaffKnockoutsNeverCallTheGuardButAStaffAndAVisitorKnockoutDo) 
     EXPECT_TRUE(Pursues(guard));
 }
 
+TEST_F(Staff, AHoldStartsTheKnockoutsCountAgainAndTheGuardIsHeldDownTheSame) {
+    SecurityBrain& guard = Get<SecurityBrain>();
+    for (NPCBrain* person : std::initializer_list<NPCBrain*>{mary.Get(), &guard}) {
+        person->OnHit();
+        ASSERT_TRUE(person->IsKnockedOut());
+        // Held from half way through the reel: it neither goes limp nor wakes while held.
+        Run(0.5);
+        person->Body().OnPlayerInteractionStart();
+        Run(8);
+        EXPECT_TRUE(person->Body().PuppetMaster().IsAlive());
+        person->Body().OnPlayerInteractionEnd();
+        Run(0.9);
+        EXPECT_TRUE(person->Body().PuppetMaster().IsAlive());
+        Run(0.2);
+        EXPECT_FALSE(person->Body().PuppetMaster().IsAlive());
+        // Held again while limp, then the whole five seconds from the release.
+        Run(3);
+        person->Body().OnPlayerInteractionStart();
+        Run(4);
+        person->Body().OnPlayerInteractionEnd();
+        Run(4.9);
+        EXPECT_TRUE(person->IsKnockedOut());
+        EXPECT_TRUE(RunUntil([&] { return !person->IsKnockedOut(); }, 0.2));
+    }
+}
+
 TEST_F(Staff, OneWhoHasHadEnoughRunsOffAndComesBackAtHerPostAfterHerOwnDelay) {
     NPCBrainConfig& config = *Assets::Load<NPCBrainConfig>("staff/mary");
     config.despawnChance = 1;

@@ -91,7 +91,7 @@ private:
     AttackCooldown cooldown;
 };
 
-/// Gets up, and then the brain sends him after the player again.
+/// Gets up, and then the brain sends him after the player again, or on his patrol.
 class SecurityStandupState final : public StandupState<NPCState<SecurityBrain>> {
 private:
     void OnEnter() override;

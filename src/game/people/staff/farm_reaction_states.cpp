@@ -28,7 +28,7 @@ void FarmHitReactionState::OnExit() {
     brain->Body().AnimatorController().SetLayerWeight(UpperBodyLayerIndex, 0);
 }
 
-float FarmKnockoutState::GoLimp() {
+float FarmKnockoutState::WakeDelay() const {
     const INPCConfig* config = brain->BaseConfig();
     return config ? config->KnockoutDuration() : 5;
 }

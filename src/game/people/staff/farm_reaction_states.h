@@ -17,7 +17,7 @@ private:
 /// Lies for the configured time, and then has the brain heal it.
 class FarmKnockoutState final : public KnockoutState<NPCState<NPCBrain>> {
 private:
-    float GoLimp() override;
+    float WakeDelay() const override;
     void Wake() override { brain->HealKnockout(); }
 };
 

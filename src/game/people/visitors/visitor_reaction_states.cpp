@@ -46,10 +46,10 @@ void VisitorKnockoutState::OnEnter() {
     VisitorSpawner::NotifyVisitorKnockedOut(*brain);
 }
 
-float VisitorKnockoutState::GoLimp() {
+void VisitorKnockoutState::OnLimp() {
     constexpr Vec2 kWakeDelay{3, 10};
+    _wakeDelay = Random::Range(kWakeDelay);
     ForceFace(Face(), Emotion::Eyes_Close);
-    return Random::Range(kWakeDelay);
 }
 
 void VisitorStandupState::OnEnter() {

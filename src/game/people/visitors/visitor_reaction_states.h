@@ -20,8 +20,11 @@ private:
     void OnEnter() override;
     void OnExit() override { Body().SetLookAt(true); }
 
-    float GoLimp() override;
+    void OnLimp() override;
+    float WakeDelay() const override { return _wakeDelay; }
     void Wake() override { brain->GoStandup(/*skipPostFight=*/false); }
+
+    float _wakeDelay = 0;
 };
 
 /// Winces while it gets up, unless healed; then the aftermath, or straight back to the routine.
