@@ -124,6 +124,7 @@ void QuestManager::StartFirstQuest() {
 }
 
 void QuestManager::StartQuest(QuestSO& quest) {
+    quest.RestoreSteps();
     const auto started = std::make_shared<QuestInstance>(quest);
     currentQuest = started;
     currentQuestIndex = IndexOf(&quest);
