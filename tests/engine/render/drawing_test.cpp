@@ -138,8 +138,15 @@ TEST_F(DrawingTest, AnOutlineSurroundsItsObjectInTheColoursOfItsStyle) {
     EXPECT_GT(line, 200);
     EXPECT_EQ(Count(kRed), crate);
 
+    // Behind a wall the single colour still shows where the object is, but only faintly.
     Crate("position: [0, -2, -1.5], scale: [6, 6, 0.1]");
-    EXPECT_EQ(Count(kGreen), line);
+    outline.SetEnabled(false);
+    const int wall = Count(kRed);
+    outline.SetEnabled(true);
+    EXPECT_EQ(Count(kGreen), 0);
+    EXPECT_EQ(Count(kRed), wall - line);
+    const auto faint = [](const Pixel& pixel) { return pixel.g > 0 && pixel.g < 128; };
+    EXPECT_EQ(std::ranges::count_if(Graphics::Screenshot()->Pixels(), faint), line);
     outline.style = OutlineStyle::FrontBack;
     outline.frontColor = {0, 1, 0};
     outline.backColor = kWhite;
