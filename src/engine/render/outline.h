@@ -3,7 +3,7 @@
 #include "engine/scene/component.h"
 
 enum class OutlineStyle {
-    Single,     ///< In `color`, also through whatever hides the object.
+    Single,     ///< In `color`, and faintly in it where something hides the object.
     FrontBack,  ///< In `frontColor` where it is in plain sight, and `backColor` where it is hidden.
 };
 
@@ -19,6 +19,10 @@ public:
     Color frontColor = color;
     Color backColor = color.WithAlpha(0.5f);
     float width = 4;  ///< In pixels of a screen 720 high.
+
+    /// The share of the single colour's opacity left where the line is hidden: enough to find the
+    /// object behind something, too little to take it for one in front.
+    static constexpr float kHiddenOpacity = 0.3f;
 
 private:
     void OnEnable() override;

@@ -322,7 +322,9 @@ void Painter::DrawOutline(const Outline& outline, const View& view, int stencilM
     };
     pass(0, kBlack.WithAlpha(0), false);
     if (outline.style == OutlineStyle::Single) {
-        pass(outline.width, outline.color, false);
+        pass(outline.width, outline.color, true);
+        pass(outline.width, outline.color.WithAlpha(outline.color.a * Outline::kHiddenOpacity),
+             false);
     } else {
         pass(outline.width, outline.frontColor, true);
         pass(outline.width, outline.backColor, false);

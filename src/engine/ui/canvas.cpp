@@ -1,6 +1,7 @@
 #include "engine/ui/canvas.h"
 
 #include "engine/platform/display.h"
+#include "engine/render/camera.h"
 #include "engine/ui/brush.h"
 #include "engine/ui/button.h"
 #include "engine/ui/group.h"
@@ -110,6 +111,8 @@ void WorldCanvas::Describe(Fields& fields) {
     Widget::Describe(fields);
     fields.Add("unitsPerMetre", unitsPerMetre);
     fields.Add("alwaysOnTop", alwaysOnTop);
+    fields.Add("maxPixelsPerUnit", maxPixelsPerUnit);
+    fields.Add("keepClear", keepClear);
 }
 
 void WorldCanvas::OnEnable() {
@@ -119,7 +122,64 @@ void WorldCanvas::OnEnable() {
 
 const DrawList& WorldCanvas::Picture() {
     Canvas::Picture();
-    picture.toWorld = GetObject().Matrix();
+    picture.toWorld = FitOnScreen(GetObject().Matrix());
     picture.alwaysOnTop = alwaysOnTop;
     return picture;
+}
+
+Mat4 WorldCanvas::FitOnScreen(Mat4 toWorld) const {
+    constexpr float kReferenceHeight = 720;
+
+    const Camera* camera = Camera::Main();
+    if (!camera || (maxPixelsPerUnit <= 0 && !keepClear) || picture.Vertices().empty()) {
+        return toWorld;
+    }
+    const Vec3 origin(toWorld[3]);
+    const Vec3 onScreen = camera->WorldToScreenPoint(origin);
+    if (onScreen.z <= camera->nearClip) return toWorld;
+
+    // Screen pixels per metre across the view at the origin's depth.
+    const Quat facing = camera->GetObject().Rotation();
+    const Vec3 right = facing * kRight;
+    const Vec3 up = facing * kUp;
+    const float pixelsPerMetre =
+        Length(Vec2(camera->WorldToScreenPoint(origin + right)) - Vec2(onScreen));
+    if (pixelsPerMetre <= 0) return toWorld;
+
+    const float metresPerUnit = Length(Vec3(toWorld[0])) / unitsPerMetre;
+    const float pixelsPerUnit =
+        pixelsPerMetre * metresPerUnit * kReferenceHeight / camera->PixelSize().y;
+    if (maxPixelsPerUnit > 0 && pixelsPerUnit > maxPixelsPerUnit) {
+        toWorld =
+            toWorld * ComposeMatrix(kZero, kNoRotation, Vec3(maxPixelsPerUnit / pixelsPerUnit));
+    }
+
+    if (!keepClear) return toWorld;
+
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (const SpriteVertex& vertex : picture.Vertices()) {
+        const Vec3 point = camera->WorldToScreenPoint(Vec3(toWorld * Vec4(vertex.position, 1)));
+        if (point.z <= camera->nearClip) return toWorld;
+        low = glm::min(low, Vec2(point));
+        high = glm::max(high, Vec2(point));
+    }
+    // One wholly off the screen stays there: what it belongs to is out of sight.
+    const Vec2 screen = camera->PixelSize();
+    if (high.x < 0 || high.y < 0 || low.x > screen.x || low.y > screen.y) return toWorld;
+    const float unit = ScreenCanvas::PixelsPerUnit();
+    const Vec2 roomLow = Vec2(keepClear->x, keepClear->y) * unit;
+    const Vec2 roomHigh = screen - Vec2(keepClear->z, keepClear->w) * unit;
+    Vec2 slide(0);
+    for (int axis = 0; axis < 2; ++axis) {
+        if (high[axis] - low[axis] > roomHigh[axis] - roomLow[axis]) {
+            slide[axis] = (roomLow[axis] + roomHigh[axis] - low[axis] - high[axis]) / 2;
+        } else if (low[axis] < roomLow[axis]) {
+            slide[axis] = roomLow[axis] - low[axis];
+        } else if (high[axis] > roomHigh[axis]) {
+            slide[axis] = roomHigh[axis] - high[axis];
+        }
+    }
+    const Vec3 across = (right * slide.x + up * slide.y) / pixelsPerMetre;
+    return ComposeMatrix(across, kNoRotation, kOne) * toWorld;
 }

@@ -58,6 +58,14 @@ private:
 
 /// Widgets in the world, read by someone who looks along its object's z axis. They take no fingers.
 /// Only its own object is in metres: put colliders there, not on the widgets.
+///
+/// Something to be read whole, such as a speech bubble, can be kept within bounds on the screen:
+///   maxPixelsPerUnit  it shrinks about its origin so that a unit never covers more pixels than
+///                     this on a screen 720 high, and so does not fill the screen up close
+///   keepClear         [left, bottom, right, top], in screen layout units from the screen's edges:
+///                     while any of it is on the screen, it slides across the view to stay whole
+///                     inside what these leave, out from under the screen's corners and edges
+/// Only its picture moves; its object and the colliders on it stay where they are.
 class WorldCanvas final : public Canvas {
 public:
     void Describe(Fields& fields) override;
@@ -69,7 +77,11 @@ private:
         return ComposeMatrix(kZero, kNoRotation, kOne / unitsPerMetre);
     }
     float LetterPixelsPerUnit() const override { return 1; }
+    /// Where the picture goes in the world, kept within the bounds that are set.
+    Mat4 FitOnScreen(Mat4 toWorld) const;
 
     float unitsPerMetre = 200;
     bool alwaysOnTop = false;
+    float maxPixelsPerUnit = 0;
+    std::optional<Vec4> keepClear;
 };

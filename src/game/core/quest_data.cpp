@@ -31,3 +31,22 @@ void QuestSO::Describe(Fields& fields) {
     fields.Add("epilogueStep", epilogueStep);
     fields.Add("cooldownTime", cooldownTime);
 }
+
+void QuestSO::RestoreSteps() {
+    std::vector<QuestStepSO*> steps;
+    const auto add = [&](QuestStepSO* step) {
+        const bool anew = step && std::ranges::find(steps, step) == steps.end();
+        if (anew) steps.push_back(step);
+        return anew;
+    };
+    for (const Asset<QuestStepSO>& step : allSteps) add(step.Get());
+    add(epilogueStep.Get());
+    // A chain may lead back to an earlier step, so the walk ends at the first one that it met.
+    std::vector<QuestStepSO*> walked;
+    for (QuestStepSO* step = initialStep.Get();
+         step && std::ranges::find(walked, step) == walked.end(); step = step->nextStep.Get()) {
+        walked.push_back(step);
+        add(step);
+    }
+    for (QuestStepSO* step : steps) step->RestoreConditions();
+}

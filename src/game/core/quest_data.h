@@ -16,6 +16,9 @@ public:
     static constexpr char kAnything[] = "Anything";
 
     void Describe(Fields& fields) override;
+    void OnLoaded(const Data&) override { authoredConditionType = conditionType; }
+    /// Gives back the flags that an all-of step has lost in an earlier run of its quest.
+    void RestoreConditions() { conditionType = authoredConditionType; }
 
     /// The term of the objective line; also what the bubbles say when `bubbleTexts` is empty.
     std::string description;
@@ -30,6 +33,9 @@ public:
     Asset<QuestStepSO> nextStep;
     bool isFinalStep = false;
     bool clearGuidanceOnComplete = false;
+
+private:
+    Flags<QuestConditionType> authoredConditionType;
 };
 
 class QuestRewardSO final : public DataAsset {
@@ -56,4 +62,7 @@ public:
     /// Runs after the cooldown, before the next quest.
     Asset<QuestStepSO> epilogueStep;
     float cooldownTime = 0;
+
+    /// Each of its steps as it was written, so that the quest can be played again.
+    void RestoreSteps();
 };

@@ -124,6 +124,7 @@ void QuestManager::StartFirstQuest() {
 }
 
 void QuestManager::StartQuest(QuestSO& quest) {
+    quest.RestoreSteps();
     const auto started = std::make_shared<QuestInstance>(quest);
     currentQuest = started;
     currentQuestIndex = IndexOf(&quest);
@@ -215,10 +216,12 @@ void QuestManager::CompleteStep(PopupDelay delay) {
 void QuestManager::CompleteQuest(PopupDelay delay) {
     const auto quest = currentQuest;
     quest->MarkCompleted();
+    // The cooldown runs before anyone hears of the completion, so that what they show of the
+    // quest already has its clock.
+    if (quest->questData->cooldownTime > 0) StartCooldown(quest->questData->cooldownTime);
     QuestEvents::OnQuestCompleted(*quest);
     QuestEvents::OnQuestCompletedWithFlag(*quest, delay == PopupDelay::Skip);
     LogOnce(loggedFinishQuests, *quest->questData, "FINISH_QUEST_", IndexOf(quest->questData));
-    if (quest->questData->cooldownTime > 0) StartCooldown(quest->questData->cooldownTime);
     UpdateRollbackZone(currentQuestIndex + 1);
 }
 

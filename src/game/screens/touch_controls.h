@@ -9,14 +9,16 @@ class LookPad final : public Component, public IPressHandler, public IDragHandle
 public:
     void Describe(Fields& fields) override { fields.Add("sensitivity", sensitivity); }
 
-    /// This frame's drag in pixels, times the sensitivity. It stands while game time does.
+    /// The drag since the pad last read it, in pixels, times the sensitivity. It stands while game
+    /// time does.
     Vec2 LookInput() const { return lookInput; }
     /// From a touch to the end of a drag; so a mere tap leaves it on.
     bool IsPressed() const { return isPressed; }
 
 private:
     void OnPointerDown(const Pointer&) override;
-    void OnDrag(const Pointer& pointer) override { currentDelta = pointer.delta; }
+    /// Drags that come before the pad reads them, as in a frame of no game time, all count.
+    void OnDrag(const Pointer& pointer) override { currentDelta += pointer.delta; }
     void OnEndDrag(const Pointer&) override;
     void OnUpdate() override;
 

@@ -138,13 +138,70 @@ TEST_F(DrawingTest, AnOutlineSurroundsItsObjectInTheColoursOfItsStyle) {
     EXPECT_GT(line, 200);
     EXPECT_EQ(Count(kRed), crate);
 
+    // Behind a wall the single colour still shows where the object is, but only faintly.
     Crate("position: [0, -2, -1.5], scale: [6, 6, 0.1]");
-    EXPECT_EQ(Count(kGreen), line);
+    outline.SetEnabled(false);
+    const int wall = Count(kRed);
+    outline.SetEnabled(true);
+    EXPECT_EQ(Count(kGreen), 0);
+    EXPECT_EQ(Count(kRed), wall - line);
+    const auto faint = [](const Pixel& pixel) { return pixel.g > 0 && pixel.g < 128; };
+    EXPECT_EQ(std::ranges::count_if(Graphics::Screenshot()->Pixels(), faint), line);
     outline.style = OutlineStyle::FrontBack;
     outline.frontColor = {0, 1, 0};
     outline.backColor = kWhite;
     EXPECT_EQ(Count(kGreen), 0);
     EXPECT_EQ(Count(Pixel{}), line);
+}
+
+// A red panel 200 x 100 units on a canvas in the world, at 200 units a metre.
+TEST_F(DrawingTest, AWorldCanvasKeptWithinBoundsStaysSmallUpCloseAndSlidesOutOfTheMargins) {
+    const auto panelAt = [&](Vec3 position, std::string_view limits) -> Object& {
+        return Spawn(fmt::format(R"(
+position: [{}, {}, {}]
+components: {{ WorldCanvas: {{ size: [0, 0], unitsPerMetre: 200{} }} }}
+children: {{ Panel: {{ components: {{ Image: {{ size: [200, 100], color: "#ff0000" }} }} }} }})",
+                                 position.x, position.y, position.z, limits));
+    };
+    /// Left, bottom, right and top of the red pixels, from the top left.
+    const auto redBounds = [] {
+        const std::unique_ptr<Texture> frame = Graphics::Screenshot();
+        glm::ivec4 bounds(frame->Width(), frame->Height(), -1, -1);
+        for (int y = 0; y < frame->Height(); ++y) {
+            for (int x = 0; x < frame->Width(); ++x) {
+                if (frame->At(x, y) != kRed) continue;
+                bounds = {std::min(bounds.x, x), std::min(bounds.y, y), std::max(bounds.z, x),
+                          std::max(bounds.w, y)};
+            }
+        }
+        return bounds;
+    };
+    constexpr Vec3 kClose{0, 0.5f, -3.5f};
+    // 0.6 pixels a unit on a screen 720 high is 0.15 on this one, 180 high.
+    constexpr std::string_view kSmall = ", maxPixelsPerUnit: 0.6";
+    // 600 units at 1080 high is 100 pixels.
+    constexpr std::string_view kClearRight = ", keepClear: [0, 0, 600, 0]";
+
+    Object& bare = panelAt(kClose, "");
+    EXPECT_GT(redBounds().z - redBounds().x, 300);
+    bare.SetActive(false);
+
+    Object& small = panelAt(kClose, kSmall);
+    const glm::ivec4 shrunk = redBounds();
+    EXPECT_NEAR(shrunk.z - shrunk.x + 1, 30, 2);
+    EXPECT_NEAR(shrunk.w - shrunk.y + 1, 15, 2);
+    EXPECT_NEAR((shrunk.x + shrunk.z) / 2.0f, 160, 2);
+    small.SetActive(false);
+
+    Object& clear = panelAt({1.7f, 0.5f, 0}, kClearRight);
+    const glm::ivec4 slid = redBounds();
+    EXPECT_NEAR(slid.z, 220, 2);
+    EXPECT_GT(slid.z - slid.x, 30);
+    // One that is wholly off the screen is not pulled onto it, but one partly off is.
+    clear.SetPosition({5, 0.5f, 0});
+    EXPECT_EQ(redBounds().z, -1);
+    clear.SetPosition({3.9f, 0.5f, 0});
+    EXPECT_NEAR(redBounds().z, 220, 2);
 }
 
 TEST_F(DrawingTest, TheVignetteShadesTheCornersButNotTheMiddleOrTheScreens) {

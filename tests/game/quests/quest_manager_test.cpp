@@ -30,11 +30,22 @@ TEST_F(QuestFlow, AStepCountsOnlyItsOwnPrankOnItsOwnTarget) {
 
 TEST_F(QuestFlow, AnAllOfStepWaitsForEachFlagAndTestsOnlyTheLastTarget) {
     WriteQuest("a", {"conditionType: [RequiredAll, TakePicture, WashHands], targetId: Tap"});
+    WriteQuest("b", {kHit});
     Start();
     Report(Type::WashHands, "Elsewhere");
     Report(Type::WashHands, "Tap");
     EXPECT_EQ(Where(), "a/0");
     Report(Type::TakePicture, "Tap");
+    EXPECT_EQ(Where(), "a/done");
+
+    // Played again, half done or done, it asks for every flag once more.
+    for (int run = 0; run < 2; ++run) {
+        Quests().GoToQuestByIndex(1);
+        Quests().GoToQuestByIndex(0);
+        Report(Type::TakePicture, "Tap");
+        EXPECT_EQ(Where(), "a/0");
+    }
+    Report(Type::WashHands, "Tap");
     EXPECT_EQ(Where(), "a/done");
 }
 

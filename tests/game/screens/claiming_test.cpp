@@ -7,6 +7,7 @@
 #include "game/monetization/ui_rating.h"
 #include "game/quests/quest_test.h"
 #include "game/screens/center_scroll.h"
+#include "game/screens/item_quest.h"
 #include "game/screens/rewards.h"
 #include "game/screens/ui_game_play.h"
 #include "game/screens/ui_mission_reward_popup.h"
@@ -111,6 +112,22 @@ TEST_F(ClaimingTest, APopupThatOutlivesItsCooldownClaimsItsOwnQuestAndSkipsNoOth
     EXPECT_EQ(Where(), "quest_5/0");
     EXPECT_TRUE(IsClaimed(kWithCooldown));
     EXPECT_FALSE(IsClaimed(kWithCooldown + 1));
+}
+
+TEST_F(ClaimingTest, AQuestThatCompletesWhileTheScreenIsOpenShowsItsClockAndNoClaim) {
+    StartAt(kWithCooldown);
+    ASSERT_TRUE(Press(Hud(), "Quest"));
+    Complete();
+    Run(1);
+    std::vector<ItemQuest*> cards;
+    for (const auto& child : Screen().FindObject("~Cards")->Children()) {
+        if (ItemQuest* card = child->Find<ItemQuest>()) cards.push_back(card);
+    }
+    ASSERT_EQ(cards.size(), kQuests + 1);
+    EXPECT_TRUE(cards[kWithCooldown]->GetObject().FindObject("~Clock")->IsActive());
+    for (const char* claim : {"FreeClaim", "AdClaim", "Skip"}) {
+        EXPECT_FALSE(CanPress(Screen(), claim)) << claim;
+    }
 }
 
 TEST_F(ClaimingTest, TheFirstClaimOnTheQuestScreenIsGuidedAndWorksAroundThePopup) {

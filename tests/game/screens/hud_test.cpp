@@ -66,6 +66,31 @@ TEST_F(Hud, KeysSteerTheStickWhileTheMouseLooksAndStopUnderAPopup) {
     EXPECT_NEAR(Length(hud.Joystick().Input()), 1, 1e-4f);
 }
 
+TEST_F(Hud, EveryDragStepBeforeTheLookPadReadsCountsOnce) {
+    Touch({1000, 600}, 1);
+    Time::SetScale(0);
+    MoveFinger({1040, 600}, 1);
+    MoveFinger({1080, 620}, 1);
+    EXPECT_EQ(hud.LookPad().LookInput(), Vec2(0));
+    Time::SetScale(1);
+    Step();
+    EXPECT_EQ(hud.LookPad().LookInput(), Vec2(10, 2.5f));
+    Step();
+    EXPECT_EQ(hud.LookPad().LookInput(), Vec2(0));
+}
+
+// The desktop hints send the mouse to the right of the screen to look: above, below and beside the
+// middle, wherever no button is.
+TEST_F(Hud, AMouseDragOnTheRightOfTheScreenLooksAndLeavesTheStickAlone) {
+    for (const Vec2 from : {Vec2(1000, 250), Vec2(1000, 850), Vec2(1450, 700)}) {
+        Touch(from, Input::kMouseFinger);
+        MoveFinger(from + Vec2(-8, 8), Input::kMouseFinger);
+        EXPECT_EQ(hud.LookPad().LookInput(), Vec2(-1, 1)) << from.x << ", " << from.y;
+        EXPECT_EQ(hud.Joystick().Input(), Vec2(0)) << from.x << ", " << from.y;
+        Lift(Input::kMouseFinger);
+    }
+}
+
 TEST_F(Hud, OneKeyPressNeverFiresTheButtonThatTakesItsPlace) {
     hud.PickupBtn().AddPointerDownAction(&hud, [&] {
         hud.PickupBtn().GetObject().SetActive(false);
