@@ -65,8 +65,9 @@ void JXWCharacterCamera::UpdateWithInput(float deltaTime, float zoomInput, Vec2 
 }
 
 Vec3 JXWCharacterCamera::Offset(float distance) const {
-    // The framing grows with the distance, so that the camera moves along one line whatever the zoom:
-    // the one that is searched for obstructions, and the follow point keeps its place on the screen.
+    // The framing grows with the distance, so that the camera moves along one line whatever the
+    // zoom: the one that is searched for obstructions, and the follow point keeps its place on the
+    // screen.
     const float scale = DefaultDistance > 0 ? distance / DefaultDistance : 0;
     return {FollowPointFraming * scale, -distance};
 }
@@ -91,9 +92,9 @@ std::optional<float> JXWCharacterCamera::FindObstruction(Quat rotation) const {
     const float length = Length(away);
     if (length <= 0) return std::nullopt;
     RayHit buffer[MaxObstructions];
-    for (const RayHit& hit :
-         Physics::SphereCastAll(buffer, {_currentFollowPosition, away / length},
-                                ObstructionCheckRadius, length, ObstructionLayers, Triggers::Ignore)) {
+    for (const RayHit& hit : Physics::SphereCastAll(buffer, {_currentFollowPosition, away / length},
+                                                    ObstructionCheckRadius, length,
+                                                    ObstructionLayers, Triggers::Ignore)) {
         if (hit.distance > 0 && std::ranges::count(IgnoredColliders, hit.collider) == 0) {
             return hit.distance / length * TargetDistance;
         }
