@@ -54,7 +54,8 @@ private:
         return !blocked;
     }
 
-    LayerMask walls = LayerMask::Named({"Default", "Ground", "Climbable", "Barrier", "Border"});
+    LayerMask walls =
+        LayerMask::Named({"Default", "Ground", "Climbable", "Barrier", "Border", "Bars"});
     std::vector<Cell> cells;
 };
 

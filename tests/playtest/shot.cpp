@@ -138,7 +138,7 @@ private:
 float ClearReach(const Ray& ray, float length, const Object& subject) {
     constexpr float kLens = 0.15f;  // Clear of the near plane.
     static const LayerMask kSolid =
-        LayerMask::Named({"Default", "Ground", "Climbable", "Animal", "Player", "NPC"});
+        LayerMask::Named({"Default", "Ground", "Climbable", "Bars", "Animal", "Player", "NPC"});
     RayHit buffer[32];
     for (const RayHit& hit :
          Physics::SphereCastAll(buffer, ray, kLens, length, kSolid, Triggers::Ignore)) {

@@ -45,10 +45,13 @@ void GazePitch::Describe(Fields& fields) {
     fields.Require("playerCamera", playerCamera);
     fields.Add("cameraRange", cameraRange);
     fields.Add("ownRange", ownRange);
+    fields.Add("ownLevel", ownLevel);
 }
 
 void GazePitch::OnAfterFrame() {
-    const float pitch = MathLib::Remap(cameraRange.x, cameraRange.y, ownRange.x, ownRange.y,
-                                       -Elevation(playerCamera->Forward()));
+    // Each side of the level on its own, so that the gaze can turn up faster than it turns down.
+    const float camera = -Elevation(playerCamera->Forward());
+    const float pitch = camera < 0 ? MathLib::Remap(0, cameraRange.x, ownLevel, ownRange.x, camera)
+                                   : MathLib::Remap(0, cameraRange.y, ownLevel, ownRange.y, camera);
     GetObject().SetLocalRotation(AngleAxis(pitch, kRight));
 }

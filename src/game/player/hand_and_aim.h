@@ -54,7 +54,10 @@ private:
     void OnAfterFrame() override;
 
     Ref<Object> playerCamera;
-    /// Degrees down. The range of the camera's pitch is mapped onto the range of its own.
+    /// Degrees down. The camera's range up to the level is mapped onto its own range up to
+    /// `ownLevel`, and the camera's range down from the level onto its own from `ownLevel` down;
+    /// past their ends the gaze stays at its own ends.
     Vec2 cameraRange{-90, 90};
     Vec2 ownRange{-90, 90};
+    float ownLevel = 0;
 };

@@ -56,13 +56,20 @@ void JXWCharacterCamera::UpdateWithInput(float deltaTime, float zoomInput, Vec2 
     _currentFollowPosition =
         ease(_currentFollowPosition, followTransform->Position(), FollowingSharpness);
 
-    const std::optional<float> obstruction = FindObstruction(rotation * -kForward);
+    const std::optional<float> obstruction = FindObstruction(rotation);
     _distanceIsObstructed = obstruction.has_value();
     _currentDistance = obstruction
                            ? ease(_currentDistance, *obstruction, ObstructionSharpness)
                            : ease(_currentDistance, TargetDistance, DistanceMovementSharpness);
-    const Vec3 offset(FollowPointFraming, -_currentDistance);
-    GetObject().SetPose(_currentFollowPosition + rotation * offset, rotation);
+    GetObject().SetPose(_currentFollowPosition + rotation * Offset(_currentDistance), rotation);
+}
+
+Vec3 JXWCharacterCamera::Offset(float distance) const {
+    // The framing grows with the distance, so that the camera moves along one line whatever the
+    // zoom: the one that is searched for obstructions, and the follow point keeps its place on the
+    // screen.
+    const float scale = DefaultDistance > 0 ? distance / DefaultDistance : 0;
+    return {FollowPointFraming * scale, -distance};
 }
 
 Quat JXWCharacterCamera::Turn(Vec2 degrees) {
@@ -80,13 +87,16 @@ void JXWCharacterCamera::Zoom(float input) {
         std::clamp(TargetDistance + input * DistanceMovementSpeed, MinDistance, MaxDistance);
 }
 
-std::optional<float> JXWCharacterCamera::FindObstruction(Vec3 backward) const {
+std::optional<float> JXWCharacterCamera::FindObstruction(Quat rotation) const {
+    const Vec3 away = rotation * Offset(TargetDistance);
+    const float length = Length(away);
+    if (length <= 0) return std::nullopt;
     RayHit buffer[MaxObstructions];
-    for (const RayHit& hit :
-         Physics::SphereCastAll(buffer, {_currentFollowPosition, backward}, ObstructionCheckRadius,
-                                TargetDistance, ObstructionLayers, Triggers::Ignore)) {
+    for (const RayHit& hit : Physics::SphereCastAll(buffer, {_currentFollowPosition, away / length},
+                                                    ObstructionCheckRadius, length,
+                                                    ObstructionLayers, Triggers::Ignore)) {
         if (hit.distance > 0 && std::ranges::count(IgnoredColliders, hit.collider) == 0) {
-            return hit.distance;
+            return hit.distance / length * TargetDistance;
         }
     }
     return std::nullopt;

@@ -30,7 +30,10 @@ private:
     void OnCreate() override;
     Quat Turn(Vec2 degrees);
     void Zoom(float input);
-    std::optional<float> FindObstruction(Vec3 backward) const;
+    /// From the follow point, at that distance behind it.
+    Vec3 Offset(float distance) const;
+    /// How far behind the follow point the first obstruction lies, looking out with that rotation.
+    std::optional<float> FindObstruction(Quat rotation) const;
 
     Vec2 FollowPointFraming{0};
     float FollowingSharpness = 10000;

@@ -1,0 +1,269 @@
+#include <ranges>
+
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "game/core/quest_events.h"
+#include "game/npc/equipment_slot.h"
+#include "game/npc/npc_body.h"
+#include "game/npc/npc_brain.h"
+#include "game/npc/person_fixture.h"
+#include "game/quests/quest_test.h"
+#include "support/hero.h"
+
+namespace {
+
+/// In degrees below the level; negative looks up.
+float PitchDown(const Object& viewer) {
+    return -Degrees(std::asin(std::clamp(viewer.Forward().y, -1.0f, 1.0f)));
+}
+
+class HeroInThePark : public QuestTest {
+protected:
+    /// Tilts the camera as a drag on the look pad does, as far as its limits let it.
+    void Tilt(float degreesDown) {
+        JXWCharacterCamera& camera = hero.FollowCamera();
+        const auto turn = [&](float input) {
+            camera.UpdateWithInput(10, 0, Vec2(0, input));
+            return PitchDown(camera.GetObject());
+        };
+        for (int turns = 0; turns < 8; ++turns) {
+            const float before = turn(0);
+            if (std::abs(before - degreesDown) < 0.25f) break;
+            // Which way a drag turns it is found by trying, both ways, as one may be at a limit.
+            float gain = 0;
+            for (const float probe : {1.0f, -1.0f}) {
+                gain = (turn(probe) - before) / probe;
+                turn(-probe);
+                if (std::abs(gain) > 0.01f) break;
+            }
+            if (std::abs(gain) < 0.01f) break;
+            turn((degreesDown - turn(0)) / gain);
+        }
+        Step(3);
+    }
+
+    Hero hero{*this};
+};
+
+TEST_F(HeroInThePark, WhatStandsInFrontOfHimLightsUpAtEveryTiltOfTheCamera) {
+    LaunchAtQuest(3);
+    Report(Type2::StartQuest, "OldChicken");
+    Step(2);
+    ItemBase* lock = Get("QuestPlaces/CageDoor").FindInChildren<ItemBase>();
+    ASSERT_NE(lock, nullptr);
+    // Up against the door, and a pace back from it.
+    for (const float back : {0.75f, 1.4f}) {
+        for (const float tilt : {-35, -20, -10, 0, 10, 20, 35, 50, 65}) {
+            hero.PlaceAt({lock->Position().x - back, 0, lock->Position().z}, 90);
+            Tilt(tilt);
+            EXPECT_EQ(hero.Interaction().HighlightedItem(), lock)
+                << back << " m from the lock, the camera "
+                << PitchDown(hero.FollowCamera().GetObject()) << " degrees down";
+        }
+    }
+
+    // Something at his feet, whenever he looks level or down.
+    ItemBase& rock =
+        *Spawn("{ extends: items/rock, position: [-14, 0.12, -13.5] }").Find<ItemBase>();
+    rock.PickupHandler()->Rb()->SetKinematic(true);
+    for (const float tilt : {0, 10, 20, 35, 50, 65}) {
+        hero.PlaceAt({-14, 0, -14.5f}, 0);
+        Tilt(tilt);
+        EXPECT_EQ(hero.Interaction().HighlightedItem(), &rock)
+            << "the camera " << PitchDown(hero.FollowCamera().GetObject()) << " degrees down";
+    }
+    rock.GetObject().SetActive(false);
+
+    // A hat on the head of someone in front of him, when he looks up at it.
+    NPCBody& person = SpawnPerson(*this, {-14, 0, -12.8f});
+    person.GetObject().SetRotation(AngleAxis(180, kUp));
+    Step(30);
+    for (const float tilt : {-35, -25, -15}) {
+        ItemBase& hat = *Spawn("{ extends: items/hat }").Find<ItemBase>();
+        ASSERT_TRUE(person.GetEquipmentSlot(EquipmentSlotType::Head)->TryEquip(hat));
+        Step(60);
+        hero.PlaceAt({-14, 0, -14.2f}, 0);
+        Tilt(tilt);
+        const float pitch = PitchDown(hero.FollowCamera().GetObject());
+        TapKey(Key::E);
+        EXPECT_EQ(hero.HeldItem(), &hat) << "the camera " << pitch << " degrees down";
+        hero.Interaction().OnDropButton();
+        person.ReturnAllEquipmentToPool();
+        hat.GetObject().SetActive(false);
+    }
+}
+
+/// Whatever stands in the way: walls, bars, the screens above them, the park's border.
+LayerMask Walls() {
+    return LayerMask::Named(
+        {"Default", "Ground", "Climbable", "Barrier", "Bars", "Border", "Canopy"});
+}
+
+/// The triangles of what stands in the way, as the player sees them: a canopy or an awning hides
+/// him whether or not anything stops the camera there.
+class WallTriangles {
+public:
+    WallTriangles() {
+        for (const Ref<Renderer>& renderer : Scene::FindAll<Renderer>()) {
+            const Mesh* mesh = renderer->GetMesh();
+            if (!mesh || !renderer->IsScenery() || !StandsInTheWay(renderer->GetObject())) continue;
+            std::vector<Vertex> posed(mesh->vertices.size());
+            renderer->Pose(posed);
+            for (size_t i = 0; i + 2 < mesh->indices.size(); i += 3) {
+                owners.push_back(renderer->GetObject().Parent()->Name());
+                triangles.push_back({posed[mesh->indices[i]].position,
+                                     posed[mesh->indices[i + 1]].position,
+                                     posed[mesh->indices[i + 2]].position});
+            }
+        }
+    }
+
+    /// The name of what cuts the segment but for its last `spare` metres, if anything does.
+    const std::string* Cut(Vec3 from, Vec3 to, float spare) const {
+        const Vec3 along = to - from;
+        const float length = Length(along);
+        for (size_t k = 0; k < triangles.size(); ++k) {
+            const auto& [a, b, c] = triangles[k];
+            // Both sides of each triangle: canvas is seen from under it as well.
+            const Vec3 ab = b - a, ac = c - a, p = Cross(along, ac);
+            const float det = Dot(ab, p);
+            if (std::abs(det) < 1e-9f) continue;
+            const Vec3 t = from - a;
+            const float u = Dot(t, p) / det;
+            if (u < 0 || u > 1) continue;
+            const Vec3 q = Cross(t, ab);
+            const float v = Dot(along, q) / det;
+            if (v < 0 || u + v > 1) continue;
+            const float at = Dot(ac, q) / det;
+            if (at > 0 && at * length < length - spare) return &owners[k];
+        }
+        return nullptr;
+    }
+
+private:
+    /// Of a solid prop, but for the leaves of a tree, which hide him only for a moment as the
+    /// camera swings through them.
+    static bool StandsInTheWay(const Object& object) {
+        for (const Object* owner : std::array<const Object*, 2>{&object, object.Parent()}) {
+            if (!owner || owner->HasTag("Tree")) return false;
+            for (const Ref<Collider>& collider : owner->FindAll<Collider>()) {
+                if (!collider->IsTrigger() && Walls().Has(owner->GetLayer())) return true;
+            }
+        }
+        return false;
+    }
+
+    std::vector<std::array<Vec3, 3>> triangles;
+    std::vector<std::string> owners;
+};
+
+TEST_F(HeroInThePark, TheCameraStaysOnHisSideOfEveryWallAndKeepsHimInView) {
+    LaunchAtQuest(3);
+    Step(2);
+    const WallTriangles seen;
+    JXWCharacterCamera& camera = hero.FollowCamera();
+    const Camera& lens = *camera.camera;
+    const Object& followPoint = *camera.FollowTransform();
+
+    struct Place {
+        const char* name;
+        Vec3 feet;
+    };
+    const Place places[] = {
+        {"in the cage by its north bars", {-20, 0, -5.6f}},
+        {"in the cage by its north-east bars", {-13.5f, 0, -9}},
+        {"in the cage by its doorway", {-10.3f, 0, -13}},
+        {"in the cage by its bent bars", {-20, 0, -24.4f}},
+        {"in the cage by its south-west bars", {-26.6f, 0, -21.5f}},
+        {"in the cage by its west bars", {-29.6f, 0, -17.5f}},
+        {"outside the cage by its north bars", {-20, 0, -2.5f}},
+        {"outside the cage door", {-7.8f, 0, -15}},
+        {"in the souvenir store", {20, 0, -35}},
+        {"under the lookout", {8, 0, -27.5f}},
+        {"in the barn", {8, 0, 35}},
+        {"in the cow barn", {-10, 0, 38.6f}},
+        {"by the egg barn", {-6.4f, 0, 13.2f}},
+        {"by the north hedge", {0, 0, 40.6f}},
+        {"by the east hedge", {40.6f, 0, 0}},
+        {"by the south hedge", {30, 0, -36.6f}},
+        {"by the farm gate", {8, 0, 4.8f}},
+        {"by the games yard door", {27.8f, 0, 6.3f}},
+        {"by the main gate", {8, 0, -37.6f}},
+        {"by the side gate", {-41.6f, 0, -15}},
+    };
+    std::vector<std::string> faults;
+    for (const Place& place : places) {
+        for (float yaw = 0; yaw < 360; yaw += 45) {
+            hero.PlaceAt(place.feet, yaw);
+            const float defaultDistance = camera.TargetDistance;
+            for (const float tilt : {-35, -15, 0, 20, 40, 65}) {
+                Tilt(tilt);
+                for (const float zoom : {-100.0f, 0.0f, 100.0f}) {
+                    camera.TargetDistance = defaultDistance;
+                    for (int frame = 0; frame < 3; ++frame)
+                        camera.UpdateWithInput(10, zoom, Vec2(0));
+                    const Vec3 eye = camera.GetObject().Position();
+                    const Vec3 head = followPoint.Position();
+                    const auto blocked = [&](Vec3 from) {
+                        const Vec3 along = eye - from;
+                        return Physics::Raycast({from, Normalized(along)}, Length(along), Walls(),
+                                                Triggers::Ignore)
+                            .has_value();
+                    };
+                    const auto inView = [&](Vec3 point) {
+                        const Vec3 at = lens.WorldToViewportPoint(point);
+                        return at.z > 0.1f && at.x > 0 && at.x < 1 && at.y > 0 && at.y < 1;
+                    };
+                    std::string wrong;
+                    if (blocked(head)) wrong += " a wall between his head and the camera;";
+                    if (const std::string* cut = seen.Cut(head, eye, 0.05f))
+                        wrong += fmt::format(" {} is seen between them;", *cut);
+                    if (!inView(head)) wrong += " he is out of view;";
+                    if (!wrong.empty()) {
+                        faults.push_back(fmt::format("{}, facing {}, tilted {}, zoom {}:{}",
+                                                     place.name, yaw, tilt, zoom, wrong));
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << faults.size() << " views are wrong, such as:\n"
+                                << fmt::format("{}",
+                                               fmt::join(faults | std::views::take(30), "\n"));
+}
+
+TEST_F(HeroInThePark, AThrownItemPassesTheBarsWhereHeCannotWalk) {
+    LaunchAtQuest(3);
+    Step(2);
+    // Just outside the south bars, which run along z = -26.
+    NPCBody& person = SpawnPerson(*this, {-23, 0, -27.4f});
+    Step(10);
+    hero.PlaceAt({-23, 0, -23.5f}, 180);
+    ItemBase& poop = hero.Hold("items/poop");
+    Step(2);
+    std::vector<std::string> hits;
+    QuestEvents::OnStepByTypeCompleted.Subscribe(
+        hero.Interaction(), [&](QuestConditionType type, std::string_view id) {
+            if (type == QuestConditionType::ThrowHitVisitor) hits.emplace_back(id);
+        });
+    hero.ThrowAt(person.Position() + kUp * 1.0f);
+    EXPECT_TRUE(RunUntil([&] { return !hits.empty(); }, 2))
+        << "the throw ended at z = " << poop.Position().z;
+    if (!hits.empty()) EXPECT_EQ(hits.front(), "Poop");
+
+    // Long after a throw, as when it bounces or rolls there, an item still flies through.
+    ItemBase& rock = *Spawn("{ extends: items/rock, position: [-21, 0.8, -25] }").Find<ItemBase>();
+    rock.PickupHandler()->Rb()->SetVelocity({0, 1, -6});
+    EXPECT_TRUE(RunUntil([&] { return rock.Position().z < -26.5f; }, 1.5))
+        << "it stopped at z = " << rock.Position().z;
+
+    // He walks up to the bars and no further.
+    hero.PlaceAt({-23, 0, -24.5f}, 180);
+    SetKey(Key::W, true);
+    Run(2);
+    SetKey(Key::W, false);
+    EXPECT_GT(hero.Position().z, -25.8f);
+}
+
+}  // namespace
