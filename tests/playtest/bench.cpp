@@ -107,11 +107,17 @@ private:
         report.Add("physicsMs", (Physics::SecondsSpent() - physicsBefore) * 1000 / kSteps);
     }
 
-    /// Reports the worst of the views.
-    void MeasureDrawing() {
+    /// What the worst of the views costs to draw at one quality.
+    struct Drawing {
         FrameStatistics most;
-        double slowest = 0;
-        double costliest = 0;
+        double frameMs = 0;      ///< The median of the slowest view.
+        double frameMsP99 = 0;   ///< Of every frame of every view.
+        double processorMs = 0;  ///< Of all threads, in the costliest view.
+    };
+
+    Drawing MeasureViews() {
+        Drawing drawing;
+        std::vector<double> all;
         for (const auto& [from, at] : kViews) {
             Camera& camera = LookFrom(from, at, 60);
             const double processorBefore = ProcessorSeconds();
@@ -119,22 +125,52 @@ private:
             for (double& frame : frames) {
                 KeepPeopleDown();
                 frame = SecondsOf([this] {
-                    game.Step();
-                    Graphics::Draw();
-                });
-                most.drawCalls = std::max(most.drawCalls, Graphics::Statistics().drawCalls);
-                most.triangles = std::max(most.triangles, Graphics::Statistics().triangles);
+                            game.Step();
+                            Graphics::Draw();
+                        }) *
+                        1000;
+                const FrameStatistics drawn = Graphics::Statistics();
+                drawing.most.drawCalls = std::max(drawing.most.drawCalls, drawn.drawCalls);
+                drawing.most.triangles = std::max(drawing.most.triangles, drawn.triangles);
             }
-            slowest = std::max(slowest, Percentile(frames, 0.5));
-            costliest =
-                std::max(costliest, (ProcessorSeconds() - processorBefore) / kFramesPerView);
+            all.insert(all.end(), frames.begin(), frames.end());
+            drawing.frameMs = std::max(drawing.frameMs, Percentile(frames, 0.5));
+            drawing.processorMs =
+                std::max(drawing.processorMs,
+                         (ProcessorSeconds() - processorBefore) * 1000 / kFramesPerView);
             camera.GetObject().Destroy();
         }
-        report.Add("drawCalls", most.drawCalls);
-        report.Add("triangles", most.triangles);
-        report.Add("fps", 1 / slowest);
+        drawing.frameMsP99 = Percentile(all, 0.99);
+        return drawing;
+    }
+
+    /// Its shaders are compiled before any frame is timed, as the loading screen does.
+    static void WarmUp(Quality quality) {
+        Graphics::SetQuality(quality);
+        Graphics::WarmUpShaders();
+        Graphics::Draw();
+    }
+
+    /// At the quality that this machine gets, and at the one that real hardware gets.
+    void MeasureDrawing() {
+        WarmUp(Quality::Automatic);
+        const Quality automatic = Graphics::DrawnQuality();
+        if (automatic == Quality::Automatic) report.Fail("no frame was drawn");
+        const Drawing drawn = MeasureViews();
+        report.Add("quality", automatic == Quality::Fine ? "fine" : "fast");
+        report.Add("drawCalls", drawn.most.drawCalls);
+        report.Add("triangles", drawn.most.triangles);
+        report.Add("fps", 1000 / drawn.frameMs);
+        report.Add("frameMs", drawn.frameMs);
+        report.Add("frameMsP99", drawn.frameMsP99);
         // Unlike the frame rate, this hardly depends on what else the machine is doing.
-        report.Add("frameProcessorMs", costliest * 1000);
+        report.Add("frameProcessorMs", drawn.processorMs);
+
+        WarmUp(Quality::Fine);
+        const Drawing fine = MeasureViews();
+        report.AddJson("fine",
+                       fmt::format(R"({{"fps": {:.3f}, "triangles": {}, "drawCalls": {}}})",
+                                   1000 / fine.frameMs, fine.most.triangles, fine.most.drawCalls));
     }
 
     Harness game;

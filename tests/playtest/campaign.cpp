@@ -4,8 +4,12 @@
 #include "engine/render/graphics.h"
 #include "game/quests/quest_manager.h"
 #include "playtest/campaign_bot.h"
+#include "services/advertising.h"
+#include "services/offline/offline_ads.h"
 
 namespace {
+
+constexpr std::string_view kAppOpenNotReady = "App open ad is not ready yet.";
 
 /// Of game time, for one quest, before the bot is taken to be stuck.
 constexpr double kQuestPatience = 600;
@@ -35,16 +39,18 @@ private:
 class Campaign {
 public:
     explicit Campaign(const CampaignOptions& options)
-        : options(options), game({.seed = options.seed}), bot(game, !options.noAds) {
+        : options(options),
+          game({.seed = options.seed}, Services(options)),
+          bot(game, !options.noAds) {
         if (!options.shots.empty()) bot.AfterEachFrame([this] { WatchForDecidingMoment(); });
-        // The consent form, the app-open ad and the timed offer, as a player meets them.
-        game.services = ServiceSetup::AsShipped();
-        if (options.noAds) game.services.script = NoFill;
-        game.Restart();
         Display::SetSize({1280, 720});
         if (options.from == 0) {
-            game.Launch();
+            game.OpenLoadingScene();
+            ComeIntoThePark();
         } else {
+            // That player answered the consent form and sat through the first loading bar.
+            Storage::Preferences().Set(IConsent::kPreferenceKey, std::string(kConsentGiven));
+            Storage::Preferences().Set("isFirstOpen", 1);
             game.LaunchAtQuest(options.from);
         }
     }
@@ -60,11 +66,13 @@ public:
         }
         const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - began;
 
-        Report report;
         if (completed < last - options.from + 1) report.Fail("the bot did not finish the range");
         if (!missedShots.empty()) report.Fail("a quest's deciding moment went without a picture");
+        CheckStartUps();
         report.Add("completed", completed);
         report.Add("of", last - options.from + 1);
+        report.Add("consentForms", bot.ConsentForms());
+        report.Add("appOpenAds", bot.AppOpenAds());
         report.Add("gameSeconds", clock.Now());
         report.Add("wallSeconds", wall.count());
         report.Add("hash", WorldHash());
@@ -72,6 +80,41 @@ public:
     }
 
 private:
+    /// The consent form, the app-open ad and the timed offer, as a player meets them.
+    static ServiceSetup Services(const CampaignOptions& options) {
+        ServiceSetup setup = ServiceSetup::AsShipped();
+        if (options.noAds) setup.script = NoFill;
+        return setup;
+    }
+
+    /// Through the loading bar, and whatever start-up puts over it, as a player waits.
+    void ComeIntoThePark() {
+        constexpr int kPatience = 60 * 60;
+        for (int frame = 0; !Harness::ParkHasOpened(); ++frame) {
+            if (frame == kPatience) throw std::runtime_error("the loading bar never gave way");
+            bot.Play();
+        }
+    }
+
+    /// A first launch asks for consent once; every later one opens with an app-open ad.
+    void CheckStartUps() {
+        const int forms = options.from == 0 ? 1 : 0;
+        if (bot.ConsentForms() != forms) {
+            report.Fail(fmt::format("the consent form was answered {} times, not {}",
+                                    bot.ConsentForms(), forms));
+        }
+        if (!options.noAds && bot.AppOpenAds() != relaunches) {
+            report.Fail(fmt::format("{} launches after the first opened with {} app-open ads",
+                                    relaunches, bot.AppOpenAds()));
+        }
+        // Where no ad ever fills, each of those launches asks for one in vain, and says so.
+        const int inVain = options.noAds ? game.ClaimFaults(kAppOpenNotReady) : 0;
+        if (options.noAds && inVain != relaunches) {
+            report.Fail(fmt::format("{} launches after the first asked {} times for an app-open ad",
+                                    relaunches, inVain));
+        }
+    }
+
     bool PlayQuest(int index) {
         const QuestManager& quests = QuestManager::Ins();
         const double start = clock.Now();
@@ -89,8 +132,11 @@ private:
             if (!relaunched && HasBegun(index)) {
                 fmt::print("  {:7.1f} s: relaunches\n", Time::Now());
                 clock.Relaunching();
-                game.Relaunch();
+                game.Restart();
                 bot.Forget();
+                game.OpenLoadingScene();
+                ComeIntoThePark();
+                ++relaunches;
                 // The new run has loaded the quests afresh.
                 watched.step = DecidingStep(*QuestManager::Ins().QuestSequence()[index]);
                 watched.instance = nullptr;
@@ -111,6 +157,7 @@ private:
 
     /// After each frame: a picture of the frame in which the quest's deciding step completed.
     void WatchForDecidingMoment() {
+        if (!Harness::ParkHasOpened()) return;
         const QuestManager& quests = QuestManager::Ins();
         const QuestInstance* running = quests.CurrentQuest();
         if (watched.shot || !watched.step || !running ||
@@ -159,6 +206,8 @@ private:
     Clock clock;
     Watched watched;
     std::vector<int> missedShots;
+    Report report;
+    int relaunches = 0;
 };
 
 }  // namespace

@@ -20,6 +20,7 @@ void Bot::Forget() {
 
 std::string Bot::Play() {
     if (HandleAd()) return "under an ad";
+    if (!Harness::ParkHasOpened()) return WaitOnTheLoadingBar();
     if (HandleRewardPopup()) return "on the reward popup";
     if (HandleQuestScreen()) return "on the quest screen";
     if (HandleSmallScreens()) return "on a small screen";

@@ -28,6 +28,11 @@ public:
     /// After a relaunch every finger has gone with the old run.
     void Forget();
 
+    /// Consent forms that it has answered.
+    int ConsentForms() const { return consentForms; }
+    /// App-open ads that it has closed: the one kind of ad that comes over the loading bar.
+    int AppOpenAds() const { return appOpenAds; }
+
     /// `watcher` is called after each frame that the bot plays; it watches, and changes nothing.
     void AfterEachFrame(std::function<void()> watcher) { walker.afterFrame = std::move(watcher); }
 
@@ -37,6 +42,9 @@ private:
 
     // Screens. Each presses a button of its screen if it can, and answers whether it did.
     bool HandleAd();
+    /// Answers the consent form if it is up and a finger can get to it.
+    bool AnswerConsent();
+    std::string WaitOnTheLoadingBar();
     bool HandleRewardPopup();
     bool HandleQuestScreen();
     bool HandleSmallScreens();
@@ -148,4 +156,6 @@ private:
     static constexpr double kPassOverSeconds = 30;
     /// Whom or what it could not reach, and until when they are passed over.
     std::vector<std::pair<Ref<Component>, double>> passedOver;
+    int consentForms = 0;
+    int appOpenAds = 0;
 };

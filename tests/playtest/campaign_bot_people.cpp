@@ -159,6 +159,8 @@ std::string Bot::Strike(std::string_view tool, Victims victims, bool jumping) {
     }
     walker.Press(Key::F);
     walker.Wait(held && held->ItemID == ItemID::FireGun ? 2.f : 0.8f);
+    // One whom a strike does not count against is let be for a while, and another tried.
+    if (target && quest->currentProgress == progress && !StepChanged()) PassOver(*target);
     return fmt::format("strikes, {} more", quest->currentProgress - progress);
 }
 

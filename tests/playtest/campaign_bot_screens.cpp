@@ -33,13 +33,35 @@ bool Bot::Claim(const Object& screen) {
 bool Bot::HandleAd() {
     HouseAdScreen* ad = HouseAdScreen::Showing();
     if (!ad) return false;
+    const bool overTheLoadingBar = !Harness::ParkHasOpened();
     walker.SetStick(Vec2(0));
     LiftLook();
     // Both clocks stand still under an ad, so its course is counted in frames.
     for (int frame = 0; frame < 60 * 60 && !ad->HasRunItsCourse(); ++frame) walker.Frame();
+    fmt::print("  {:7.1f} s: closes {}\n", Time::Now(),
+               overTheLoadingBar ? "the app-open ad" : "an ad");
     Click(ad->CloseButton());
     walker.Frame();
+    if (overTheLoadingBar && !HouseAdScreen::Showing()) ++appOpenAds;
     return true;
+}
+
+bool Bot::AnswerConsent() {
+    const ConsentForm* form = Scene::FindFirst<ConsentForm>();
+    if (!form || !Harness::CanTouch(*form->acceptButton)) return false;
+    fmt::print("  {:7.1f} s: presses {} on the consent form\n", Time::Now(),
+               form->acceptButton->GetObject().Name());
+    walker.SetStick(Vec2(0));
+    LiftLook();
+    Click(*form->acceptButton);
+    if (!Scene::FindFirst<ConsentForm>()) ++consentForms;
+    return true;
+}
+
+std::string Bot::WaitOnTheLoadingBar() {
+    if (AnswerConsent()) return "answers the consent form";
+    walker.Frame();
+    return "watches the loading bar";
 }
 
 bool Bot::HandleRewardPopup() {
@@ -83,14 +105,9 @@ bool Bot::AnyScreenUp() const {
 
 bool Bot::HandleSmallScreens() {
     // Several may be up at once: press whichever button a finger can get to.
-    bool anyUp = false;
+    if (AnswerConsent()) return true;
+    bool anyUp = Scene::FindFirst<ConsentForm>() != nullptr;
     std::vector<std::pair<Button*, std::string_view>> buttons;
-    if (const ConsentForm* form = Scene::FindFirst<ConsentForm>()) {
-        anyUp = true;
-        if (Harness::CanTouch(*form->acceptButton)) {
-            buttons.emplace_back(form->acceptButton, "the consent form");
-        }
-    }
     if (UIManager::Ins().IsOpened<UIRating>()) {
         anyUp = true;
         // Ok shows once some stars are chosen.

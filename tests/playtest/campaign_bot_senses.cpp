@@ -90,7 +90,8 @@ Component* Bot::NearestChicken() const {
     Component* nearest = nullptr;
     float best = kInfinity;
     for (ChickenBrain* chicken : Scene::FindAll<ChickenBrain>()) {
-        if (chicken->IsRagdolled()) continue;
+        // One that he could not catch stays passed over for a while, as a visitor does.
+        if (chicken->IsRagdolled() || IsPassedOver(*chicken)) continue;
         const float distance = LengthSquared(chicken->Position() - Hero());
         if (distance < best) {
             best = distance;

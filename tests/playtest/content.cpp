@@ -151,8 +151,7 @@ private:
     void CountItemKinds() {
         report.Add("itemKinds", itemKinds.size());
         for (const char* kind : ItemID::kKinds) {
-            if (!itemKinds.contains(kind))
-                fmt::print("No template or scene has the item {}\n", kind);
+            if (!itemKinds.contains(kind)) Log::Error("No template or scene has the item {}", kind);
         }
     }
 

@@ -21,14 +21,14 @@ public:
     }
     void Add(std::string_view key, std::string_view text);
     void Add(std::string_view key, const std::vector<std::string>& texts);
+    /// `json` goes in as it is written.
+    void AddJson(std::string_view key, std::string_view json);
     /// Prints why, and makes the command exit non-zero.
     void Fail(std::string_view why);
     /// Adds `errors`, prints the faults and the report, and answers the exit code.
     int Finish(const Harness& game);
 
 private:
-    void AddJson(std::string_view key, std::string_view json);
-
     std::vector<std::string> entries;
     bool failed = false;
 };

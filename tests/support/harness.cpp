@@ -23,13 +23,15 @@ extern "C" int dlclose(void*) {
 
 namespace {
 
-/// Warnings and errors that the game writes in normal play.
+/// The starts of the warnings and errors that the game writes in normal play.
 const std::vector<std::string_view> kRoutineComplaints = {
     "CMP: START :isCMPConsent: ",
     "CMPString: ",
-    "App open ad is not ready yet.",
-    "failed to load an ad with error : no fill",
+    "Banner view failed to load an ad with error : no fill",
+    "app open ad failed to load an ad with error : no fill",
 };
+/// Routine only where the app-open ad never answers, so that the loading screen asks in vain.
+constexpr std::string_view kAppOpenNotReady = "App open ad is not ready yet.";
 
 fs::path MakeTemporaryFolder() {
     std::string name = fs::temp_directory_path() / "quilo-XXXXXX";
@@ -43,8 +45,8 @@ bool Contains(std::string_view text, std::string_view fragment) {
 
 }  // namespace
 
-Harness::Harness(RuntimeOptions runOptions)
-    : options(std::move(runOptions)), folder(MakeTemporaryFolder()) {
+Harness::Harness(RuntimeOptions runOptions, ServiceSetup setup)
+    : options(std::move(runOptions)), services(std::move(setup)), folder(MakeTemporaryFolder()) {
     if (options.dataFolder.empty()) options.dataFolder = folder / "saves";
     Log::SetSink(std::bind_front(&Harness::Record, this));
     Restart();
@@ -65,6 +67,7 @@ void Harness::Restart() {
 }
 
 void Harness::SetUpServices() {
+    appOpenNeverAnswers = services.quiet;
     OfflineNetwork::SetScript([setup = services](Request request, std::string_view unit) {
         const bool intrudes = request == Request::LoadAppOpen || request == Request::FetchRemote;
         if (setup.quiet && intrudes) return Outcome::NeverAnswers;
@@ -101,6 +104,15 @@ void Harness::LoadPark() {
     HoldOffersBack();
     Step();
     Scene::Load(kGameScene);
+}
+
+void Harness::OpenLoadingScene() {
+    Scene::Load(kFirstScene);
+    HoldOffersBack();
+}
+
+bool Harness::ParkHasOpened() {
+    return Scene::Name() == kGameScene;
 }
 
 void Harness::Launch() {
@@ -233,7 +245,9 @@ int Harness::ClaimFaults(std::string_view fragment) {
 
 void Harness::Record(Log::Level level, std::string_view line) {
     lines.emplace_back(line);
-    const bool routine = std::ranges::any_of(kRoutineComplaints, std::bind_front(Contains, line));
+    const auto starts = [line](std::string_view start) { return line.starts_with(start); };
+    const bool routine = std::ranges::any_of(kRoutineComplaints, starts) ||
+                         (appOpenNeverAnswers && starts(kAppOpenNotReady));
     if (level != Log::Level::Info && !routine) faults.emplace_back(line);
 }
 

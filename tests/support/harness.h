@@ -28,13 +28,18 @@ struct ServiceSetup {
 /// It begins with an empty scene. What it cannot find, it throws about.
 class Harness {
 public:
-    explicit Harness(RuntimeOptions options = {});
+    /// `services` hold from the first run on: a quiet one answers the consent form on disk.
+    explicit Harness(RuntimeOptions options = {}, ServiceSetup services = {});
     virtual ~Harness();
 
     /// Quits as closing the window does, and starts a new run with the same saved values.
     void Restart();
     /// Goes through the loading scene into the park, without waiting for the bar.
     void Launch();
+    /// Opens the loading scene as the program does, and leaves the frames to the caller: the park
+    /// takes over once the bar is full, after whatever start-up puts over it has been answered.
+    void OpenLoadingScene();
+    static bool ParkHasOpened();
     void Relaunch();
     /// As Launch, in a fresh run, from the save of a player who has reached that quest and claimed
     /// every reward on the way. At 0, the tutorial has just let the first quest start.
@@ -117,6 +122,8 @@ private:
     std::vector<std::string> lines;
     std::vector<std::string> faults;
     std::map<int, Vec2> fingerPositions;
+    /// Of the run under way, which `services` may no longer describe.
+    bool appOpenNeverAnswers = true;
     int spawned = 0;
     std::unique_ptr<Runtime> runtime;
 };

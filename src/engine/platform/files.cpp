@@ -37,8 +37,11 @@ bool WriteAll(int descriptor, std::string_view contents) {
     return true;
 }
 
+/// A fresh file, even where something else lies in its place: a link there would have the write
+/// land wherever it points.
 bool WriteAndSync(const fs::path& file, std::string_view contents) {
-    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    unlink(file.c_str());
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (descriptor < 0) return false;
     const bool written = WriteAll(descriptor, contents) && fsync(descriptor) == 0;
     return close(descriptor) == 0 && written;
@@ -122,6 +125,18 @@ bool WriteAtomically(const fs::path& file, std::string_view contents) {
     }
     SyncFolder(file.parent_path());
     return true;
+}
+
+bool AppendTo(const fs::path& file, std::string_view contents) {
+    constexpr int kFlags = O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC;
+    int descriptor = open(file.c_str(), kFlags, 0644);
+    // A link in its place is replaced, as a rename over it would be, and what it points at is left.
+    if (descriptor < 0 && errno == ELOOP && unlink(file.c_str()) == 0) {
+        descriptor = open(file.c_str(), kFlags | O_EXCL, 0644);
+    }
+    if (descriptor < 0) return false;
+    const bool written = WriteAll(descriptor, contents);
+    return close(descriptor) == 0 && written;
 }
 
 }  // namespace Files

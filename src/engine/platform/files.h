@@ -31,5 +31,7 @@ std::filesystem::path DefaultDataFolder();
 std::optional<std::string> Read(const std::filesystem::path& file);
 /// Replaces the file whole or not at all, durably. A failure is logged.
 bool WriteAtomically(const std::filesystem::path& file, std::string_view contents);
+/// Adds to the end of the file, which it creates if need be; false if it could not.
+bool AppendTo(const std::filesystem::path& file, std::string_view contents);
 
 }  // namespace Files

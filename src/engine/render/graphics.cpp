@@ -51,6 +51,11 @@ FrameStatistics Graphics::Statistics() {
     return Get().painter ? Get().painter->Statistics() : FrameStatistics{};
 }
 
+Quality Graphics::DrawnQuality() {
+    if (!Get().painter) return Quality::Automatic;
+    return Get().painter->IsFine() ? Quality::Fine : Quality::Fast;
+}
+
 Painter& Graphics::GetPainter() {
     // Never closed: a driver is slow to load, and leaks each time that it is unloaded.
     if (!Window::Exists()) new Window({.size{1, 1}, .offScreen = true});

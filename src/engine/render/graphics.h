@@ -85,6 +85,8 @@ public:
     /// Compiles every shader now, so that none holds up a later frame. Nothing without a window.
     static void WarmUpShaders();
     static void SetQuality(Quality quality);
+    /// The quality of the last frame drawn, which is never Automatic; Automatic before any.
+    static Quality DrawnQuality();
     /// Of the last frame drawn.
     static FrameStatistics Statistics();
 

@@ -20,6 +20,7 @@ public:
     std::unique_ptr<Texture> Photograph(const Camera& camera);
     void WarmUp();
     FrameStatistics Statistics() const { return statistics; }
+    bool IsFine() const { return fine; }
 
 private:
     /// A picture is drawn upside down into a texture, whose rows start at the top.

@@ -2,7 +2,6 @@
 
 #include <fmt/chrono.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/log.h"
@@ -35,9 +34,8 @@ public:
         std::error_code error;
         fs::create_directories(file.parent_path(), error);
         if (fs::file_size(file, error) > kLargest) Clear();
-        std::ofstream stream(file, std::ios::app);
-        stream << record.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
-        if (!stream) Log::Error("Cannot write {}", file.string());
+        const std::string line = record.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
+        if (!Files::AppendTo(file, line)) Log::Error("Cannot write {}", file.string());
     }
 
     void Clear() const {

@@ -1,8 +1,10 @@
 #include "engine/platform/saved_values.h"
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <csignal>
+#include <functional>
 
 #include "engine/platform/files.h"
 #include "support/game_test.h"
@@ -24,16 +26,50 @@ protected:
 
 TEST_F(Saves, AWriteThatFailsAtAnyStepLeavesTheOldFileWhole) {
     Storage::Saves().SetTogether({{"a", 1}, {"b", 1}});
-    // The first cannot be opened, the second cannot be written, the third cannot be synced.
-    for (const char* obstacle : {"/", "/dev/full", "/dev/null"}) {
-        fs::create_symlink(obstacle, temporary);
+    // A folder in the temporary file's place cannot be opened; a file size limit stops the write.
+    const std::vector<std::function<void()>> obstacles = {
+        [this] { fs::create_directories(temporary / "in the way"); },
+        [] {
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit small{.rlim_cur = 4, .rlim_max = RLIM_INFINITY};
+            setrlimit(RLIMIT_FSIZE, &small);
+        }};
+    for (size_t obstacle = 0; obstacle < obstacles.size(); ++obstacle) {
+        obstacles[obstacle]();
         Storage::Saves().SetTogether({{"a", 2}, {"b", 2}});
+        const rlimit unlimited{.rlim_cur = RLIM_INFINITY, .rlim_max = RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &unlimited);
+        signal(SIGXFSZ, SIG_DFL);
+        fs::remove_all(temporary);
         EXPECT_EQ(ClaimFaults("Could not save"), 1) << obstacle;
         EXPECT_EQ(OnDisk(), std::pair(1, 1)) << obstacle;
         EXPECT_EQ(Storage::Saves().Get("a", 0), 2);
     }
     Storage::Saves().Set("a", 2);
     EXPECT_EQ(OnDisk(), std::pair(2, 2));
+}
+
+TEST_F(Saves, AWriteReplacesALinkInThePlaceOfItsFilesAndLeavesWhatItPointsAt) {
+    const fs::path target = DataFolder() / "elsewhere";
+    const std::vector<std::pair<fs::path, std::function<void()>>> writes = {
+        {file, [] { Storage::Saves().Set("a", 1); }},
+        {temporary, [] { Storage::Saves().Set("a", 2); }},
+        {DataFolder() / "preferences.json", [] { Storage::Preferences().Set("a", 3); }},
+        {DataFolder() / "preferences.json.new", [] { Storage::Preferences().Set("a", 4); }},
+        {DataFolder() / "journal", [this] { Files::AppendTo(DataFolder() / "journal", "5\n"); }},
+    };
+    for (const auto& [link, write] : writes) {
+        ASSERT_TRUE(Files::WriteAtomically(target, "untouched"));
+        fs::remove(link);
+        fs::create_symlink(target, link);
+        write();
+        EXPECT_EQ(Files::Read(target), "untouched") << link;
+        EXPECT_FALSE(fs::is_symlink(link)) << link;
+    }
+    EXPECT_FALSE(fs::exists(temporary));
+    EXPECT_EQ(OnDisk().first, 2);
+    EXPECT_EQ(SavedValues(DataFolder() / "preferences.json").Get("a", 0), 4);
+    EXPECT_EQ(Files::Read(DataFolder() / "journal"), "5\n");
 }
 
 TEST_F(Saves, ARenameThatFailsIsReportedAndLeavesNoLitter) {

@@ -186,7 +186,9 @@ TEST_P(AFailingService, LeavesTheGameRunningUncoveredAndGivesNothingUnearned) {
     EXPECT_EQ(finishes, 1);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(Time::IsSuspended() || IsCovered() || Ads().IsAdsShowing());
-    for (const char* complaint : {"consent", "Analytics", "App open ad failed"})
+    // Where the app-open ad cannot load, asking for it is in vain.
+    for (const char* complaint :
+         {"consent", "Analytics", "App open ad failed", "App open ad is not ready yet."})
         ClaimFaults(complaint);
 }
 

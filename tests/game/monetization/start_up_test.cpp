@@ -141,4 +141,20 @@ TEST_F(ServiceStartUp, TheRemoteFileSetsThePacingAndAnythingWrongWithItKeepsTheD
     }
 }
 
+TEST_F(ServiceStartUp, OnlyALineThatStartsAsNormalPlayWritesItIsExcused) {
+    const auto complain = [this](std::string_view line) {
+        Log::Error("{}", line);
+        return ClaimFaults(line);
+    };
+    EXPECT_EQ(complain("CMPString: 1~2878"), 0);
+    EXPECT_EQ(complain("app open ad failed to load an ad with error : no fill"), 0);
+    EXPECT_EQ(complain("Banner view failed to load an ad with error : no fill"), 0);
+    EXPECT_EQ(complain("Saving: CMPString: 1~2878"), 1);
+    EXPECT_EQ(complain("Interstitial failed to load an ad with error : no fill"), 1);
+    // The loading screen asks in vain only while the app-open ad never answers.
+    EXPECT_EQ(complain("App open ad is not ready yet."), 0);
+    StopBeingQuiet();
+    EXPECT_EQ(complain("App open ad is not ready yet."), 1);
+}
+
 }  // namespace
