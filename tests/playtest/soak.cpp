@@ -217,10 +217,12 @@ void Soak::CheckPiles() {
     }
     for (auto& [key, pile] : piles) {
         if (pile.baseline < 0) pile.baseline = pile.size;
+        const int most = pile.baseline + std::max(kSlack, pile.baseline);
         const std::string where = pile.parent ? pile.parent->Path() : "the roots";
+        // Once for each pile, however far it goes on growing.
         Require(
-            kGrows, pile.size <= pile.baseline + std::max(kSlack, pile.baseline),
-            fmt::format("{} among {}: {} from {}", key.second, where, pile.size, pile.baseline));
+            kGrows, pile.size <= most,
+            fmt::format("{} among {}, over {} from {}", key.second, where, most, pile.baseline));
     }
 }
 
