@@ -153,14 +153,27 @@ int Soak::Run() {
 }
 
 void Soak::PlayPrank() {
+    // Every other prank comes from a deck that holds each once, so that a soak of five minutes
+    // plays even the lightest; the others are drawn by weight.
+    if (++pranksPlayed % 2 == 0) {
+        if (deck.empty()) {
+            for (const auto& [name, prank] : Pranks()) deck.push_back(name);
+            Random::Shuffle(deck);
+        }
+        const std::string name = deck.back();
+        deck.pop_back();
+        return Play(name);
+    }
     int total = 0;
     for (const auto& [name, prank] : Pranks()) total += prank.weight;
     int roll = Random::Range(0, total);
     for (const auto& [name, prank] : Pranks()) {
-        if ((roll -= prank.weight) >= 0) continue;
-        if (prank.play(*this)) Tally("played: " + name);
-        return;
+        if ((roll -= prank.weight) < 0) return Play(name);
     }
+}
+
+void Soak::Play(const std::string& name) {
+    if (Pranks().at(name).play(*this)) Tally("played: " + name);
 }
 
 void Soak::Wait(double seconds) {

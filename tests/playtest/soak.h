@@ -26,8 +26,8 @@ class PlayerInteraction;
 ///     });
 class Soak {
 public:
-    /// Drawn by `weight`. It may take its time with `Wait`, and answers false if it found no
-    /// victim.
+    /// Drawn by `weight`, or dealt in turn with every other. It may take its time with `Wait`, and
+    /// answers false if it found no victim.
     struct Prank {
         Prank(std::string name, int weight, std::function<bool(Soak&)> play);
     };
@@ -121,6 +121,7 @@ private:
 
     void ListItemKinds();
     void PlayPrank();
+    void Play(const std::string& name);
     void Look();
     void TidyUp();
     void CheckTimeRuns();
@@ -137,6 +138,9 @@ private:
     /// With the time at which he took each.
     std::vector<std::pair<Rental<ItemBase>, double>> litter;
     int frames = 0;
+    int pranksPlayed = 0;
+    /// What is left of the deck of pranks, by name.
+    std::vector<std::string> deck;
     double lastGameTime = 0;
     int looksWithoutTime = 0;
     std::map<std::pair<Lifetime, const Invariant*>, Spell> spells;

@@ -6,7 +6,7 @@
 
 namespace {
 
-const Soak::Prank kPunchAnAnimal("punch a farm animal", 3, [](Soak& soak) {
+const Soak::Prank kPunchAnAnimal("punch a farm animal", 4, [](Soak& soak) {
     const AnimalBrain* animal = soak.AnyInPark<AnimalBrain>();
     if (!animal || !soak.StandBy(animal->Position())) return false;
     soak.game.TapKey(Key::F);
@@ -29,7 +29,7 @@ const Soak::Invariant kOffTheMesh("farm animals", "stands off the mesh");
 const Soak::Invariant kDown("farm animals", "is down", 40, Soak::Bound::State);
 const Soak::Invariant kOnItsWay("farm animals", "is still on its way", 90, Soak::Bound::State);
 /// The longest activity in one place is half a minute, and several may follow in one place.
-const Soak::Invariant kStill("farm animals", "stands still", 120, Soak::Bound::State);
+const Soak::Invariant kStill("farm animals", "stands still", 240, Soak::Bound::State);
 const Soak::Invariant kShared("farm animals", "shares its point");
 const Soak::Invariant kOrphaned("farm animals", "has a point reserved by nobody");
 

@@ -35,7 +35,7 @@ void UseNextItemOn(Soak& soak, const Ref<NPCBrain>& victim) {
     for (const Key key : {Key::F, Key::F, Key::Q}) {
         if (victim) Hero(soak.game).AimAt(victim->Position() + kChest);
         soak.game.TapKey(key);
-        soak.Wait(0.4);
+        soak.Wait(0.3);
     }
     if (!round->waiting.empty()) return;
     soak.Tally("rounds of every item");
@@ -44,7 +44,7 @@ void UseNextItemOn(Soak& soak, const Ref<NPCBrain>& victim) {
 
 /// In turn and not by chance, so that a soak of five minutes leaves none out.
 const Soak::Prank kUseNext("aim the next items at somebody", 14, [](Soak& soak) {
-    constexpr int kFewestItems = 5, kMostItems = 10;
+    constexpr int kFewestItems = 10, kMostItems = 15;
     const Ref<NPCBrain> victim = soak.AnyInPark<NPCBrain>();
     if (!victim || !soak.StandBy(victim->Position(), Random::Range(1.5f, 3.5f))) return false;
     for (int items = Random::Range(kFewestItems, kMostItems + 1); items > 0; --items) {

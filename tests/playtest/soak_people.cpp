@@ -49,7 +49,7 @@ const Soak::Prank kDrag("drag somebody", 6, [](Soak& soak) {
     soak.Hero().OnDropButton();
     soak.Hero().PickupItem(handle);
     // Sometimes he lets go before the joint has been made.
-    if (Random::Chance(0.85f)) soak.RunAbout(Random::Range(0.2f, 4.0f));
+    if (Random::Chance(0.85f)) soak.RunAbout(Random::Range(1.0f, 4.0f));
     LetGo(soak);
     return true;
 });
@@ -141,8 +141,9 @@ const Soak::Invariant kHeld("people", "is held", 60, Soak::Bound::State);
 const Soak::Invariant kLimbNowhere("people", "is nowhere");
 const Soak::Invariant kLimbUnder("people", "is under the ground", 1);
 const Soak::Invariant kTornOff("people", "is torn off", 1);
-/// Whoever finds the other points taken watches from the same one again, for up to 38 s a turn.
-const Soak::Invariant kStill("people", "stands still", 180, Soak::Bound::State);
+/// Whoever finds the other points taken idles, or watches from the same one again, for up to
+/// 38 s a turn; one who never walks off to play keeps at it.
+const Soak::Invariant kStill("people", "stands still", 240, Soak::Bound::State);
 /// What stops a walk lets it set off again soon.
 const Soak::Invariant kStuck("people", "stands still on the way", 20, Soak::Bound::State);
 

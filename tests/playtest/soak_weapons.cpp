@@ -4,6 +4,7 @@
 #include "game/items/weapons/projectiles.h"
 #include "game/npc/electric_effect.h"
 #include "game/npc/npc_brain.h"
+#include "game/people/visitors/visitor_brain.h"
 #include "playtest/soak.h"
 #include "support/hero.h"
 
@@ -12,18 +13,20 @@ namespace {
 constexpr Vec3 kChest{0, 1.1f, 0};
 
 /// Arms the hero with a kind that fits and puts him that far from somebody, whom it answers.
-Rental<NPCBrain> Confront(Soak& soak, const std::function<bool(const ItemBase&)>& fits,
-                          float distance) {
+template <class Victim = NPCBrain>
+Rental<Victim> Confront(Soak& soak, const std::function<bool(const ItemBase&)>& fits,
+                        float distance) {
     const ItemBase* weapon = soak.Produce(fits);
     if (!weapon) return nullptr;
     soak.Tally("used: " + weapon->GetObject().Name());
     soak.Wait(0.3);
-    NPCBrain* person = soak.AnyInPark<NPCBrain>();
+    Victim* person = soak.AnyInPark<Victim>();
     return person && soak.StandBy(person->Position(), distance) ? person : nullptr;
 }
 
-Rental<NPCBrain> Confront(Soak& soak, std::initializer_list<std::string_view> ids, float distance) {
-    return Confront(
+template <class Victim = NPCBrain>
+Rental<Victim> Confront(Soak& soak, std::initializer_list<std::string_view> ids, float distance) {
+    return Confront<Victim>(
         soak, [&](const ItemBase& item) { return std::ranges::count(ids, item.ItemID) > 0; },
         distance);
 }
@@ -84,12 +87,13 @@ const Soak::Prank kSpray("spray or burn somebody", 3, [](Soak& soak) {
     return true;
 });
 
-const Soak::Prank kTase("run at somebody with the taser", 3, [](Soak& soak) {
-    const NPCBrain* victim = Confront(soak, {ItemID::Taser}, 2);
+const Soak::Prank kTase("run at somebody with the taser", 4, [](Soak& soak) {
+    // It shocks visitors alone.
+    const VisitorBrain* victim = Confront<VisitorBrain>(soak, {ItemID::Taser}, 2);
     if (!victim) return false;
     UseOn(soak, *victim, 0);
     soak.game.SetKey(Key::W, true);
-    soak.Wait(0.3);
+    soak.Wait(0.6);
     soak.game.SetKey(Key::W, false);
     soak.Wait(Random::Range(0.2f, 4.0f));
     soak.Hero().OnDropButton();
