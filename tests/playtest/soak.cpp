@@ -217,8 +217,9 @@ void Soak::CheckTimeRuns() {
 /// of one name under one parent, or as ever more roots.
 void Soak::CheckPiles() {
     static const Invariant kGrows("piles", "piles up");
-    // Pools keep what they have lent at its most, and that may still rise now and then.
-    constexpr int kSlack = 30;
+    // Pools keep what they have lent at its most, and that may still rise now and then: by nine
+    // eggs at most in twenty minutes of play.
+    constexpr int kSlack = 20;
 
     for (auto& [key, pile] : piles) pile.size = 0;
     CountPiles({}, Scene::Roots());
