@@ -2,9 +2,11 @@
 
 #include "engine/navigation/navigation.h"
 #include "engine/physics/character_motor.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/display.h"
 #include "engine/scene/pool.h"
 #include "game/items/item_base.h"
+#include "game/people/visitors/visitor_spawner.h"
 #include "game/player/player_interaction.h"
 #include "support/carryables.h"
 
@@ -29,6 +31,10 @@ std::map<std::string, WeightedPrank>& Pranks() {
 std::map<std::string, Watch>& Checks() {
     static std::map<std::string, Watch> checks;
     return checks;
+}
+std::vector<const Soak::Invariant*>& Invariants() {
+    static std::vector<const Soak::Invariant*> invariants;
+    return invariants;
 }
 
 size_t CountActive(std::span<Object* const> objects) {
@@ -61,24 +67,26 @@ const Soak::Prank kRun("run about", 2, [](Soak& soak) {
     return true;
 });
 
+const Soak::Invariant kHeroNowhere("hero", "is nowhere");
+const Soak::Invariant kHeroUnder("hero", "is under the ground", 3);
+/// Every prank moves him, and a knockout lasts seconds.
+const Soak::Invariant kHeroStill("hero", "stands still", 60, Soak::Bound::State);
+
 const Soak::Check kHero("hero", [](Soak& soak) {
-    const Vec3 position = soak.Hero().Position();
-    soak.Require(soak.Hero(), "has left the world", IsFinite(position) && position.y > -1);
+    const PlayerInteraction& hero = soak.Hero();
+    const Vec3 feet = hero.Position();
+    soak.Require(kHeroNowhere, hero, IsFinite(feet));
+    soak.Limit(kHeroUnder, hero, Soak::IsUnderTheGround(feet, 0.3f));
+    soak.Limit(kHeroStill, hero, soak.IsLingering(hero, 0.2f));
 });
+
+const Soak::Invariant kItemNowhere("items", "is nowhere");
+const Soak::Invariant kItemUnder("items", "is under the ground", 10);
 
 const Soak::Check kItems("items", [](Soak& soak) {
     for (const ItemBase* item : Scene::FindAll<ItemBase>()) {
-        soak.Require(*item, "is nowhere", IsFinite(item->Position()));
-        soak.Limit(*item, "is under the ground", item->Position().y < -1, 10);
-    }
-});
-
-/// What is rented and never given back shows as ever more roots of one name.
-const Soak::Check kPiles("piles", [](Soak& soak) {
-    constexpr int kMostCopies = 80;
-    std::map<std::string_view, int> copies;
-    for (const Object* root : Scene::Roots()) {
-        if (++copies[root->Name()] > kMostCopies) soak.Violate(root->Name() + " piles up");
+        soak.Require(kItemNowhere, *item, IsFinite(item->Position()));
+        soak.Limit(kItemUnder, *item, Soak::IsUnderTheGround(item->Position(), 0.25f));
     }
 });
 
@@ -91,6 +99,15 @@ Soak::Prank::Prank(std::string name, int weight, std::function<bool(Soak&)> play
 Soak::Check::Check(std::string name, std::function<void(Soak&)> look,
                    std::function<void(Soak&)> begin) {
     Checks()[std::move(name)] = {std::move(look), std::move(begin)};
+}
+
+Soak::Invariant::Invariant(std::string_view check, std::string_view otherwise, double seconds,
+                           Bound bound)
+    : name(fmt::format("{}: {}", check, otherwise)),
+      otherwise(otherwise),
+      seconds(seconds),
+      bound(bound) {
+    Invariants().push_back(this);
 }
 
 Soak::Soak(const SoakOptions& options) : game({.seed = options.seed}), options(options) {
@@ -118,27 +135,45 @@ int Soak::Run() {
     const double mostFrames = 2 * options.minutes * 60 / game.frameSeconds;
     while (Time::Now() < end && frames < mostFrames) {
         PlayPrank();
-        Wait(Random::Range(0.5f, 5.0f));
+        Wait(Random::Range(0.5f, 3.0f));
     }
 
+    CheckGrowth();
     for (const auto& [what, count] : tallies) fmt::print("{:7} {}\n", count, what);
+    PrintExamined();
+    const std::vector<std::string> unexercised = Unexercised();
     Report report;
     if (!violations.empty()) report.Fail("the park did not take it");
+    if (!unexercised.empty()) report.Fail("some checks examined nothing");
     report.Add("violations", violations.size());
+    report.Add("unexercised", unexercised);
     report.Add("liveObjects", CountActive(Scene::Roots()));
     report.Add("hash", WorldHash());
     return report.Finish(game);
 }
 
 void Soak::PlayPrank() {
+    // Every other prank comes from a deck that holds each once, so that a soak of five minutes
+    // plays even the lightest; the others are drawn by weight.
+    if (++pranksPlayed % 2 == 0) {
+        if (deck.empty()) {
+            for (const auto& [name, prank] : Pranks()) deck.push_back(name);
+            Random::Shuffle(deck);
+        }
+        const std::string name = deck.back();
+        deck.pop_back();
+        return Play(name);
+    }
     int total = 0;
     for (const auto& [name, prank] : Pranks()) total += prank.weight;
     int roll = Random::Range(0, total);
     for (const auto& [name, prank] : Pranks()) {
-        if ((roll -= prank.weight) >= 0) continue;
-        if (prank.play(*this)) Tally("played: " + name);
-        return;
+        if ((roll -= prank.weight) < 0) return Play(name);
     }
+}
+
+void Soak::Play(const std::string& name) {
+    if (Pranks().at(name).play(*this)) Tally("played: " + name);
 }
 
 void Soak::Wait(double seconds) {
@@ -151,6 +186,8 @@ void Soak::Wait(double seconds) {
 void Soak::Look() {
     TidyUp();
     CheckTimeRuns();
+    CheckPiles();
+    CheckGrowth();
     for (const auto& [name, check] : Checks()) {
         if (check.look) check.look(*this);
     }
@@ -169,10 +206,62 @@ void Soak::TidyUp() {
 }
 
 void Soak::CheckTimeRuns() {
+    static const Invariant kTime("time", "has stopped");
     constexpr int kLongestPause = 120;
     const bool hasRun = std::exchange(lastGameTime, Time::Now()) < Time::Now();
     looksWithoutTime = hasRun ? 0 : looksWithoutTime + 1;
-    if (looksWithoutTime > kLongestPause) Violate("time has stopped");
+    Require(kTime, looksWithoutTime <= kLongestPause);
+}
+
+/// What is rented and never given back, or made and never destroyed, shows as ever more children
+/// of one name under one parent, or as ever more roots.
+void Soak::CheckPiles() {
+    static const Invariant kGrows("piles", "piles up");
+    // Pools keep what they have lent at its most, and that may still rise now and then: by nine
+    // eggs at most in twenty minutes of play.
+    constexpr int kSlack = 20;
+
+    for (auto& [key, pile] : piles) pile.size = 0;
+    CountPiles({}, Scene::Roots());
+    std::erase_if(piles, [](const auto& entry) { return entry.second.size == 0; });
+    if (!filledAt) {
+        const VisitorSpawner& spawner = VisitorSpawner::Ins();
+        if (spawner.GetActiveVisitorCount() < spawner.MaxActiveVisitors()) return;
+        filledAt = Time::Now();
+    }
+    for (auto& [key, pile] : piles) {
+        if (pile.baseline < 0) pile.baseline = pile.size;
+        const int most = pile.baseline + std::max(kSlack, pile.baseline);
+        const std::string where = pile.parent ? pile.parent->Path() : "the roots";
+        // Once for each pile, however far it goes on growing.
+        Require(
+            kGrows, pile.size <= most,
+            fmt::format("{} among {}, over {} from {}", key.second, where, most, pile.baseline));
+    }
+}
+
+void Soak::CountPiles(Object* parent, std::span<Object* const> children) {
+    for (Object* child : children) {
+        Pile& pile = piles[{parent ? parent->GetLifetime() : Lifetime{}, child->Name()}];
+        pile.parent = parent;
+        ++pile.size;
+        CountPiles(child, child->Children());
+    }
+}
+
+/// Once the park has filled, the count of what is live should go up and down about a level.
+void Soak::CheckGrowth() {
+    static const Invariant kGrowth("live objects", "keep growing");
+    constexpr double kMinute = 60;
+    if (!filledAt) return;
+    const size_t live = CountActive(Scene::Roots());
+    const auto minute = static_cast<size_t>((Time::Now() - *filledAt) / kMinute);
+    if (minute >= liveFloors.size()) liveFloors.resize(minute + 1, live);
+    liveFloors[minute] = std::min(liveFloors[minute], live);
+    if (liveFloors.size() < 3) return;
+    // The floor of the minute under way may yet fall.
+    const size_t first = liveFloors.front(), last = liveFloors[liveFloors.size() - 2];
+    Require(kGrowth, last <= first + first / 10, fmt::format("from {} to {}", first, last));
 }
 
 bool Soak::IsInPark(Vec3 position) {
@@ -212,21 +301,38 @@ ItemBase* Soak::Produce(const std::function<bool(const ItemBase&)>& fits) {
     return hero->CurrentItem();
 }
 
-void Soak::Require(const Component& subject, std::string_view otherwise, bool holds) {
+void Soak::Require(const Invariant& rule, const Component& subject, bool holds,
+                   std::string_view detail) {
+    ++examined[&rule];
     if (holds) return;
     const Vec3 at = subject.Position();
-    const std::string what = fmt::format("{} {}", subject.GetObject().Path(), otherwise);
+    const std::string what =
+        fmt::format("{} {}{}", subject.GetObject().Path(), rule.otherwise, detail);
     if (!violations.contains(what)) fmt::print("at ({:.1f}, {:.1f}, {:.1f}), ", at.x, at.y, at.z);
     Violate(what);
 }
 
-void Soak::Limit(const Component& subject, std::string_view what, bool holds, double seconds) {
-    if (!holds) return;
+void Soak::Require(const Invariant& rule, bool holds, std::string_view detail) {
+    ++examined[&rule];
+    if (!holds) Violate(fmt::format("{}{}{}", rule.name, detail.empty() ? "" : ", ", detail));
+}
+
+void Soak::Limit(const Invariant& rule, const Component& subject, bool isFaulty,
+                 std::string_view detail) {
+    if (rule.bound == Bound::Fault || isFaulty) ++examined[&rule];
+    if (!isFaulty) return;
     const double now = Time::Now();
-    Spell& spell = spells.try_emplace({subject.GetLifetime(), std::string(what)}, Spell{now, now})
-                       .first->second;
+    Spell& spell =
+        spells.try_emplace({subject.GetLifetime(), &rule}, Spell{now, now}).first->second;
     spell.lastSeen = now;
-    Require(subject, fmt::format("{} for over {} s", what, seconds), now - spell.began <= seconds);
+    double& most = longest[&rule];
+    most = std::max(most, now - spell.began);
+    if (now - spell.began <= rule.seconds) return;
+    const Vec3 at = subject.Position();
+    const std::string what = fmt::format("{} {} for over {} s{}", subject.GetObject().Path(),
+                                         rule.otherwise, rule.seconds, detail);
+    if (!violations.contains(what)) fmt::print("at ({:.1f}, {:.1f}, {:.1f}), ", at.x, at.y, at.z);
+    Violate(what);
 }
 
 bool Soak::IsLingering(const Component& subject, float radius) {
@@ -236,8 +342,36 @@ bool Soak::IsLingering(const Component& subject, float radius) {
     return false;
 }
 
+bool Soak::IsUnderTheGround(Vec3 position, float tolerance) {
+    static const LayerMask kFooting = LayerMask::Named({"Default", "Ground", "Climbable"});
+    constexpr float kDeepest = 1000;
+    // A ray skips what it starts in, so from inside the ground it finds nothing below.
+    const Ray down{position + kUp * tolerance, -kUp};
+    return !Physics::Raycast(down, kDeepest, kFooting, Triggers::Ignore);
+}
+
 void Soak::Violate(const std::string& what) {
     if (violations.insert(what).second) fmt::print("{:.1f} s: {}\n", Time::Now(), what);
+}
+
+void Soak::PrintExamined() const {
+    for (const Invariant* rule : Invariants()) {
+        const auto count = examined.find(rule);
+        const auto most = longest.find(rule);
+        fmt::print("{:7} examined by {}", count == examined.end() ? 0 : count->second, rule->name);
+        if (most != longest.end())
+            fmt::print(", at most {:.1f} of {} s", most->second, rule->seconds);
+        fmt::print("\n");
+    }
+}
+
+std::vector<std::string> Soak::Unexercised() const {
+    const double length = options.minutes * 60;
+    std::vector<std::string> names;
+    for (const Invariant* rule : Invariants()) {
+        if (!examined.contains(rule) || rule->seconds >= length) names.push_back(rule->name);
+    }
+    return names;
 }
 
 int RunSoak(const SoakOptions& options) {

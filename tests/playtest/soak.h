@@ -18,15 +18,16 @@ class PlayerInteraction;
 ///         soak.game.TapKey(Key::F);
 ///         return true;
 ///     });
+///     const Soak::Invariant kHenDown("hens", "is down", 30, Soak::Bound::State);
 ///     const Soak::Check kHens("hens", [](Soak& soak) {
 ///         for (ChickenBrain* hen : Scene::FindAll<ChickenBrain>()) {
-///             soak.Limit(*hen, "is down", hen->IsRagdoll(), 30);
+///             soak.Limit(kHenDown, *hen, hen->IsRagdoll());
 ///         }
 ///     });
 class Soak {
 public:
-    /// Drawn by `weight`. It may take its time with `Wait`, and answers false if it found no
-    /// victim.
+    /// Drawn by `weight`, or dealt in turn with every other. It may take its time with `Wait`, and
+    /// answers false if it found no victim.
     struct Prank {
         Prank(std::string name, int weight, std::function<bool(Soak&)> play);
     };
@@ -34,6 +35,27 @@ public:
     struct Check {
         Check(std::string name, std::function<void(Soak&)> look,
               std::function<void(Soak&)> begin = nullptr);
+    };
+    /// What an invariant's `seconds` bound, and so which subjects it has examined.
+    enum class Bound {
+        /// A fault, forgiven for that long on end as a limb may dip into the ground for a step:
+        /// every subject that it was given.
+        Fault,
+        /// A state that must end within that time, as a knockout must: only the subjects seen in
+        /// it, since the others prove nothing of its end.
+        State,
+    };
+    /// One thing that must hold, named "check: otherwise". It counts the subjects that it examined:
+    /// one that examines none in a run, or whose limit is as long as the run, proves nothing and is
+    /// reported as `unexercised`.
+    struct Invariant {
+        Invariant(std::string_view check, std::string_view otherwise, double seconds = 0,
+                  Bound bound = Bound::Fault);
+
+        std::string name;
+        std::string otherwise;
+        double seconds;
+        Bound bound;
     };
 
     explicit Soak(const SoakOptions& options);
@@ -59,13 +81,19 @@ public:
     /// he has held is tidied away after a while.
     ItemBase* Produce(const std::function<bool(const ItemBase&)>& fits = nullptr);
 
-    // For checks. Each violation is printed once for its subject.
-    void Require(const Component& subject, std::string_view otherwise, bool holds);
-    /// A violation once `holds` has been true for that many game seconds on end.
-    void Limit(const Component& subject, std::string_view what, bool holds, double seconds);
+    // For checks. Each violation is printed once for its subject; `detail` follows its name.
+    /// Examines the subject.
+    void Require(const Invariant& rule, const Component& subject, bool holds,
+                 std::string_view detail = {});
+    /// Of the park as a whole.
+    void Require(const Invariant& rule, bool holds, std::string_view detail = {});
+    /// A violation once `isFaulty` has been true for the rule's seconds on end.
+    void Limit(const Invariant& rule, const Component& subject, bool isFaulty,
+               std::string_view detail = {});
     /// Whether it is within `radius` of where it was when this last answered false.
     bool IsLingering(const Component& subject, float radius);
-    void Violate(const std::string& what);
+    /// Whether no walkable ground lies below a point `tolerance` above it.
+    static bool IsUnderTheGround(Vec3 position, float tolerance);
     /// Counts something for the summary.
     void Tally(const std::string& what) { ++tallies[what]; }
 
@@ -84,11 +112,25 @@ private:
         double lastSeen;
     };
 
+    struct Pile {
+        Ref<Object> parent;
+        int size = 0;
+        /// When the park had filled, or when it first appeared after that.
+        int baseline = -1;
+    };
+
     void ListItemKinds();
     void PlayPrank();
+    void Play(const std::string& name);
     void Look();
     void TidyUp();
     void CheckTimeRuns();
+    void CheckPiles();
+    void CountPiles(Object* parent, std::span<Object* const> children);
+    void CheckGrowth();
+    void Violate(const std::string& what);
+    void PrintExamined() const;
+    std::vector<std::string> Unexercised() const;
 
     SoakOptions options;
     Ref<PlayerInteraction> hero;
@@ -96,10 +138,22 @@ private:
     /// With the time at which he took each.
     std::vector<std::pair<Rental<ItemBase>, double>> litter;
     int frames = 0;
+    int pranksPlayed = 0;
+    /// What is left of the deck of pranks, by name.
+    std::vector<std::string> deck;
     double lastGameTime = 0;
     int looksWithoutTime = 0;
-    std::map<std::pair<Lifetime, std::string>, Spell> spells;
+    std::map<std::pair<Lifetime, const Invariant*>, Spell> spells;
     std::map<Lifetime, Vec3> anchors;
     std::set<std::string> violations;
     std::map<std::string, int> tallies;
+    std::map<const Invariant*, int> examined;
+    /// The longest that each limit's fault has lasted.
+    std::map<const Invariant*, double> longest;
+    /// By parent (empty for the roots) and name.
+    std::map<std::pair<Lifetime, std::string>, Pile> piles;
+    /// Game time at which the visitors had first all come, and the park was full.
+    std::optional<double> filledAt;
+    /// The fewest live objects in each minute since then.
+    std::vector<size_t> liveFloors;
 };

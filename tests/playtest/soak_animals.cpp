@@ -6,7 +6,7 @@
 
 namespace {
 
-const Soak::Prank kPunchAnAnimal("punch a farm animal", 3, [](Soak& soak) {
+const Soak::Prank kPunchAnAnimal("punch a farm animal", 4, [](Soak& soak) {
     const AnimalBrain* animal = soak.AnyInPark<AnimalBrain>();
     if (!animal || !soak.StandBy(animal->Position())) return false;
     soak.game.TapKey(Key::F);
@@ -21,27 +21,39 @@ const Soak::Prank kTemptASheep("stand near a sheep", 1, [](Soak& soak) {
     return true;
 });
 
+const Soak::Invariant kNowhere("farm animals", "is nowhere");
+const Soak::Invariant kUnder("farm animals", "is under the ground", 1);
+const Soak::Invariant kAway("farm animals", "has left the park");
+const Soak::Invariant kIdle("farm animals", "has nothing to do");
+const Soak::Invariant kOffTheMesh("farm animals", "stands off the mesh");
+const Soak::Invariant kDown("farm animals", "is down", 40, Soak::Bound::State);
+const Soak::Invariant kOnItsWay("farm animals", "is still on its way", 90, Soak::Bound::State);
+/// The longest activity in one place is half a minute, and several may follow in one place.
+const Soak::Invariant kStill("farm animals", "stands still", 240, Soak::Bound::State);
+const Soak::Invariant kShared("farm animals", "shares its point");
+const Soak::Invariant kOrphaned("farm animals", "has a point reserved by nobody");
+
 const Soak::Check kAnimals("farm animals", [](Soak& soak) {
     std::set<const Object*> held;
     for (const AnimalBrain* animal : Scene::FindAll<AnimalBrain>()) {
         const Vec3 hips = animal->Find<AnimalRagdoll>()->HipPosition();
         const bool isUp = !animal->IsRagdolled();
-        soak.Require(*animal, "is under the ground or nowhere", IsFinite(hips) && hips.y > -0.2f);
-        soak.Require(*animal, "has left the park", Soak::IsInPark(hips));
-        soak.Require(*animal, "has nothing to do", !isUp || animal->State());
-        soak.Require(*animal, "stands off the mesh", !isUp || animal->Agent().IsOnNavMesh());
-        soak.Limit(*animal, "is down", !isUp, 40);
-        soak.Limit(*animal, "is still on its way", animal->State<AnimalGoToState>(), 90);
-        soak.Limit(*animal, "stands still", soak.IsLingering(*animal, 0.2f), 300);
+        soak.Require(kNowhere, *animal, IsFinite(hips));
+        soak.Limit(kUnder, *animal, Soak::IsUnderTheGround(hips, 0.2f));
+        soak.Require(kAway, *animal, Soak::IsInPark(hips));
+        soak.Require(kIdle, *animal, !isUp || animal->State());
+        soak.Require(kOffTheMesh, *animal, !isUp || animal->Agent().IsOnNavMesh());
+        soak.Limit(kDown, *animal, !isUp);
+        soak.Limit(kOnItsWay, *animal, animal->State<AnimalGoToState>());
+        soak.Limit(kStill, *animal, soak.IsLingering(*animal, 0.2f));
 
         const auto* state = animal->State<AnimalPointState>();
         if (const Object* point = state ? state->HeldPoint() : nullptr) {
-            soak.Require(*animal, "shares its point", held.insert(point).second);
+            soak.Require(kShared, *animal, held.insert(point).second);
         }
     }
     const FarmPointRegistry& registry = FarmPointRegistry::Ins();
-    soak.Require(registry, "has a point reserved by nobody",
-                 registry.ReservedCount() == std::ssize(held));
+    soak.Require(kOrphaned, registry, registry.ReservedCount() == std::ssize(held));
 });
 
 }  // namespace

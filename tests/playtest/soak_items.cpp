@@ -10,27 +10,45 @@
 namespace {
 
 constexpr Vec3 kChest{0, 1.2f, 0};
-/// The templates that have yet to have their turn in this round.
-PerRun<std::vector<std::string>> waiting;
 
-/// In turn and not by chance, so that a soak of half an hour leaves none out.
-const Soak::Prank kUseNext("aim the next item at somebody", 14, [](Soak& soak) {
-    const Ref<NPCBrain> victim = soak.AnyInPark<NPCBrain>();
-    if (!victim || !soak.StandBy(victim->Position(), Random::Range(1.5f, 3.5f))) return false;
+struct Round {
+    /// The templates that have yet to have their turn.
+    std::vector<std::string> waiting;
+    /// Those that did not reach his hand.
+    std::vector<std::string> missed;
+};
+PerRun<Round> round;
 
-    if (waiting->empty()) *waiting = CarryableTemplates();
-    const std::string path = waiting->back();
-    waiting->pop_back();
-    if (waiting->empty()) soak.Tally("rounds of every item");
+const Soak::Invariant kRound("item rounds", "left kinds out of his hand");
+
+/// Puts the next kind of the round in his hand, and uses it on the victim and throws it.
+void UseNextItemOn(Soak& soak, const Ref<NPCBrain>& victim) {
+    if (round->waiting.empty()) *round = {CarryableTemplates(), {}};
+    const std::string path = round->waiting.back();
+    round->waiting.pop_back();
     PlayerInteraction& hub = soak.Hero();
     hub.OnDropButton();
     Object& copy = Pool::Rent(*Assets::Load<Template>(path), hub.Position() + kUp, kNoRotation);
     hub.PickupItem(copy.Find<ItemBase>());
+    if (hub.CurrentItem() != copy.Find<ItemBase>()) round->missed.push_back(path);
 
     for (const Key key : {Key::F, Key::F, Key::Q}) {
         if (victim) Hero(soak.game).AimAt(victim->Position() + kChest);
         soak.game.TapKey(key);
-        soak.Wait(0.6);
+        soak.Wait(0.3);
+    }
+    if (!round->waiting.empty()) return;
+    soak.Tally("rounds of every item");
+    soak.Require(kRound, round->missed.empty(), fmt::format("{}", fmt::join(round->missed, ", ")));
+}
+
+/// In turn and not by chance, so that a soak of five minutes leaves none out.
+const Soak::Prank kUseNext("aim the next items at somebody", 14, [](Soak& soak) {
+    constexpr int kFewestItems = 10, kMostItems = 15;
+    const Ref<NPCBrain> victim = soak.AnyInPark<NPCBrain>();
+    if (!victim || !soak.StandBy(victim->Position(), Random::Range(1.5f, 3.5f))) return false;
+    for (int items = Random::Range(kFewestItems, kMostItems + 1); items > 0; --items) {
+        UseNextItemOn(soak, victim);
     }
     return true;
 });
@@ -47,10 +65,12 @@ const Soak::Prank kUseInPlace("press something", 2, [](Soak& soak) {
     return true;
 });
 
+/// It falls out after two seconds.
+const Soak::Invariant kStuckBlade("blades", "sticks in somebody", 4, Soak::Bound::State);
+
 const Soak::Check kBlades("blades", [](Soak& soak) {
     for (const StickOnCollisionAbility* blade : Scene::FindAll<StickOnCollisionAbility>()) {
-        soak.Limit(*blade, "sticks in somebody",
-                   blade->IsStuck() && blade->FindInParents<NPCRoot>(), 4);
+        soak.Limit(kStuckBlade, *blade, blade->IsStuck() && blade->FindInParents<NPCRoot>());
     }
 });
 

@@ -49,7 +49,7 @@ const Soak::Prank kDrag("drag somebody", 6, [](Soak& soak) {
     soak.Hero().OnDropButton();
     soak.Hero().PickupItem(handle);
     // Sometimes he lets go before the joint has been made.
-    if (Random::Chance(0.85f)) soak.RunAbout(Random::Range(0.2f, 4.0f));
+    if (Random::Chance(0.85f)) soak.RunAbout(Random::Range(1.0f, 4.0f));
     LetGo(soak);
     return true;
 });
@@ -136,17 +136,28 @@ std::string StateName(const NPCBrain& person) {
     return std::string(mangled.substr(mangled.find_first_not_of("0123456789")));
 }
 
+const Soak::Invariant kDown("people", "is down", 60, Soak::Bound::State);
+const Soak::Invariant kHeld("people", "is held", 60, Soak::Bound::State);
+const Soak::Invariant kLimbNowhere("people", "is nowhere");
+const Soak::Invariant kLimbUnder("people", "is under the ground", 1);
+const Soak::Invariant kTornOff("people", "is torn off", 1);
+/// Whoever finds the other points taken idles, or watches from the same one again, for up to
+/// 38 s a turn; one who never walks off to play keeps at it.
+const Soak::Invariant kStill("people", "stands still", 240, Soak::Bound::State);
+/// What stops a walk lets it set off again soon.
+const Soak::Invariant kStuck("people", "stands still on the way", 20, Soak::Bound::State);
+
 void CheckRagdoll(Soak& soak, const NPCBody& body) {
     constexpr float kLongestReach = 2;
     const Ragdoll& ragdoll = body.PuppetMaster();
-    soak.Limit(body, "is down", !ragdoll.IsNormal() && !body.IsInteractingByPlayer(), 60);
-    soak.Limit(body, "is held", body.IsInteractingByPlayer(), 60);
+    soak.Limit(kDown, body, !ragdoll.IsNormal() && !body.IsInteractingByPlayer());
+    soak.Limit(kHeld, body, body.IsInteractingByPlayer());
     for (const Muscle* limb : ragdoll.Muscles()) {
         const Vec3 position = limb->Position();
-        soak.Require(*limb, "is nowhere", IsFinite(position));
-        soak.Limit(*limb, "is under the ground", position.y < -0.2f, 1);
-        soak.Limit(*limb, "is torn off",
-                   Distance(position, ragdoll.Muscles().front()->Position()) > kLongestReach, 1);
+        soak.Require(kLimbNowhere, *limb, IsFinite(position));
+        soak.Limit(kLimbUnder, *limb, Soak::IsUnderTheGround(position, 0.2f));
+        soak.Limit(kTornOff, *limb,
+                   Distance(position, ragdoll.Muscles().front()->Position()) > kLongestReach);
     }
 }
 
@@ -155,38 +166,47 @@ const Soak::Check kPeople("people", [](Soak& soak) {
         const NPCBody& body = person->Body();
         CheckRagdoll(soak, body);
 
+        // Whatever the states may be called, and however often they change, he must move.
         const std::string state = StateName(*person);
         soak.Tally("seen: " + state);
         const bool standsStill = soak.IsLingering(*person, 1) && body.PuppetMaster().IsNormal();
         const bool isOnTheWay = dynamic_cast<VisitorTravelState*>(person->Fsm().ActiveState());
-        soak.Limit(*person, "stands in " + state, standsStill, isOnTheWay ? 20 : 120);
+        soak.Limit(kStill, *person, standsStill, " in " + state);
+        soak.Limit(kStuck, *person, standsStill && isOnTheWay, " in " + state);
     }
 });
+
+const Soak::Invariant kTwice("equipment", "is in two slots");
+const Soak::Invariant kStrayed("equipment", "has strayed from its slot");
+const Soak::Invariant kPooled("equipment", "has gone into the pool with its wearer");
+const Soak::Invariant kForgotten("equipment", "hangs on a slot that has forgotten it");
 
 const Soak::Check kEquipment("equipment", [](Soak& soak) {
     std::set<Ref<ItemBase>> inSlots;
     for (const EquipmentSlot* slot : Scene::FindAll<EquipmentSlot>(Inactive::Include)) {
         ItemBase* item = slot->EquippedItem();
         if (!item) continue;
-        soak.Require(*item, "is in two slots", inSlots.insert(item).second);
-        soak.Require(*item, "has strayed from its slot",
-                     item->GetObject().IsUnder(slot->GetObject()));
-        soak.Require(*item, "has gone into the pool with its wearer", slot->GetObject().IsActive());
+        soak.Require(kTwice, *item, inSlots.insert(item).second);
+        soak.Require(kStrayed, *item, item->GetObject().IsUnder(slot->GetObject()));
+        soak.Require(kPooled, *item, slot->GetObject().IsActive());
     }
     for (ItemBase* item : Scene::FindAll<ItemBase>(Inactive::Include)) {
         const bool isOnASlot = item->FindInParents<EquipmentSlot>() != nullptr;
         if (!isOnASlot || !Pool::IsRented(item->GetObject())) continue;
-        soak.Require(*item, "hangs on a slot that has forgotten it", inSlots.contains(item));
+        soak.Require(kForgotten, *item, inSlots.contains(item));
     }
 });
+
+const Soak::Invariant kMiscounted("crowd", "has lost count of its visitors");
+const Soak::Invariant kHalfEmpty("crowd", "leaves the park half empty", 60);
+const Soak::Invariant kVanished("crowd", "has vanished inside the park");
 
 void CheckCrowd(Soak& soak) {
     const VisitorSpawner& spawner = VisitorSpawner::Ins();
     const Template& visitor = *Assets::Load<Template>("people/visitor");
     const int out = spawner.GetActiveVisitorCount();
-    soak.Require(spawner, "has lost count of its visitors",
-                 Pool::CopyCount(visitor) - Pool::IdleCount(visitor) == out);
-    soak.Limit(spawner, "leaves the park half empty", out < spawner.MaxActiveVisitors() / 2, 60);
+    soak.Require(kMiscounted, spawner, Pool::CopyCount(visitor) - Pool::IdleCount(visitor) == out);
+    soak.Limit(kHalfEmpty, spawner, out < spawner.MaxActiveVisitors() / 2);
 }
 
 void WatchComingsAndGoings(Soak& soak) {
@@ -195,8 +215,8 @@ void WatchComingsAndGoings(Soak& soak) {
         spawner, [&soak](VisitorBrain&) { soak.Tally("visitors knocked out"); });
     spawner.OnVisitorDespawned.Subscribe(spawner, [&soak](VisitorBrain& visitor) {
         soak.Tally("visitors gone home");
-        soak.Require(visitor, "has vanished inside the park in " + StateName(visitor),
-                     !Soak::IsInPark(visitor.Position()));
+        soak.Require(kVanished, visitor, !Soak::IsInPark(visitor.Position()),
+                     " in " + StateName(visitor));
     });
 }
 

@@ -13,12 +13,16 @@ const Soak::Prank kPunchAnOfficer("punch the guard or SWAT", 1, [](Soak& soak) {
     return true;
 });
 
+const Soak::Invariant kIdle("police", "has nothing to do");
+const Soak::Invariant kStill("police", "stands still", 60, Soak::Bound::State);
+const Soak::Invariant kOnHisWay("police", "is still on his way back", 120, Soak::Bound::State);
+
 const Soak::Check kPolice("police", [](Soak& soak) {
     for (const PoliceBrain* officer : Scene::FindAll<PoliceBrain>()) {
-        soak.Require(*officer, "has nothing to do", officer->Fsm().ActiveState() != nullptr);
-        soak.Limit(*officer, "stands still", soak.IsLingering(*officer, 0.3f), 60);
-        soak.Limit(*officer, "is still on his way back",
-                   officer->Fsm().GetState<SWATReturnState>(StateLayer::Activity), 120);
+        soak.Require(kIdle, *officer, officer->Fsm().ActiveState() != nullptr);
+        soak.Limit(kStill, *officer, soak.IsLingering(*officer, 0.3f));
+        soak.Limit(kOnHisWay, *officer,
+                   officer->Fsm().GetState<SWATReturnState>(StateLayer::Activity));
     }
 });
 

@@ -1,8 +1,10 @@
 #include "game/core/item_id.h"
 #include "game/core/quest_events.h"
+#include "game/items/abilities/stick_on_collision_ability.h"
 #include "game/items/weapons/projectiles.h"
 #include "game/npc/electric_effect.h"
 #include "game/npc/npc_brain.h"
+#include "game/people/visitors/visitor_brain.h"
 #include "playtest/soak.h"
 #include "support/hero.h"
 
@@ -10,15 +12,23 @@ namespace {
 
 constexpr Vec3 kChest{0, 1.1f, 0};
 
-/// Arms the hero with one of those kinds and puts him that far from somebody, whom it answers.
-Rental<NPCBrain> Confront(Soak& soak, std::initializer_list<std::string_view> ids, float distance) {
-    const ItemBase* weapon = soak.Produce(
-        [&](const ItemBase& item) { return std::ranges::count(ids, item.ItemID) > 0; });
+/// Arms the hero with a kind that fits and puts him that far from somebody, whom it answers.
+template <class Victim = NPCBrain>
+Rental<Victim> Confront(Soak& soak, const std::function<bool(const ItemBase&)>& fits,
+                        float distance) {
+    const ItemBase* weapon = soak.Produce(fits);
     if (!weapon) return nullptr;
     soak.Tally("used: " + weapon->GetObject().Name());
     soak.Wait(0.3);
-    NPCBrain* person = soak.AnyInPark<NPCBrain>();
+    Victim* person = soak.AnyInPark<Victim>();
     return person && soak.StandBy(person->Position(), distance) ? person : nullptr;
+}
+
+template <class Victim = NPCBrain>
+Rental<Victim> Confront(Soak& soak, std::initializer_list<std::string_view> ids, float distance) {
+    return Confront<Victim>(
+        soak, [&](const ItemBase& item) { return std::ranges::count(ids, item.ItemID) > 0; },
+        distance);
 }
 
 void UseOn(Soak& soak, const NPCBrain& victim, double thenWait) {
@@ -33,6 +43,30 @@ const Soak::Prank kShoot("shoot at somebody", 5, [](Soak& soak) {
                  Random::Range(1.0f, 5.0f));
     if (!victim) return false;
     for (int shots = Random::Range(1, 8); shots > 0 && victim; --shots) UseOn(soak, *victim, 0.1);
+    return true;
+});
+
+/// A nail stays in what it hits, the ground too, for a while.
+const Soak::Prank kNail("nail somebody down", 2, [](Soak& soak) {
+    constexpr Vec3 kShins{0, 0.3f, 0};
+    const Rental<NPCBrain> victim = Confront(soak, {ItemID::NailGun}, Random::Range(1.5f, 4.0f));
+    if (!victim) return false;
+    for (int shots = Random::Range(2, 6); shots > 0 && victim; --shots) {
+        Hero(soak.game).AimAt(victim->Position() + kShins);
+        soak.game.TapKey(Key::F);
+        soak.Wait(0.3);
+    }
+    return true;
+});
+
+/// Knives, darts, axes and harpoons stick in whom they hit, and fall out.
+const Soak::Prank kThrowABlade("throw a blade at somebody", 4, [](Soak& soak) {
+    const Rental<NPCBrain> victim = Confront(
+        soak, [](const ItemBase& item) { return item.Find<StickOnCollisionAbility>() != nullptr; },
+        Random::Range(1.2f, 2.2f));
+    if (!victim) return false;
+    Hero(soak.game).ThrowAt(victim->Position() + kChest);
+    soak.Wait(1);
     return true;
 });
 
@@ -53,26 +87,31 @@ const Soak::Prank kSpray("spray or burn somebody", 3, [](Soak& soak) {
     return true;
 });
 
-const Soak::Prank kTase("run at somebody with the taser", 2, [](Soak& soak) {
-    const NPCBrain* victim = Confront(soak, {ItemID::Taser}, 2);
+const Soak::Prank kTase("run at somebody with the taser", 4, [](Soak& soak) {
+    // It shocks visitors alone.
+    const VisitorBrain* victim = Confront<VisitorBrain>(soak, {ItemID::Taser}, 2);
     if (!victim) return false;
     UseOn(soak, *victim, 0);
     soak.game.SetKey(Key::W, true);
-    soak.Wait(0.3);
+    soak.Wait(0.6);
     soak.game.SetKey(Key::W, false);
     soak.Wait(Random::Range(0.2f, 4.0f));
     soak.Hero().OnDropButton();
     return true;
 });
 
+const Soak::Invariant kShotNowhere("weapons", "is nowhere");
+// A nail waits ten real seconds, and a fade runs the game faster than that.
+const Soak::Invariant kShotLies("weapons", "lies about", 20, Soak::Bound::State);
+const Soak::Invariant kSparks("weapons", "is sparking", 30, Soak::Bound::State);
+
 void CheckLeftovers(Soak& soak) {
     for (const PlayerProjectile* shot : Scene::FindAll<PlayerProjectile>()) {
-        soak.Require(*shot, "is nowhere", IsFinite(shot->Position()));
-        // A nail waits ten real seconds, and a fade runs the game faster than that.
-        soak.Limit(*shot, "lies about", soak.IsLingering(*shot, 0.01f), 20);
+        soak.Require(kShotNowhere, *shot, IsFinite(shot->Position()));
+        soak.Limit(kShotLies, *shot, soak.IsLingering(*shot, 0.01f));
     }
     for (const ElectricEffect* sparks : Scene::FindAll<ElectricEffect>()) {
-        soak.Limit(*sparks, "is sparking", sparks->IsOn(), 30);
+        soak.Limit(kSparks, *sparks, sparks->IsOn());
     }
 }
 
