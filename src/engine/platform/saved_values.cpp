@@ -65,7 +65,9 @@ void SavedValues::KeepAside(std::string_view problem) const {
     namespace fs = std::filesystem;
     const fs::path aside = fs::path(file) += ".damaged";
     std::error_code error;
-    fs::copy_file(file, aside, fs::copy_options::overwrite_existing, error);
+    // Made afresh, so that a link in its place is not followed.
+    fs::remove(aside, error);
+    fs::copy_file(file, aside, error);
     if (error) fs::rename(file, aside, error);  // What cannot be read can still be moved.
     Log::Warning("{} is damaged ({}); {}", file.string(), problem,
                  error ? "it could not be kept" : "it is kept as " + aside.string());

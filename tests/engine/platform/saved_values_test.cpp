@@ -52,6 +52,12 @@ TEST_F(Saves, AWriteThatFailsAtAnyStepLeavesTheOldFileWhole) {
 TEST_F(Saves, AWriteReplacesALinkInThePlaceOfItsFilesAndLeavesWhatItPointsAt) {
     const fs::path target = DataFolder() / "elsewhere";
     const std::vector<std::pair<fs::path, std::function<void()>>> writes = {
+        {DataFolder() / "save.json.damaged",
+         [this] {
+             ASSERT_TRUE(Files::WriteAtomically(file, "{\"a"));
+             Restart();
+             EXPECT_EQ(ClaimFaults("is damaged"), 1);
+         }},
         {file, [] { Storage::Saves().Set("a", 1); }},
         {temporary, [] { Storage::Saves().Set("a", 2); }},
         {DataFolder() / "preferences.json", [] { Storage::Preferences().Set("a", 3); }},
