@@ -113,6 +113,7 @@ void WorldCanvas::Describe(Fields& fields) {
     fields.Add("alwaysOnTop", alwaysOnTop);
     fields.Add("maxPixelsPerUnit", maxPixelsPerUnit);
     fields.Add("keepClear", keepClear);
+    fields.Add("keepWith", keepWith);
 }
 
 void WorldCanvas::OnEnable() {
@@ -127,9 +128,23 @@ const DrawList& WorldCanvas::Picture() {
     return picture;
 }
 
-Mat4 WorldCanvas::FitOnScreen(Mat4 toWorld) const {
+Mat4 WorldCanvas::Shrunk(Mat4 toWorld, const Camera& camera) const {
     constexpr float kReferenceHeight = 720;
+    if (maxPixelsPerUnit <= 0) return toWorld;
+    const Vec3 origin(toWorld[3]);
+    const Vec3 onScreen = camera.WorldToScreenPoint(origin);
+    if (onScreen.z <= camera.nearClip) return toWorld;
+    const Vec3 right = camera.GetObject().Rotation() * kRight;
+    const float pixelsPerMetre =
+        Length(Vec2(camera.WorldToScreenPoint(origin + right)) - Vec2(onScreen));
+    const float metresPerUnit = Length(Vec3(toWorld[0])) / unitsPerMetre;
+    const float pixelsPerUnit =
+        pixelsPerMetre * metresPerUnit * kReferenceHeight / camera.PixelSize().y;
+    if (pixelsPerUnit <= maxPixelsPerUnit) return toWorld;
+    return toWorld * ComposeMatrix(kZero, kNoRotation, Vec3(maxPixelsPerUnit / pixelsPerUnit));
+}
 
+Mat4 WorldCanvas::FitOnScreen(Mat4 toWorld) const {
     const Camera* camera = Camera::Main();
     if (!camera || (maxPixelsPerUnit <= 0 && !keepClear) || picture.Vertices().empty()) {
         return toWorld;
@@ -146,27 +161,32 @@ Mat4 WorldCanvas::FitOnScreen(Mat4 toWorld) const {
         Length(Vec2(camera->WorldToScreenPoint(origin + right)) - Vec2(onScreen));
     if (pixelsPerMetre <= 0) return toWorld;
 
-    const float metresPerUnit = Length(Vec3(toWorld[0])) / unitsPerMetre;
-    const float pixelsPerUnit =
-        pixelsPerMetre * metresPerUnit * kReferenceHeight / camera->PixelSize().y;
-    if (maxPixelsPerUnit > 0 && pixelsPerUnit > maxPixelsPerUnit) {
-        toWorld =
-            toWorld * ComposeMatrix(kZero, kNoRotation, Vec3(maxPixelsPerUnit / pixelsPerUnit));
-    }
-
+    toWorld = Shrunk(toWorld, *camera);
     if (!keepClear) return toWorld;
 
+    // The bounds on the screen of this picture, and of the one read with it while it shows.
     Vec2 low(std::numeric_limits<float>::max());
     Vec2 high(std::numeric_limits<float>::lowest());
-    for (const SpriteVertex& vertex : picture.Vertices()) {
-        const Vec3 point = camera->WorldToScreenPoint(Vec3(toWorld * Vec4(vertex.position, 1)));
-        if (point.z <= camera->nearClip) return toWorld;
-        low = glm::min(low, Vec2(point));
-        high = glm::max(high, Vec2(point));
+    const auto addBounds = [&](const DrawList& list, const Mat4& placed) {
+        for (const SpriteVertex& vertex : list.Vertices()) {
+            const Vec3 point = camera->WorldToScreenPoint(Vec3(placed * Vec4(vertex.position, 1)));
+            if (point.z <= camera->nearClip) return false;
+            low = glm::min(low, Vec2(point));
+            high = glm::max(high, Vec2(point));
+        }
+        return true;
+    };
+    if (!addBounds(picture, toWorld)) return toWorld;
+    if (keepWith && keepWith->IsActiveAndEnabled() &&
+        !addBounds(keepWith->picture, keepWith->Shrunk(keepWith->GetObject().Matrix(), *camera))) {
+        return toWorld;
     }
-    // One wholly off the screen stays there: what it belongs to is out of sight.
+    // One that stands on a point off the screen stays where it is: what it belongs to is out of
+    // sight, and pulled in it would speak for nothing that can be seen.
     const Vec2 screen = camera->PixelSize();
-    if (high.x < 0 || high.y < 0 || low.x > screen.x || low.y > screen.y) return toWorld;
+    if (onScreen.x < 0 || onScreen.y < 0 || onScreen.x > screen.x || onScreen.y > screen.y) {
+        return toWorld;
+    }
     const float unit = ScreenCanvas::PixelsPerUnit();
     const Vec2 roomLow = Vec2(keepClear->x, keepClear->y) * unit;
     const Vec2 roomHigh = screen - Vec2(keepClear->z, keepClear->w) * unit;

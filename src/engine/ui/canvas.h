@@ -3,6 +3,8 @@
 #include "engine/render/draw_list.h"
 #include "engine/ui/widget.h"
 
+class Camera;
+
 /// The root of a tree of widgets. It lays them out and paints them only after something changed.
 class Canvas : public Widget {
 public:
@@ -63,8 +65,10 @@ private:
 ///   maxPixelsPerUnit  it shrinks about its origin so that a unit never covers more pixels than
 ///                     this on a screen 720 high, and so does not fill the screen up close
 ///   keepClear         [left, bottom, right, top], in screen layout units from the screen's edges:
-///                     while any of it is on the screen, it slides across the view to stay whole
-///                     inside what these leave, out from under the screen's corners and edges
+///                     while the point it stands on is on the screen, it slides across the view to
+///                     stay whole inside what these leave, out from under the corners and edges
+///   keepWith          another canvas that is read with this one, such as a bubble's button: while
+///                     both are shown they slide as one, so that neither slides over the other
 /// Only its picture moves; its object and the colliders on it stay where they are.
 class WorldCanvas final : public Canvas {
 public:
@@ -79,9 +83,12 @@ private:
     float LetterPixelsPerUnit() const override { return 1; }
     /// Where the picture goes in the world, kept within the bounds that are set.
     Mat4 FitOnScreen(Mat4 toWorld) const;
+    /// Where it goes before any slide: no larger on the screen than `maxPixelsPerUnit` allows.
+    Mat4 Shrunk(Mat4 toWorld, const Camera& camera) const;
 
     float unitsPerMetre = 200;
     bool alwaysOnTop = false;
     float maxPixelsPerUnit = 0;
     std::optional<Vec4> keepClear;
+    Ref<WorldCanvas> keepWith;
 };

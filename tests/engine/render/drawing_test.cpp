@@ -197,11 +197,32 @@ children: {{ Panel: {{ components: {{ Image: {{ size: [200, 100], color: "#ff000
     const glm::ivec4 slid = redBounds();
     EXPECT_NEAR(slid.z, 220, 2);
     EXPECT_GT(slid.z - slid.x, 30);
-    // One that is wholly off the screen is not pulled onto it, but one partly off is.
-    clear.SetPosition({5, 0.5f, 0});
-    EXPECT_EQ(redBounds().z, -1);
+    // One that stands off the screen is not pulled onto it, though part of it shows; one that
+    // stands on the screen is, though part of it is off.
+    clear.SetPosition({4.4f, 0.5f, 0});
+    EXPECT_EQ(redBounds().z, 319);
     clear.SetPosition({3.9f, 0.5f, 0});
     EXPECT_NEAR(redBounds().z, 220, 2);
+    clear.SetActive(false);
+
+    // Two read together slide as one, though only the right one crosses the margin, and so keep
+    // the gap between them.
+    Object& pair = Spawn(R"(
+position: [0, 0.5, 0]
+children:
+  Left:
+    position: [-0.6, 0, 0]
+    components: { WorldCanvas: { size: [0, 0], unitsPerMetre: 200, keepClear: [0, 0, 600, 0], keepWith: /Right } }
+    children: { Panel: { components: { Image: { size: [200, 100], color: "#ff0000" } } } }
+  Right:
+    position: [0.6, 0, 0]
+    components: { WorldCanvas: { size: [0, 0], unitsPerMetre: 200, keepClear: [0, 0, 600, 0], keepWith: /Left } }
+    children: { Panel: { components: { Image: { size: [200, 100], color: "#ff0000" } } } })");
+    const glm::ivec4 apart = redBounds();
+    pair.SetPosition({1.5f, 0.5f, 0});
+    const glm::ivec4 together = redBounds();
+    EXPECT_NEAR(together.z, 220, 2);
+    EXPECT_NEAR(together.z - together.x, apart.z - apart.x, 2);
 }
 
 TEST_F(DrawingTest, TheVignetteShadesTheCornersButNotTheMiddleOrTheScreens) {
