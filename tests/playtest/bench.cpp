@@ -144,7 +144,7 @@ private:
         return drawing;
     }
 
-    /// Its shaders are compiled before any frame is timed, as the loading screen does.
+    /// One frame is drawn untimed, so that no timed frame waits for a shader it is first to use.
     static void WarmUp(Quality quality) {
         Graphics::SetQuality(quality);
         Graphics::WarmUpShaders();

@@ -85,7 +85,7 @@ public:
     /// Compiles every shader now, so that none holds up a later frame. Nothing without a window.
     static void WarmUpShaders();
     static void SetQuality(Quality quality);
-    /// The quality of the last frame drawn, which is never Automatic; Automatic before any.
+    /// The quality that frames are drawn at, which is never Automatic once drawing has begun.
     static Quality DrawnQuality();
     /// Of the last frame drawn.
     static FrameStatistics Statistics();
