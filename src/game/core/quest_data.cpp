@@ -33,20 +33,12 @@ void QuestSO::Describe(Fields& fields) {
 }
 
 void QuestSO::RestoreSteps() {
-    std::vector<QuestStepSO*> steps;
-    const auto add = [&](QuestStepSO* step) {
-        const bool anew = step && std::ranges::find(steps, step) == steps.end();
-        if (anew) steps.push_back(step);
-        return anew;
-    };
-    for (const Asset<QuestStepSO>& step : allSteps) add(step.Get());
-    add(epilogueStep.Get());
     // A chain may lead back to an earlier step, so the walk ends at the first one that it met.
     std::vector<QuestStepSO*> walked;
     for (QuestStepSO* step = initialStep.Get();
          step && std::ranges::find(walked, step) == walked.end(); step = step->nextStep.Get()) {
         walked.push_back(step);
-        add(step);
+        step->RestoreConditions();
     }
-    for (QuestStepSO* step : steps) step->RestoreConditions();
+    if (QuestStepSO* epilogue = epilogueStep.Get()) epilogue->RestoreConditions();
 }
