@@ -114,6 +114,7 @@ void WorldCanvas::Describe(Fields& fields) {
     fields.Add("maxPixelsPerUnit", maxPixelsPerUnit);
     fields.Add("keepClear", keepClear);
     fields.Add("keepWith", keepWith);
+    fields.Add("carryObject", carryObject);
 }
 
 void WorldCanvas::OnEnable() {
@@ -123,9 +124,23 @@ void WorldCanvas::OnEnable() {
 
 const DrawList& WorldCanvas::Picture() {
     Canvas::Picture();
-    picture.toWorld = FitOnScreen(GetObject().Matrix());
+    Object& object = GetObject();
+    if (carryObject) {
+        if (!home) home = object.LocalPosition();
+        object.SetLocalPosition(*home);
+    }
+    const Mat4 unslid = object.Matrix();
+    picture.toWorld = FitOnScreen(unslid);
+    // Shrinking keeps the origin where it is, so what moved it is the slide alone.
+    slidBy = Vec3((*picture.toWorld)[3]) - Vec3(unslid[3]);
+    if (carryObject) object.SetPosition(Vec3(unslid[3]) + slidBy);
     picture.alwaysOnTop = alwaysOnTop;
     return picture;
+}
+
+Mat4 WorldCanvas::Unslid() const {
+    const Mat4 placed = GetObject().Matrix();
+    return carryObject ? ComposeMatrix(-slidBy, kNoRotation, kOne) * placed : placed;
 }
 
 Mat4 WorldCanvas::Shrunk(Mat4 toWorld, const Camera& camera) const {
@@ -178,7 +193,7 @@ Mat4 WorldCanvas::FitOnScreen(Mat4 toWorld) const {
     };
     if (!addBounds(picture, toWorld)) return toWorld;
     if (keepWith && keepWith->IsActiveAndEnabled() &&
-        !addBounds(keepWith->picture, keepWith->Shrunk(keepWith->GetObject().Matrix(), *camera))) {
+        !addBounds(keepWith->picture, keepWith->Shrunk(keepWith->Unslid(), *camera))) {
         return toWorld;
     }
     // One that stands on a point off the screen stays where it is: what it belongs to is out of

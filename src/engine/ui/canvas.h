@@ -69,7 +69,8 @@ private:
 ///                     stay whole inside what these leave, out from under the corners and edges
 ///   keepWith          another canvas that is read with this one, such as a bubble's button: while
 ///                     both are shown they slide as one, so that neither slides over the other
-/// Only its picture moves; its object and the colliders on it stay where they are.
+///   carryObject       its object goes where the picture slides, and so do the colliders on it,
+///                     so that a tap meets what is seen; otherwise only the picture moves
 class WorldCanvas final : public Canvas {
 public:
     void Describe(Fields& fields) override;
@@ -83,6 +84,8 @@ private:
     float LetterPixelsPerUnit() const override { return 1; }
     /// Where the picture goes in the world, kept within the bounds that are set.
     Mat4 FitOnScreen(Mat4 toWorld) const;
+    /// Where its object stands when nothing slides it.
+    Mat4 Unslid() const;
     /// Where it goes before any slide: no larger on the screen than `maxPixelsPerUnit` allows.
     Mat4 Shrunk(Mat4 toWorld, const Camera& camera) const;
 
@@ -91,4 +94,10 @@ private:
     float maxPixelsPerUnit = 0;
     std::optional<Vec4> keepClear;
     Ref<WorldCanvas> keepWith;
+    bool carryObject = false;
+
+    /// Where a carried object stands when nothing slides it, among its siblings.
+    std::optional<Vec3> home;
+    /// How far, in the world, the picture was last slid from where its object stands unslid.
+    Vec3 slidBy = kZero;
 };

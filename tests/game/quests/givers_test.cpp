@@ -114,6 +114,39 @@ TEST_F(GiversTest, AnElephantsQuestIsAcceptedAtWhicheverOneIsOnTheHerosSideOfThe
     EXPECT_FALSE(Get(kOutside).IsActive());
 }
 
+TEST_F(GiversTest, AButtonSlidOutFromUnderTheHudIsTappedWhereItIsDrawn) {
+    LaunchAtQuest(0);
+    StandBefore(kChicken, 7);
+    ASSERT_TRUE(AwaitOffer(kChicken));
+    // Turned until the chicken stands at the left edge, under the key hints, so that her button
+    // is drawn well in from where she is, further than her volumes reach at that distance.
+    const Object& claim = Get(kChicken + "/Bubble/Claim");
+    const Vec3 start = hero.Position();
+    const Vec3 ahead = Flat(claim.Position() - start);
+    const Vec3 aside = Normalized(Cross(kUp, ahead));
+    float step = 0;
+    for (; step < 100; ++step) {
+        hero.PlaceAt(start + aside * step * 0.2f);
+        hero.FollowCamera().ResetToForward(ahead);
+        Step(2);
+        const float x = Camera::Main()->WorldToScreenPoint(claim.Position()).x;
+        if (x > 0 && x < 100) break;
+    }
+    ASSERT_LT(step, 100);
+    Run(0.5);
+    const DrawList& picture = Get<WorldCanvas>(kChicken + "/~Offer").Picture();
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (const SpriteVertex& vertex : picture.Vertices()) {
+        const Vec3 point = *picture.toWorld * Vec4(vertex.position, 1);
+        low = glm::min(low, Vec2(Camera::Main()->WorldToScreenPoint(point)));
+        high = glm::max(high, Vec2(Camera::Main()->WorldToScreenPoint(point)));
+    }
+    ASSERT_GT(low.x, Camera::Main()->PixelSize().x / 5) << "the button has not slid in";
+    Tap((low + high) * 0.5f);
+    EXPECT_EQ(StepName(), "fetch");
+}
+
 TEST_F(GiversTest, EveryBubbleOfANewPlayerShowsWithTheFirstQuest) {
     Launch();
     EXPECT_EQ(Get<Group>(kCaged + "/Bubble").Alpha(), 0);
