@@ -152,6 +152,10 @@ std::string Bot::Strike(std::string_view tool, Victims victims, bool jumping) {
         if (aimBlocked) return "cannot aim at anybody";
     } else {
         Face(target->Position() + kUp * 1.f);
+        // The arm swings the taser's field to where the camera looks, whichever way he faces.
+        if (held && held->ItemID == ItemID::Taser) {
+            Aim(game.Get<JXWCharacterCamera>().GetObject(), target->Position() + kUp * 1.f, 40, 2);
+        }
     }
     if (jumping) {
         walker.Press(Key::Space);

@@ -475,6 +475,22 @@ TEST_F(Taser, SwitchingItOnShocksNobodyWhoIsInsideAlready) {
     EXPECT_THAT(shocks, IsEmpty());
 }
 
+// The arm swings the taser to where the camera looks, so somebody right in front of him is missed
+// while he looks aside, and caught once he looks at them.
+TEST_F(Taser, ItsFieldGoesWhereTheCameraLooksWhicheverWayHeFaces) {
+    hero.PlaceAt(Flat(visitor.Position()) - kForward * 0.8f);
+    const auto look = [&](float yaw) {
+        hero.FollowCamera().ResetToForward(AngleAxis(yaw, kUp) * kForward);
+        Run(0.5);
+    };
+    look(90);
+    TapKey(Key::F);
+    Run(0.5);
+    EXPECT_THAT(shocks, IsEmpty()) << "looking aside, he tases the air beside him";
+    look(0);
+    EXPECT_THAT(shocks, ElementsAre("")) << "looking at the visitor, the field sweeps over them";
+}
+
 TEST_F(Taser, SomebodyWhoTookNoKnockoutGetsUpAgain) {
     visitor.OnBurn();
     SwitchOnAndWalkUp();
