@@ -196,12 +196,11 @@ Mat4 WorldCanvas::FitOnScreen(Mat4 toWorld) const {
         !addBounds(keepWith->picture, keepWith->Shrunk(keepWith->Unslid(), *camera))) {
         return toWorld;
     }
-    // One that stands on a point off the screen stays where it is: what it belongs to is out of
-    // sight, and pulled in it would speak for nothing that can be seen.
+    // One that stands on a point off either side of the screen stays where it is: what it belongs
+    // to is out of sight, and pulled in it would speak for nothing that can be seen. A point above
+    // the top is a tall creature's, close by, whose body still shows.
     const Vec2 screen = camera->PixelSize();
-    if (onScreen.x < 0 || onScreen.y < 0 || onScreen.x > screen.x || onScreen.y > screen.y) {
-        return toWorld;
-    }
+    if (onScreen.x < 0 || onScreen.x > screen.x) return toWorld;
     const float unit = ScreenCanvas::PixelsPerUnit();
     const Vec2 roomLow = Vec2(keepClear->x, keepClear->y) * unit;
     const Vec2 roomHigh = screen - Vec2(keepClear->z, keepClear->w) * unit;

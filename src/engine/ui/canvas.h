@@ -65,8 +65,9 @@ private:
 ///   maxPixelsPerUnit  it shrinks about its origin so that a unit never covers more pixels than
 ///                     this on a screen 720 high, and so does not fill the screen up close
 ///   keepClear         [left, bottom, right, top], in screen layout units from the screen's edges:
-///                     while the point it stands on is on the screen, it slides across the view to
-///                     stay whole inside what these leave, out from under the corners and edges
+///                     unless the point it stands on is off either side of the screen, it slides
+///                     across the view to stay whole inside what these leave, out from under the
+///                     corners and edges
 ///   keepWith          another canvas that is read with this one, such as a bubble's button: while
 ///                     both are shown they slide as one, so that neither slides over the other
 ///   carryObject       its object goes where the picture slides, and so do the colliders on it,

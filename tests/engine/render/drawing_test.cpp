@@ -204,6 +204,12 @@ children: {{ Panel: {{ components: {{ Image: {{ size: [200, 100], color: "#ff000
     clear.SetPosition({3.9f, 0.5f, 0});
     EXPECT_NEAR(redBounds().z, 220, 2);
     clear.SetActive(false);
+    // One that stands above the top, as a tall creature's bubble does up close, is pulled down.
+    Object& above = panelAt({0, 0.5f + 2.42f, 0}, ", keepClear: [0, 0, 0, 0]");
+    const glm::ivec4 pulled = redBounds();
+    EXPECT_EQ(pulled.y, 0);
+    EXPECT_NEAR(pulled.w - pulled.y, slid.w - slid.y, 2);
+    above.SetActive(false);
 
     // Two read together slide as one, though only the right one crosses the margin, and so keep
     // the gap between them.
