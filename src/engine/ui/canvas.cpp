@@ -143,15 +143,21 @@ Mat4 WorldCanvas::Unslid() const {
     return carryObject ? ComposeMatrix(-slidBy, kNoRotation, kOne) * placed : placed;
 }
 
-Mat4 WorldCanvas::Shrunk(Mat4 toWorld, const Camera& camera) const {
+namespace {
+
+/// Screen pixels per metre across the view at the depth of `point`; 0 behind the near plane.
+float PixelsPerMetreAt(const Camera& camera, Vec3 point) {
+    const Vec3 onScreen = camera.WorldToScreenPoint(point);
+    if (onScreen.z <= camera.nearClip) return 0;
+    const Vec3 right = camera.GetObject().Rotation() * kRight;
+    return Length(Vec2(camera.WorldToScreenPoint(point + right)) - Vec2(onScreen));
+}
+
+}  // namespace
+
+Mat4 WorldCanvas::Shrunk(Mat4 toWorld, float pixelsPerMetre, const Camera& camera) const {
     constexpr float kReferenceHeight = 720;
     if (maxPixelsPerUnit <= 0) return toWorld;
-    const Vec3 origin(toWorld[3]);
-    const Vec3 onScreen = camera.WorldToScreenPoint(origin);
-    if (onScreen.z <= camera.nearClip) return toWorld;
-    const Vec3 right = camera.GetObject().Rotation() * kRight;
-    const float pixelsPerMetre =
-        Length(Vec2(camera.WorldToScreenPoint(origin + right)) - Vec2(onScreen));
     const float metresPerUnit = Length(Vec3(toWorld[0])) / unitsPerMetre;
     const float pixelsPerUnit =
         pixelsPerMetre * metresPerUnit * kReferenceHeight / camera.PixelSize().y;
@@ -165,18 +171,10 @@ Mat4 WorldCanvas::FitOnScreen(Mat4 toWorld) const {
         return toWorld;
     }
     const Vec3 origin(toWorld[3]);
-    const Vec3 onScreen = camera->WorldToScreenPoint(origin);
-    if (onScreen.z <= camera->nearClip) return toWorld;
-
-    // Screen pixels per metre across the view at the origin's depth.
-    const Quat facing = camera->GetObject().Rotation();
-    const Vec3 right = facing * kRight;
-    const Vec3 up = facing * kUp;
-    const float pixelsPerMetre =
-        Length(Vec2(camera->WorldToScreenPoint(origin + right)) - Vec2(onScreen));
+    const float pixelsPerMetre = PixelsPerMetreAt(*camera, origin);
     if (pixelsPerMetre <= 0) return toWorld;
 
-    toWorld = Shrunk(toWorld, *camera);
+    toWorld = Shrunk(toWorld, pixelsPerMetre, *camera);
     if (!keepClear) return toWorld;
 
     // The bounds on the screen of this picture, and of the one read with it while it shows.
@@ -192,15 +190,19 @@ Mat4 WorldCanvas::FitOnScreen(Mat4 toWorld) const {
         return true;
     };
     if (!addBounds(picture, toWorld)) return toWorld;
-    if (keepWith && keepWith->IsActiveAndEnabled() &&
-        !addBounds(keepWith->picture, keepWith->Shrunk(keepWith->Unslid(), *camera))) {
-        return toWorld;
+    if (keepWith && keepWith->IsActiveAndEnabled()) {
+        const Mat4 partner = keepWith->Unslid();
+        const float partnerPixels = PixelsPerMetreAt(*camera, Vec3(partner[3]));
+        if (!addBounds(keepWith->picture, keepWith->Shrunk(partner, partnerPixels, *camera))) {
+            return toWorld;
+        }
     }
     // One that stands on a point off either side of the screen stays where it is: what it belongs
     // to is out of sight, and pulled in it would speak for nothing that can be seen. A point above
     // the top is a tall creature's, close by, whose body still shows.
     const Vec2 screen = camera->PixelSize();
-    if (onScreen.x < 0 || onScreen.x > screen.x) return toWorld;
+    const float across = camera->WorldToScreenPoint(origin).x;
+    if (across < 0 || across > screen.x) return toWorld;
     const float unit = ScreenCanvas::PixelsPerUnit();
     const Vec2 roomLow = Vec2(keepClear->x, keepClear->y) * unit;
     const Vec2 roomHigh = screen - Vec2(keepClear->z, keepClear->w) * unit;
@@ -214,6 +216,7 @@ Mat4 WorldCanvas::FitOnScreen(Mat4 toWorld) const {
             slide[axis] = roomHigh[axis] - high[axis];
         }
     }
-    const Vec3 across = (right * slide.x + up * slide.y) / pixelsPerMetre;
-    return ComposeMatrix(across, kNoRotation, kOne) * toWorld;
+    const Quat facing = camera->GetObject().Rotation();
+    const Vec3 moved = (facing * kRight * slide.x + facing * kUp * slide.y) / pixelsPerMetre;
+    return ComposeMatrix(moved, kNoRotation, kOne) * toWorld;
 }

@@ -87,8 +87,9 @@ private:
     Mat4 FitOnScreen(Mat4 toWorld) const;
     /// Where its object stands when nothing slides it.
     Mat4 Unslid() const;
-    /// Where it goes before any slide: no larger on the screen than `maxPixelsPerUnit` allows.
-    Mat4 Shrunk(Mat4 toWorld, const Camera& camera) const;
+    /// Where it goes before any slide: no larger on the screen than `maxPixelsPerUnit` allows, at
+    /// `pixelsPerMetre` across the view where it stands.
+    Mat4 Shrunk(Mat4 toWorld, float pixelsPerMetre, const Camera& camera) const;
 
     float unitsPerMetre = 200;
     bool alwaysOnTop = false;
