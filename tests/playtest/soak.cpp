@@ -305,11 +305,7 @@ void Soak::Require(const Invariant& rule, const Component& subject, bool holds,
                    std::string_view detail) {
     ++examined[&rule];
     if (holds) return;
-    const Vec3 at = subject.Position();
-    const std::string what =
-        fmt::format("{} {}{}", subject.GetObject().Path(), rule.otherwise, detail);
-    if (!violations.contains(what)) fmt::print("at ({:.1f}, {:.1f}, {:.1f}), ", at.x, at.y, at.z);
-    Violate(what);
+    Violate(subject, fmt::format("{} {}{}", subject.GetObject().Path(), rule.otherwise, detail));
 }
 
 void Soak::Require(const Invariant& rule, bool holds, std::string_view detail) {
@@ -328,11 +324,8 @@ void Soak::Limit(const Invariant& rule, const Component& subject, bool isFaulty,
     double& most = longest[&rule];
     most = std::max(most, now - spell.began);
     if (now - spell.began <= rule.seconds) return;
-    const Vec3 at = subject.Position();
-    const std::string what = fmt::format("{} {} for over {} s{}", subject.GetObject().Path(),
-                                         rule.otherwise, rule.seconds, detail);
-    if (!violations.contains(what)) fmt::print("at ({:.1f}, {:.1f}, {:.1f}), ", at.x, at.y, at.z);
-    Violate(what);
+    Violate(subject, fmt::format("{} {} for over {} s{}", subject.GetObject().Path(),
+                                 rule.otherwise, rule.seconds, detail));
 }
 
 bool Soak::IsLingering(const Component& subject, float radius) {
@@ -352,6 +345,12 @@ bool Soak::IsUnderTheGround(Vec3 position, float tolerance) {
 
 void Soak::Violate(const std::string& what) {
     if (violations.insert(what).second) fmt::print("{:.1f} s: {}\n", Time::Now(), what);
+}
+
+void Soak::Violate(const Component& subject, const std::string& what) {
+    const Vec3 at = subject.Position();
+    if (!violations.contains(what)) fmt::print("at ({:.1f}, {:.1f}, {:.1f}), ", at.x, at.y, at.z);
+    Violate(what);
 }
 
 void Soak::PrintExamined() const {

@@ -129,6 +129,8 @@ private:
     void CountPiles(Object* parent, std::span<Object* const> children);
     void CheckGrowth();
     void Violate(const std::string& what);
+    /// Says first where the subject stands.
+    void Violate(const Component& subject, const std::string& what);
     void PrintExamined() const;
     std::vector<std::string> Unexercised() const;
 
