@@ -13,7 +13,6 @@ Bot::Bot(Harness& game, bool watchesAds)
 
 void Bot::Forget() {
     walker.Forget();
-    look = {look.id};
     step = nullptr;
     quest = nullptr;
 }

@@ -66,7 +66,7 @@ private:
     bool WalkTo(Vec3 goal, float within, double patience = 40);
     /// Turns the view until `viewer` points at `point`.
     bool Aim(const Object& viewer, Vec3 point, int frames = 40, float tolerance = 1.5f);
-    /// Turns Quilo to the point with a nudge of the stick, and tilts his gaze to it.
+    /// Turns the camera and Quilo with it round to the point, and tilts his gaze to it.
     void Face(Vec3 point);
     /// Comes nearer to `at` by stages, facing a point `height` above it, until `ready`.
     bool ApproachUntil(Vec3 at, float height, const std::function<bool()>& ready);
@@ -142,15 +142,6 @@ private:
     /// Whether `quest` was completed when the bot chose what to do.
     bool completed = false;
 
-    struct Finger {
-        int id;
-        bool down = false;
-        Vec2 at{0};
-        Vec2 home{0};
-    };
-    Finger look{2};
-    /// Degrees that a pixel of the look pad turns the camera; learnt as it goes.
-    float degreesPerPixel = 0.25f;
     /// Whether something stood between the gun and the one it was aimed at, the last time.
     bool aimBlocked = false;
     static constexpr double kPassOverSeconds = 30;

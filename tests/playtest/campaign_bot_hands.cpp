@@ -6,31 +6,12 @@
 #include "game/player/jxw_character_camera.h"
 #include "game/screens/ui_game_play.h"
 
-namespace {
-
-/// The look finger starts again before it wanders off its pad.
-constexpr float kLookReach = 150;
-
-}  // namespace
-
 void Bot::Look(Vec2 pixels) {
-    if (look.down && Length(look.at + pixels - look.home) > kLookReach) LiftLook();
-    if (!look.down) {
-        look.home = look.at = Harness::CenterOf(Hud().LookPad());
-        Input::Post({PointerEvent::Type::Down, look.id, look.at});
-        look.down = true;
-        walker.Frame();
-    }
-    look.at += pixels;
-    Input::Post({PointerEvent::Type::Move, look.id, look.at});
-    walker.Frame();
+    walker.Look(pixels);
 }
 
 void Bot::LiftLook() {
-    if (!look.down) return;
-    Input::Post({PointerEvent::Type::Up, look.id, look.at});
-    look.down = false;
-    walker.Frame();
+    walker.LiftLook();
 }
 
 void Bot::Tap(Vec2 pixel) {
@@ -50,34 +31,7 @@ bool Bot::WalkTo(Vec3 goal, float within, double patience) {
 }
 
 bool Bot::Aim(const Object& viewer, Vec3 point, int frames, float tolerance) {
-    walker.SetStick(Vec2(0));
-    float lastYaw = 0;
-    float pushed = 0;
-    for (int frame = 0; frame < frames; ++frame) {
-        const Vec3 now = viewer.Forward();
-        const Vec3 wanted = point - viewer.Position();
-        const float planar =
-            SignedAngle(Flat(kForward), Flat(game.Get<JXWCharacterCamera>().PlanarDirection), kUp);
-        // Learn how far a pixel turns the camera from what the last push did.
-        if (std::abs(pushed) > 4) {
-            float turned = planar - lastYaw;
-            turned -= 360 * std::round(turned / 360);
-            const float measured = turned / pushed;
-            if (measured > 0.02f && measured < 2) degreesPerPixel = measured;
-        }
-        const Vec2 error(SignedAngle(Flat(now), Flat(wanted), kUp),
-                         Angle(now, kUp) - Angle(wanted, kUp));
-        if (std::abs(error.x) < tolerance && std::abs(error.y) < tolerance) {
-            LiftLook();
-            return true;
-        }
-        const Vec2 pixels = ClampLength(error * 0.7f / degreesPerPixel, 60);
-        lastYaw = planar;
-        pushed = pixels.x;
-        Look(pixels);
-    }
-    LiftLook();
-    return false;
+    return walker.Aim(viewer, point, frames, tolerance);
 }
 
 void Bot::Face(Vec3 point) {

@@ -349,7 +349,7 @@ std::string Bot::Spray(std::string_view id) {
                               : -Flat(game.Get<JXWCharacterController>().Forward());
         WalkTo(target->Position() + back * kSprayFrom, 0.25f, 3);
         // He faces the way he backed off: most of the way round before the gaze is tilted.
-        walker.TurnTo(target->Position(), 3);
+        walker.TurnTo(target->Position());
     }
     Face(target->Position() + kUp * 1.5f);
     walker.Press(Key::F);

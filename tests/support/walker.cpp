@@ -3,12 +3,17 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/input.h"
+#include "game/core/ui_manager.h"
+#include "game/screens/ui_game_play.h"
 
 namespace {
 
 /// How far the thumb goes from where it landed; past the stick's range, so it is at full.
 constexpr float kStickReach = 200;
 constexpr int kStickFinger = 1;
+constexpr int kLookFinger = 2;
+/// The look finger starts again before it wanders further than this off where it landed.
+constexpr float kLookReach = 150;
 /// A corner nearer than this is passed.
 constexpr float kCornerPassed = 0.4f;
 /// Less than this in `kStopped` seconds, and something stops him.
@@ -69,6 +74,7 @@ void Walker::Press(Key key) {
 
 void Walker::Forget() {
     thumb = {};
+    look = {};
     wanted = Vec2(0);
 }
 
@@ -135,20 +141,75 @@ bool Walker::Chase(const Ref<Component>& target, float within, double patience) 
     return false;
 }
 
-bool Walker::TurnTo(Vec3 point, int frames) {
+void Walker::Look(Vec2 pixels) {
+    if (look.down && Length(look.at + pixels - look.home) > kLookReach) LiftLook();
+    if (!look.down) {
+        look.home = look.at = Harness::CenterOf(UIManager::Ins().GetUI<UIGamePlay>().LookPad());
+        Input::Post({PointerEvent::Type::Down, kLookFinger, look.at});
+        look.down = true;
+        Frame();
+    }
+    look.at += pixels;
+    Input::Post({PointerEvent::Type::Move, kLookFinger, look.at});
+    Frame();
+}
+
+void Walker::LiftLook() {
+    if (!look.down) return;
+    Input::Post({PointerEvent::Type::Up, kLookFinger, look.at});
+    look.down = false;
+    Frame();
+}
+
+bool Walker::Aim(const Object& viewer, Vec3 point, int frames, float tolerance, bool tilts) {
+    SetStick(Vec2(0));
+    const auto yaw = [this] {
+        return SignedAngle(kForward, Flat(hero.FollowCamera().PlanarDirection), kUp);
+    };
+    float lastYaw = 0;
+    float pushed = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+        const Vec3 now = viewer.Forward();
+        const Vec3 wanted = point - viewer.Position();
+        // Learn how far a pixel turns the camera from what the last push did.
+        if (std::abs(pushed) > 4) {
+            float turned = yaw() - lastYaw;
+            turned -= 360 * std::round(turned / 360);
+            const float measured = turned / pushed;
+            if (measured > 0.02f && measured < 2) degreesPerPixel = measured;
+        }
+        const Vec2 error(SignedAngle(Flat(now), Flat(wanted), kUp),
+                         tilts ? Angle(now, kUp) - Angle(wanted, kUp) : 0);
+        if (std::abs(error.x) < tolerance && std::abs(error.y) < tolerance) {
+            LiftLook();
+            return true;
+        }
+        const Vec2 pixels = ClampLength(error * 0.7f / degreesPerPixel, 60);
+        lastYaw = yaw();
+        pushed = pixels.x;
+        Look(pixels);
+    }
+    LiftLook();
+    return false;
+}
+
+bool Walker::TurnTo(Vec3 point) {
+    // He faces where the camera looks, and turns after it in a moment.
+    constexpr float kRound = 4;
+    constexpr double kTurning = 0.4;
     const Vec3 way = Flat(point - hero.Position());
     if (Length(way) <= 0.05f) return false;
-    Steer(way);
-    Frame();  // The thumb lands.
-    for (int frame = 0; frame < frames; ++frame) Frame();
-    SetStick(Vec2(0));
+    Aim(hero.FollowCamera().GetObject(), point, 30, kRound / 2, false);
+    const double start = Time::Now();
+    while (Angle(Flat(hero.Controller().Forward()), way) > kRound &&
+           Time::Now() - start < kTurning) {
+        Frame();
+    }
     return true;
 }
 
 void Walker::Punch(Vec3 at) {
-    // Most of the way round, so that the blow goes where he faces.
-    constexpr int kTurningFrames = 3;
-    TurnTo(at, kTurningFrames);
+    TurnTo(at);
     Press(Key::F);
 }
 

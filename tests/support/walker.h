@@ -31,9 +31,16 @@ public:
     bool WalkTo(Vec3 goal, float within, double patience);
     /// Follows someone who may be walking away, in short walks. False if he lost them.
     bool Chase(const Ref<Component>& target, float within, double patience);
-    /// Pushes the stick that way for `frames` frames after the thumb lands. Each turns him some
-    /// way further round, and none carries him far. False if he stands on the point already.
-    bool TurnTo(Vec3 point, int frames = 1);
+    /// Drags a finger on the look pad by so many pixels, and runs a frame. The finger starts
+    /// again before it wanders off its pad.
+    void Look(Vec2 pixels);
+    void LiftLook();
+    /// Drags the look pad until `viewer` points at `point`, within `tolerance` degrees, or only
+    /// turns it round to it without tilting it. False if it did not get there in `frames`.
+    bool Aim(const Object& viewer, Vec3 point, int frames, float tolerance, bool tilts = true);
+    /// Turns the camera round to the point, and waits while he turns with it. False if he stands
+    /// on the point already.
+    bool TurnTo(Vec3 point);
     /// Turns to the point and strikes once, bare-pawed or with what he holds. It returns as the
     /// blow is struck.
     void Punch(Vec3 at);
@@ -59,6 +66,9 @@ private:
     };
     Thumb thumb;
     Vec2 wanted{0};
+    Thumb look;
+    /// Degrees that a pixel of the look pad turns the camera; learnt as it goes.
+    float degreesPerPixel = 0.25f;
     /// Which way it turns to go round an obstacle, kept while the obstacle lasts.
     float aroundSide = 1;
 };

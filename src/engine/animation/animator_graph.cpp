@@ -192,8 +192,10 @@ private:
         if (const auto keys = fields.Take("keys")) {
             state.motions = {{ReadKeyedClip(fields, keys->data)}};
         } else if (const auto blend = fields.Take("blend")) {
-            state.blendBy = ParameterIn(fields.Take("blendBy"));
-            if (state.blendBy == Graph::kNone) source.Fail("a blend needs 'blendBy'");
+            for (const Data& parameter : ListIn(fields.Take("blendBy"))) {
+                state.blendBy.push_back(ParameterNamed(parameter.AsText(), parameter));
+            }
+            if (state.blendBy.empty()) source.Fail("a blend needs 'blendBy'");
             for (const Data& entry : blend->data.AsMap()) {
                 state.motions.push_back(
                     {ClipNamed(entry.Key(), entry), static_cast<float>(entry.AsNumber())});

@@ -21,6 +21,7 @@
 ///         states:
 ///           Stroll: { clip: Walk, speed: 0.8, speedBy: Speed }  # both multiply
 ///           Locomotion: { blendBy: Speed, blend: { Idle: 0, Walk: 0.5, Run: 1.5 } }
+///           Wander: { blendBy: [Ahead, Aside], blend: { Idle: 0, Walk: 0.5 } }  # by their length
 ///           Wave: { next: Idle }  # plays the clip of its own name, then goes on
 ///           Open:                 # keys by hand: object ("." is its own), property, seconds
 ///             keys: { Lid: { rotation: { 0: [0, 0, 0], 0.4: [-100, 0, 0] } } }
@@ -59,7 +60,8 @@ public:
     struct State {
         NameHash name;
         std::vector<Motion> motions;  ///< By threshold; none when it is empty.
-        int blendBy = kNone;
+        /// The motions are picked by the length of these parameters taken as a vector.
+        std::vector<int> blendBy;
         int speedBy = kNone;
         float speed = 1;
     };

@@ -87,7 +87,14 @@ void LayerPlayer::SamplePlay(const Play& play, std::span<BonePose> pose,
 
 LayerPlayer::Mix LayerPlayer::MixOf(const AnimatorGraph::State& state,
                                     Parameters parameters) const {
-    const float value = state.blendBy == AnimatorGraph::kNone ? 0 : parameters[state.blendBy];
+    float value = 0;
+    if (state.blendBy.size() == 1) {
+        value = parameters[state.blendBy[0]];  // Keeps its sign.
+    } else {
+        for (const int parameter : state.blendBy)
+            value += parameters[parameter] * parameters[parameter];
+        value = std::sqrt(value);
+    }
     const size_t last = state.motions.size() - 1;
     size_t below = 0;
     while (below < last && state.motions[below + 1].threshold <= value) ++below;

@@ -113,8 +113,15 @@ void WorldCanvas::Describe(Fields& fields) {
     fields.Add("alwaysOnTop", alwaysOnTop);
     fields.Add("maxPixelsPerUnit", maxPixelsPerUnit);
     fields.Add("keepClear", keepClear);
+    fields.Add("keepOutOf", keepOutOf);
     fields.Add("keepWith", keepWith);
     fields.Add("carryObject", carryObject);
+}
+
+void WorldCanvas::ScreenBox::Describe(Fields& fields) {
+    fields.Add("anchor", anchor);
+    fields.Add("at", at);
+    fields.Add("size", size);
 }
 
 void WorldCanvas::OnEnable() {
@@ -165,6 +172,72 @@ Mat4 WorldCanvas::Shrunk(Mat4 toWorld, float pixelsPerMetre, const Camera& camer
     return toWorld * ComposeMatrix(kZero, kNoRotation, Vec3(maxPixelsPerUnit / pixelsPerUnit));
 }
 
+Vec2 WorldCanvas::SlideToClear(Vec2 low, Vec2 high, Vec2 screen) const {
+    const float unit = ScreenCanvas::PixelsPerUnit();
+    const Vec2 roomLow = Vec2(keepClear->x, keepClear->y) * unit;
+    const Vec2 roomHigh = screen - Vec2(keepClear->z, keepClear->w) * unit;
+    Vec2 slide(0);
+    for (int axis = 0; axis < 2; ++axis) {
+        if (high[axis] - low[axis] > roomHigh[axis] - roomLow[axis]) {
+            slide[axis] = (roomLow[axis] + roomHigh[axis] - low[axis] - high[axis]) / 2;
+        } else if (low[axis] < roomLow[axis]) {
+            slide[axis] = roomLow[axis] - low[axis];
+        } else if (high[axis] > roomHigh[axis]) {
+            slide[axis] = roomHigh[axis] - high[axis];
+        }
+    }
+    if (keepOutOf.empty()) return slide;
+
+    struct Box {
+        Vec2 low, high;
+    };
+    std::vector<Box> boxes;
+    for (const ScreenBox& box : keepOutOf) {
+        // The box's own point of that anchor lies `at` from the screen's.
+        const Vec2 share = FractionOf(box.anchor);
+        const Vec2 size = box.size * unit;
+        const Vec2 corner = screen * share + box.at * unit;
+        boxes.push_back({corner - size * share, corner - size * share + size});
+    }
+    const auto overlaps = [&](Vec2 by, const Box& box) {
+        return low.x + by.x < box.high.x && high.x + by.x > box.low.x &&
+               low.y + by.y < box.high.y && high.y + by.y > box.low.y;
+    };
+    constexpr float kSlack = 0.5f;
+    const auto fits = [&](Vec2 by) {
+        if (glm::any(glm::lessThan(low + by, roomLow - kSlack)) ||
+            glm::any(glm::greaterThan(high + by, roomHigh + kSlack))) {
+            return false;
+        }
+        return std::ranges::none_of(boxes, [&](const Box& box) { return overlaps(by, box); });
+    };
+    if (fits(slide)) return slide;
+
+    // Out of each box that it is in by one of its four sides, and then out of any that this
+    // brings it into; the shortest way that ends clear of them all is taken.
+    std::vector<Vec2> ways{slide};
+    std::optional<Vec2> best;
+    for (int round = 0; round < 2; ++round) {
+        std::vector<Vec2> further;
+        for (const Vec2 way : ways) {
+            for (const Box& box : boxes) {
+                if (!overlaps(way, box)) continue;
+                for (const Vec2 out :
+                     {Vec2(box.high.x - low.x, way.y), Vec2(box.low.x - high.x, way.y),
+                      Vec2(way.x, box.high.y - low.y), Vec2(way.x, box.low.y - high.y)}) {
+                    if (fits(out)) {
+                        if (!best || Length(out) < Length(*best)) best = out;
+                    } else {
+                        further.push_back(out);
+                    }
+                }
+            }
+        }
+        ways = std::move(further);
+    }
+    return best.value_or(slide);
+}
+
 Mat4 WorldCanvas::FitOnScreen(Mat4 toWorld) const {
     const Camera* camera = Camera::Main();
     if (!camera || (maxPixelsPerUnit <= 0 && !keepClear) || picture.Vertices().empty()) {
@@ -203,19 +276,7 @@ Mat4 WorldCanvas::FitOnScreen(Mat4 toWorld) const {
     const Vec2 screen = camera->PixelSize();
     const float across = camera->WorldToScreenPoint(origin).x;
     if (across < 0 || across > screen.x) return toWorld;
-    const float unit = ScreenCanvas::PixelsPerUnit();
-    const Vec2 roomLow = Vec2(keepClear->x, keepClear->y) * unit;
-    const Vec2 roomHigh = screen - Vec2(keepClear->z, keepClear->w) * unit;
-    Vec2 slide(0);
-    for (int axis = 0; axis < 2; ++axis) {
-        if (high[axis] - low[axis] > roomHigh[axis] - roomLow[axis]) {
-            slide[axis] = (roomLow[axis] + roomHigh[axis] - low[axis] - high[axis]) / 2;
-        } else if (low[axis] < roomLow[axis]) {
-            slide[axis] = roomLow[axis] - low[axis];
-        } else if (high[axis] > roomHigh[axis]) {
-            slide[axis] = roomHigh[axis] - high[axis];
-        }
-    }
+    const Vec2 slide = SlideToClear(low, high, screen);
     const Quat facing = camera->GetObject().Rotation();
     const Vec3 moved = (facing * kRight * slide.x + facing * kUp * slide.y) / pixelsPerMetre;
     return ComposeMatrix(moved, kNoRotation, kOne) * toWorld;

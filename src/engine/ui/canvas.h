@@ -67,7 +67,10 @@ private:
 ///   keepClear         [left, bottom, right, top], in screen layout units from the screen's edges:
 ///                     unless the point it stands on is off either side of the screen, it slides
 ///                     across the view to stay whole inside what these leave, out from under the
-///                     corners and edges
+///                     edges
+///   keepOutOf         boxes on the screen, such as the HUD's, each `{ anchor, at, size }` in layout
+///                     units as a widget's on the screen: it takes the shortest slide that leaves it
+///                     out of all of them and inside `keepClear`, if one does
 ///   keepWith          another canvas that is read with this one, such as a bubble's button: while
 ///                     both are shown they slide as one, so that neither slides over the other
 ///   carryObject       its object goes where the picture slides, and so do the colliders on it,
@@ -90,11 +93,21 @@ private:
     /// Where it goes before any slide: no larger on the screen than `maxPixelsPerUnit` allows, at
     /// `pixelsPerMetre` across the view where it stands.
     Mat4 Shrunk(Mat4 toWorld, float pixelsPerMetre, const Camera& camera) const;
+    /// How far to slide a picture of these bounds on the screen, in pixels, to stay whole inside
+    /// `keepClear` and out of `keepOutOf`.
+    Vec2 SlideToClear(Vec2 low, Vec2 high, Vec2 screen) const;
 
     float unitsPerMetre = 200;
     bool alwaysOnTop = false;
     float maxPixelsPerUnit = 0;
     std::optional<Vec4> keepClear;
+    struct ScreenBox {
+        Anchor anchor = Anchor::TopLeft;
+        Vec2 at{0};
+        Vec2 size{0};
+        void Describe(Fields& fields);
+    };
+    std::vector<ScreenBox> keepOutOf;
     Ref<WorldCanvas> keepWith;
     bool carryObject = false;
 

@@ -1,5 +1,17 @@
 #include "game/screens/touch_controls.h"
 
+void KeyHint::Describe(Fields& fields) {
+    fields.Add("key", key);
+    fields.Add("wheel", wheel);
+    fields.Add("lookPad", lookPad);
+}
+
+void KeyHint::OnUpdate() {
+    const bool done = (key && Input::WentDown(*key)) || (wheel && Input::Wheel() != 0) ||
+                      (lookPad && lookPad->LookInput() != Vec2(0));
+    if (done) GetObject().SetActive(false);
+}
+
 void LookPad::OnPointerDown(const Pointer&) {
     isPressed = true;
     currentDelta = {0, 0};

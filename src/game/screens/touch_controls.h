@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/platform/input.h"
 #include "engine/ui/group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer.h"
@@ -26,6 +29,20 @@ private:
     Vec2 lookInput{0};
     Vec2 currentDelta{0};
     bool isPressed = false;
+};
+
+/// A hint of how to do something with a keyboard and mouse, which goes for the rest of the run
+/// once the player has done it: pressed its key, turned the wheel or dragged the look pad.
+class KeyHint final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void OnUpdate() override;
+
+    std::optional<Key> key;
+    bool wheel = false;
+    Ref<LookPad> lookPad;
 };
 
 /// A joystick that appears wherever the thumb lands in its area.

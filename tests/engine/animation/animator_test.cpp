@@ -206,6 +206,28 @@ TEST_F(AnimatorTest, ABlendLiesBetweenItsNeighbours) {
     EXPECT_LT(Angle(thighAt(0.25f), Slerp(idle, walk, 0.5f)), 0.5);
 }
 
+TEST_F(AnimatorTest, ABlendByTwoParametersGoesByTheirLength) {
+    WriteAsset("data/wander.yaml", R"(
+type: AnimatorGraph
+clips: people/clips
+parameters: { Ahead: Float, Aside: Float }
+layers: [{ states: { Wander: { blendBy: [Ahead, Aside], blend: { Idle: 0, Walk: 1 } } } }])");
+    puppet = Spawn("{ model: people/skeleton, components: { Animator: { graph: wander } } }");
+    Animator& animator = *puppet->Find<Animator>();
+    animator.SetSpeed(0);
+    const auto thighAt = [&](float ahead, float aside) {
+        animator.SetFloat("Ahead", ahead);
+        animator.SetFloat("Aside", aside);
+        Step();
+        return Bone("Thigh.R").LocalRotation();
+    };
+    const Quat idle = thighAt(0, 0);
+    const Quat half = thighAt(0.5f, 0);
+    ASSERT_GT(Angle(idle, half), 5);
+    EXPECT_LT(Angle(thighAt(0.3f, -0.4f), half), 0.5);
+    EXPECT_LT(Angle(thighAt(-0.5f, 0), half), 0.5);
+}
+
 TEST_F(AnimatorTest, APlantedFootStaysPutAtAnyWalkingSpeed) {
     Animator& animator = SpawnPerson();
     animator.Play("Walk");
@@ -244,7 +266,11 @@ TEST_F(AnimatorTest, TheHerosGraphSettlesOnOneStateForEachWayOfMoving) {
         {"StrafeVelocity", 2, "ClimbTree"},
         {"ForwardVelocity", 0, "ShimmyTree"},
         {"Climb", 0, "Fall"},
-        {"Fall", 0, "Locomotion"}};
+        {"Fall", 0, "Locomotion"},
+        {"ForwardVelocity", -3, "Backpedal"},
+        {"Fall", 1, "Fall"},
+        {"Fall", 0, "Backpedal"},
+        {"ForwardVelocity", 2, "Locomotion"}};
     for (const auto& [parameter, value, state] : steps) {
         animator.SetFloat(parameter, value);
         Run(1);

@@ -211,6 +211,22 @@ children: {{ Panel: {{ components: {{ Image: {{ size: [200, 100], color: "#ff000
     EXPECT_NEAR(pulled.w - pulled.y, slid.w - slid.y, 2);
     above.SetActive(false);
 
+    // Under a box in a corner it takes the short way out, down, and keeps its place across.
+    constexpr Vec3 kUnderTheCorner{1.6f, 1.5f, 0};
+    Object& open = panelAt(kUnderTheCorner, "");
+    const glm::ivec4 unmoved = redBounds();
+    open.SetActive(false);
+    Object& boxed =
+        panelAt(kUnderTheCorner,
+                ", keepClear: [0, 0, 0, 0], keepOutOf: [{ anchor: TopRight, size: [600, 300] }]");
+    const glm::ivec4 out = redBounds();
+    ASSERT_LT(unmoved.y, 50);
+    ASSERT_GT(unmoved.z, 220);
+    EXPECT_EQ(out.y, 50);
+    EXPECT_EQ(out.x, unmoved.x);
+    EXPECT_NEAR(out.w - out.y, unmoved.w - unmoved.y, 1);
+    boxed.SetActive(false);
+
     // Two read together slide as one, though only the right one crosses the margin, and so keep
     // the gap between them.
     Object& pair = Spawn(R"(

@@ -81,6 +81,23 @@ TEST_F(MovementTest, StickLookPadAndJumpWorkAtOnce) {
     EXPECT_NEAR(ToEuler(hero.FollowCamera().Rotation()).y, 43, 5);
 }
 
+TEST_F(MovementTest, HeFacesWhereTheCameraLooksWhicheverWayHeWalks) {
+    // So that what the view points at is what his reach, blows and throws go for.
+    Touch({700, 400}, 2);
+    for (int frame = 1; frame <= 18; ++frame) MoveFinger({700 + frame * 10, 400}, 2);
+    Lift(2);
+    for (const Key key : {Key::D, Key::S, Key::A}) {
+        SCOPED_TRACE(static_cast<int>(key));
+        const Vec3 before = hero.Position();
+        SetKey(key, true);
+        Run(0.8);
+        SetKey(key, false);
+        const Vec3 ahead = Flat(hero.FollowCamera().PlanarDirection);
+        EXPECT_LT(Angle(Flat(hero.Controller().Forward()), ahead), 3);
+        EXPECT_GT(Length(Flat(hero.Position() - before)), 2);
+    }
+}
+
 TEST_F(MovementTest, StaysCrouchedForAsLongAsACeilingIsInTheWay) {
     const auto height = [&] { return hero.Controller().Motor->Capsule().Height(); };
     SetKey(Key::C, true);

@@ -118,9 +118,13 @@ TEST_F(GiversTest, AButtonSlidOutFromUnderTheHudIsTappedWhereItIsDrawn) {
     LaunchAtQuest(0);
     StandBefore(kChicken, 7);
     ASSERT_TRUE(AwaitOffer(kChicken));
-    // Turned until the chicken stands at the left edge, under the key hints, so that her button
-    // is drawn well in from where she is, further than her volumes reach at that distance.
+    // Turned until the chicken stands at the left edge, and the camera tilted down until she
+    // stands under the mission card: her bubble and button slide down out from under it, so that
+    // the button is drawn below her and not above, where her volumes are.
     const Object& claim = Get(kChicken + "/Bubble/Claim");
+    const auto onScreen = [&](const Object& object) {
+        return Vec2(Camera::Main()->WorldToScreenPoint(object.Position()));
+    };
     const Vec3 start = hero.Position();
     const Vec3 ahead = Flat(claim.Position() - start);
     const Vec3 aside = Normalized(Cross(kUp, ahead));
@@ -128,12 +132,16 @@ TEST_F(GiversTest, AButtonSlidOutFromUnderTheHudIsTappedWhereItIsDrawn) {
     for (; step < 100; ++step) {
         hero.PlaceAt(start + aside * step * 0.2f);
         hero.FollowCamera().ResetToForward(ahead);
-        Step(2);
-        const float x = Camera::Main()->WorldToScreenPoint(claim.Position()).x;
-        if (x > 0 && x < 100) break;
+        Run(0.5);
+        if (onScreen(claim).x > 0 && onScreen(claim).x < 200) break;
     }
     ASSERT_LT(step, 100);
-    Run(0.5);
+    const float top = Camera::Main()->PixelSize().y;
+    for (int tilt = 0; tilt < 60 && onScreen(claim).y < top - 150; ++tilt) {
+        hero.FollowCamera().UpdateWithInput(0.1f, 0, Vec2(0, -2));
+        Run(0.1);
+    }
+    const Object& offer = Get(kChicken + "/~Offer");
     const DrawList& picture = Get<WorldCanvas>(kChicken + "/~Offer").Picture();
     Vec2 low(std::numeric_limits<float>::max());
     Vec2 high(std::numeric_limits<float>::lowest());
@@ -142,7 +150,8 @@ TEST_F(GiversTest, AButtonSlidOutFromUnderTheHudIsTappedWhereItIsDrawn) {
         low = glm::min(low, Vec2(Camera::Main()->WorldToScreenPoint(point)));
         high = glm::max(high, Vec2(Camera::Main()->WorldToScreenPoint(point)));
     }
-    ASSERT_GT(low.x, Camera::Main()->PixelSize().x / 5) << "the button has not slid in";
+    ASSERT_GT(onScreen(claim).y, top - 150);
+    ASSERT_LT(onScreen(offer).y, onScreen(claim).y - 50) << "the button has not slid in";
     Tap((low + high) * 0.5f);
     EXPECT_EQ(StepName(), "fetch");
 }

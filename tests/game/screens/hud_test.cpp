@@ -91,6 +91,26 @@ TEST_F(Hud, AMouseDragOnTheRightOfTheScreenLooksAndLeavesTheStickAlone) {
     }
 }
 
+TEST_F(Hud, EachKeyHintGoesOnceThePlayerHasDoneWhatItShows) {
+    SetKey(Key::W, true);  // The hints are for a keyboard.
+    SetKey(Key::W, false);
+    const auto shown = [&](std::string_view hint) {
+        return Get(fmt::format("~Hints/{}", hint)).IsActive();
+    };
+    ASSERT_TRUE(shown("Look") && shown("Zoom") && shown("Crouch"));
+    TapKey(Key::C);
+    EXPECT_FALSE(shown("Crouch"));
+    EXPECT_TRUE(shown("Zoom"));
+    Input::PostWheel(1);
+    Step(2);
+    EXPECT_FALSE(shown("Zoom"));
+    EXPECT_TRUE(shown("Look"));
+    Touch({1000, 600}, Input::kMouseFinger);
+    MoveFinger({1040, 600}, Input::kMouseFinger);
+    Step();
+    EXPECT_FALSE(shown("Look"));
+}
+
 TEST_F(Hud, OneKeyPressNeverFiresTheButtonThatTakesItsPlace) {
     hud.PickupBtn().AddPointerDownAction(&hud, [&] {
         hud.PickupBtn().GetObject().SetActive(false);
