@@ -68,9 +68,9 @@ private:
 ///                     unless the point it stands on is off either side of the screen, it slides
 ///                     across the view to stay whole inside what these leave, out from under the
 ///                     edges
-///   keepOutOf         boxes on the screen, such as the HUD's, each `{ anchor, at, size }` in layout
-///                     units as a widget's on the screen: it takes the shortest slide that leaves it
-///                     out of all of them and inside `keepClear`, if one does
+///   keepOutOf         boxes on the screen, such as the HUD's, each `{ anchor, at, size }` as a
+///                     widget's in layout units: it takes the shortest slide that leaves it out
+///                     of all of them and inside `keepClear`, if one does
 ///   keepWith          another canvas that is read with this one, such as a bubble's button: while
 ///                     both are shown they slide as one, so that neither slides over the other
 ///   carryObject       its object goes where the picture slides, and so do the colliders on it,
