@@ -137,7 +137,13 @@ const DrawList& WorldCanvas::Picture() {
         object.SetLocalPosition(*home);
     }
     const Mat4 unslid = object.Matrix();
-    picture.toWorld = FitOnScreen(unslid);
+    const std::optional<Mat4> placed = FitOnScreen(unslid);
+    if (!placed) {
+        slidBy = kZero;
+        static const DrawList kNothing;
+        return kNothing;
+    }
+    picture.toWorld = placed;
     // Shrinking keeps the origin where it is, so what moved it is the slide alone.
     slidBy = Vec3((*picture.toWorld)[3]) - Vec3(unslid[3]);
     if (carryObject) object.SetPosition(Vec3(unslid[3]) + slidBy);
@@ -172,6 +178,19 @@ Mat4 WorldCanvas::Shrunk(Mat4 toWorld, float pixelsPerMetre, const Camera& camer
     return toWorld * ComposeMatrix(kZero, kNoRotation, Vec3(maxPixelsPerUnit / pixelsPerUnit));
 }
 
+std::vector<Rect> WorldCanvas::KeptOutOf(Vec2 screen) const {
+    const float unit = ScreenCanvas::PixelsPerUnit();
+    std::vector<Rect> boxes;
+    for (const ScreenBox& box : keepOutOf) {
+        // The box's own point of that anchor lies `at` from the screen's.
+        const Vec2 share = FractionOf(box.anchor);
+        const Vec2 size = box.size * unit;
+        const Vec2 low = screen * share + box.at * unit - size * share;
+        boxes.push_back({low, low + size});
+    }
+    return boxes;
+}
+
 Vec2 WorldCanvas::SlideToClear(Vec2 low, Vec2 high, Vec2 screen) const {
     const float unit = ScreenCanvas::PixelsPerUnit();
     const Vec2 roomLow = Vec2(keepClear->x, keepClear->y) * unit;
@@ -188,20 +207,10 @@ Vec2 WorldCanvas::SlideToClear(Vec2 low, Vec2 high, Vec2 screen) const {
     }
     if (keepOutOf.empty()) return slide;
 
-    struct Box {
-        Vec2 low, high;
-    };
-    std::vector<Box> boxes;
-    for (const ScreenBox& box : keepOutOf) {
-        // The box's own point of that anchor lies `at` from the screen's.
-        const Vec2 share = FractionOf(box.anchor);
-        const Vec2 size = box.size * unit;
-        const Vec2 corner = screen * share + box.at * unit;
-        boxes.push_back({corner - size * share, corner - size * share + size});
-    }
-    const auto overlaps = [&](Vec2 by, const Box& box) {
-        return low.x + by.x < box.high.x && high.x + by.x > box.low.x &&
-               low.y + by.y < box.high.y && high.y + by.y > box.low.y;
+    const std::vector<Rect> boxes = KeptOutOf(screen);
+    const auto overlaps = [&](Vec2 by, const Rect& box) {
+        return low.x + by.x < box.max.x && high.x + by.x > box.min.x && low.y + by.y < box.max.y &&
+               high.y + by.y > box.min.y;
     };
     constexpr float kSlack = 0.5f;
     const auto fits = [&](Vec2 by) {
@@ -209,7 +218,7 @@ Vec2 WorldCanvas::SlideToClear(Vec2 low, Vec2 high, Vec2 screen) const {
             glm::any(glm::greaterThan(high + by, roomHigh + kSlack))) {
             return false;
         }
-        return std::ranges::none_of(boxes, [&](const Box& box) { return overlaps(by, box); });
+        return std::ranges::none_of(boxes, [&](const Rect& box) { return overlaps(by, box); });
     };
     if (fits(slide)) return slide;
 
@@ -220,11 +229,11 @@ Vec2 WorldCanvas::SlideToClear(Vec2 low, Vec2 high, Vec2 screen) const {
     for (int round = 0; round < 2; ++round) {
         std::vector<Vec2> further;
         for (const Vec2 way : ways) {
-            for (const Box& box : boxes) {
+            for (const Rect& box : boxes) {
                 if (!overlaps(way, box)) continue;
                 for (const Vec2 out :
-                     {Vec2(box.high.x - low.x, way.y), Vec2(box.low.x - high.x, way.y),
-                      Vec2(way.x, box.high.y - low.y), Vec2(way.x, box.low.y - high.y)}) {
+                     {Vec2(box.max.x - low.x, way.y), Vec2(box.min.x - high.x, way.y),
+                      Vec2(way.x, box.max.y - low.y), Vec2(way.x, box.min.y - high.y)}) {
                     if (fits(out)) {
                         if (!best || Length(out) < Length(*best)) best = out;
                     } else {
@@ -238,7 +247,7 @@ Vec2 WorldCanvas::SlideToClear(Vec2 low, Vec2 high, Vec2 screen) const {
     return best.value_or(slide);
 }
 
-Mat4 WorldCanvas::FitOnScreen(Mat4 toWorld) const {
+std::optional<Mat4> WorldCanvas::FitOnScreen(Mat4 toWorld) const {
     const Camera* camera = Camera::Main();
     if (!camera || (maxPixelsPerUnit <= 0 && !keepClear) || picture.Vertices().empty()) {
         return toWorld;
@@ -270,12 +279,13 @@ Mat4 WorldCanvas::FitOnScreen(Mat4 toWorld) const {
             return toWorld;
         }
     }
-    // One that stands on a point off either side of the screen stays where it is: what it belongs
-    // to is out of sight, and pulled in it would speak for nothing that can be seen. A point above
-    // the top is a tall creature's, close by, whose body still shows.
+    // One that stands on a point off either side of the screen is not drawn: what it belongs to
+    // is out of sight, pulled in it would speak for nothing that can be seen, and left where it is
+    // it would show cut off. A point above the top is a tall creature's, close by, whose body
+    // still shows.
     const Vec2 screen = camera->PixelSize();
     const float across = camera->WorldToScreenPoint(origin).x;
-    if (across < 0 || across > screen.x) return toWorld;
+    if (across < 0 || across > screen.x) return std::nullopt;
     const Vec2 slide = SlideToClear(low, high, screen);
     const Quat facing = camera->GetObject().Rotation();
     const Vec3 moved = (facing * kRight * slide.x + facing * kUp * slide.y) / pixelsPerMetre;

@@ -65,9 +65,9 @@ private:
 ///   maxPixelsPerUnit  it shrinks about its origin so that a unit never covers more pixels than
 ///                     this on a screen 720 high, and so does not fill the screen up close
 ///   keepClear         [left, bottom, right, top], in screen layout units from the screen's edges:
-///                     unless the point it stands on is off either side of the screen, it slides
-///                     across the view to stay whole inside what these leave, out from under the
-///                     edges
+///                     it slides across the view to stay whole inside what these leave, out from
+///                     under the edges; it is not drawn while the point it stands on is off either
+///                     side of the screen
 ///   keepOutOf         boxes on the screen, such as the HUD's, each `{ anchor, at, size }` as a
 ///                     widget's in layout units: it takes the shortest slide that leaves it out
 ///                     of all of them and inside `keepClear`, if one does
@@ -79,6 +79,8 @@ class WorldCanvas final : public Canvas {
 public:
     void Describe(Fields& fields) override;
     const DrawList& Picture() override;
+    /// Where the boxes of `keepOutOf` lie on a screen of that many pixels.
+    std::vector<Rect> KeptOutOf(Vec2 screen) const;
 
 private:
     void OnEnable() override;
@@ -86,8 +88,9 @@ private:
         return ComposeMatrix(kZero, kNoRotation, kOne / unitsPerMetre);
     }
     float LetterPixelsPerUnit() const override { return 1; }
-    /// Where the picture goes in the world, kept within the bounds that are set.
-    Mat4 FitOnScreen(Mat4 toWorld) const;
+    /// Where the picture goes in the world, kept within the bounds that are set; none if it is
+    /// not to be drawn.
+    std::optional<Mat4> FitOnScreen(Mat4 toWorld) const;
     /// Where its object stands when nothing slides it.
     Mat4 Unslid() const;
     /// Where it goes before any slide: no larger on the screen than `maxPixelsPerUnit` allows, at

@@ -197,10 +197,10 @@ children: {{ Panel: {{ components: {{ Image: {{ size: [200, 100], color: "#ff000
     const glm::ivec4 slid = redBounds();
     EXPECT_NEAR(slid.z, 220, 2);
     EXPECT_GT(slid.z - slid.x, 30);
-    // One that stands off the screen is not pulled onto it, though part of it shows; one that
-    // stands on the screen is, though part of it is off.
+    // One that stands off the side of the screen is not drawn, though part of it would show;
+    // one that stands on the screen is pulled in, though part of it is off.
     clear.SetPosition({4.4f, 0.5f, 0});
-    EXPECT_EQ(redBounds().z, 319);
+    EXPECT_EQ(redBounds().z, -1);
     clear.SetPosition({3.9f, 0.5f, 0});
     EXPECT_NEAR(redBounds().z, 220, 2);
     clear.SetActive(false);

@@ -1,3 +1,4 @@
+#include "engine/ui/canvas.h"
 #include "game/core/quest_events.h"
 #include "game/quests/quest_manager.h"
 #include "game/screens/screen_test.h"
@@ -109,6 +110,36 @@ TEST_F(Hud, EachKeyHintGoesOnceThePlayerHasDoneWhatItShows) {
     MoveFinger({1040, 600}, Input::kMouseFinger);
     Step();
     EXPECT_FALSE(shown("Look"));
+}
+
+// The boxes that speech bubbles keep out of are a copy of the HUD's layout: they must still cover
+// every part of it on any shape of screen.
+TEST_F(Hud, TheBoxesThatBubblesKeepOutOfCoverTheHudOnEveryShapeOfScreen) {
+    SetKey(Key::W, true);  // So that the key hints show too.
+    SetKey(Key::W, false);
+    Object& bubble = Spawn("{ extends: givers/bubble }");
+    const WorldCanvas& speech = *bubble.FindObject("Speech")->Find<WorldCanvas>();
+    for (const Vec2 screen : {Vec2(1920, 1080), Vec2(1440, 1080), Vec2(2400, 1080),
+                              Vec2(1920, 1200), Vec2(1280, 800)}) {
+        Display::SetSize(screen);
+        Step(2);
+        const std::vector<Rect> boxes = speech.KeptOutOf(screen);
+        for (const char* part : {"~Quest", "~Health", "~Hints/Look", "~Hints/Zoom", "~Hints/Crouch",
+                                 "~Stick/~Ring", "~Settings", "~Objectives", "~Pee", "~Poop",
+                                 "~Jump", "~Attack", "~PickUp", "~Throw"}) {
+            const Widget& widget = Get<Widget>(part);
+            const Rect area = widget.LocalRect();
+            // Its corners, a little inside, and its middle.
+            for (const Vec2 at :
+                 {Vec2(0.03f), Vec2(0.97f, 0.03f), Vec2(0.03f, 0.97f), Vec2(0.97f), Vec2(0.5f)}) {
+                const Vec2 point = widget.LocalToScreen(area.At(at));
+                EXPECT_TRUE(std::ranges::any_of(
+                    boxes, [&](const Rect& box) { return box.Contains(point); }))
+                    << part << " at " << point.x << ", " << point.y << " on " << screen.x << "x"
+                    << screen.y;
+            }
+        }
+    }
 }
 
 TEST_F(Hud, OneKeyPressNeverFiresTheButtonThatTakesItsPlace) {
