@@ -1,5 +1,6 @@
 #include "game/player/register_player.h"
 
+#include "game/player/close_camera.h"
 #include "game/player/hand_and_aim.h"
 #include "game/player/hit_feedback.h"
 #include "game/player/jxw_character_animation.h"
@@ -17,5 +18,6 @@ void RegisterPlayer() {
                              JXWCharacterController, JXWPlayer>();
     ComponentTypes::Register<ArmAimController, GazePitch, HandPlayer, MeleeAttack,
                              PlayerInteraction, PlayerToiletController>();
-    ComponentTypes::Register<HitVignetteEffect, KnockoutManager, PlayerHPBar>();
+    ComponentTypes::Register<HideFromCloseCamera, HitVignetteEffect, KnockoutManager,
+                             PlayerHPBar>();
 }
