@@ -86,13 +86,15 @@ TEST_F(MovementTest, HeFacesWhereTheCameraLooksWhicheverWayHeWalks) {
     Touch({700, 400}, 2);
     for (int frame = 1; frame <= 18; ++frame) MoveFinger({700 + frame * 10, 400}, 2);
     Lift(2);
+    const Vec3 ahead = Flat(hero.FollowCamera().PlanarDirection);
     for (const Key key : {Key::D, Key::S, Key::A}) {
         SCOPED_TRACE(static_cast<int>(key));
         const Vec3 before = hero.Position();
         SetKey(key, true);
         Run(0.8);
         SetKey(key, false);
-        const Vec3 ahead = Flat(hero.FollowCamera().PlanarDirection);
+        // The keys only walk him: the camera keeps its heading, and he his.
+        EXPECT_LT(Angle(Flat(hero.FollowCamera().PlanarDirection), ahead), 0.5f);
         EXPECT_LT(Angle(Flat(hero.Controller().Forward()), ahead), 3);
         EXPECT_GT(Length(Flat(hero.Position() - before)), 2);
     }
