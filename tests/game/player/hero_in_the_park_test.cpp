@@ -233,6 +233,24 @@ TEST_F(HeroInThePark, TheCameraStaysOnHisSideOfEveryWallAndKeepsHimInView) {
                                                fmt::join(faults | std::views::take(30), "\n"));
 }
 
+TEST_F(HeroInThePark, TheCameraStopsAtAGiverBehindHimAndDoesNotLookOutFromInsideHer) {
+    LaunchAtQuest(3);
+    Step(2);
+    JXWCharacterCamera& camera = hero.FollowCamera();
+    for (const char* giver : {"Givers/OldChicken", "Givers/CagedElephant"}) {
+        const Object& creature = Get(giver);
+        const Vec3 middle = creature.Position();
+        // A couple of metres in front of her, facing away, with the camera behind him.
+        const Vec3 away = Normalized(Flat(creature.Forward()));
+        const float gap = std::string_view(giver).ends_with("Elephant") ? 3.2f : 1.8f;
+        const Vec3 feet = Flat(middle) + away * gap;
+        hero.PlaceAt(feet, SignedAngle(kForward, away, kUp));
+        for (int frame = 0; frame < 3; ++frame) camera.UpdateWithInput(10, 0, Vec2(0));
+        const float toCamera = Distance(Flat(camera.GetObject().Position()), Flat(feet));
+        EXPECT_LT(toCamera, gap - 0.3f) << giver;
+    }
+}
+
 TEST_F(HeroInThePark, AThrownItemPassesTheBarsWhereHeCannotWalk) {
     LaunchAtQuest(3);
     Step(2);

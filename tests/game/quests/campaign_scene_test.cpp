@@ -1,4 +1,5 @@
 #include "engine/render/outline.h"
+#include "game/quests/arrow.h"
 #include "game/quests/proximity_guidance_system.h"
 #include "game/quests/quest_object_spawner.h"
 #include "game/quests/quest_socket_manager.h"
@@ -94,6 +95,17 @@ TEST_F(Campaign, WalkingOutOfTheCageAndOntoThePlazaReachesBoth) {
     EXPECT_FALSE(Get<Outline>("QuestPlaces/CageDoor").IsEnabled());
     ASSERT_TRUE(
         RunUntil([] { return Quests().CurrentStep()->Path() == "quests/04_hello/hit"; }, 4));
+}
+
+TEST_F(Campaign, TheArrowShowsANewPlayerTheBananasAcrossTheCage) {
+    LaunchAtQuest(0);
+    Step();
+    QuestEvents::OnStepComplete();  // He has talked to the old chicken.
+    Run(0.5);
+    ASSERT_TRUE(ProximityGuidanceSystem::Ins().LockedHighlightItem());
+    const Arrow& arrow =
+        *ProximityGuidanceSystem::Ins().GetObject().FindInChildren<Arrow>(Inactive::Include);
+    EXPECT_TRUE(arrow.GetObject().IsActive());
 }
 
 TEST_F(Campaign, EveryArrowFindsItsTargetAndEveryPropAndRewardStaysWhereItIsPut) {
