@@ -245,6 +245,40 @@ TEST_F(GiversTest, TheElephantDropsAWrongItemAndEatsTheRightOneEvenIfItIsNotFrom
     EXPECT_FALSE(Get("Givers/Larder/Beer").IsActive());
 }
 
+// Wherever a player stands before a giver with what she asks for, facing her, the hand offers
+// to give it: the give ray must meet her mouth, and not only from where the tests stand.
+TEST_F(GiversTest, AGiverInFrontTakesWhatSheAsksForFromWhereverAPlayerStands) {
+    LaunchAtQuest(1);
+    SkipTo("bring");
+    hero.Hold("items/watermelon");
+    std::vector<std::string> misses;
+    int tried = 0;
+    for (const std::string& giver : {kChicken, kCaged}) {
+        const Object& creature = Get(giver);
+        const Vec3 middle = Flat(creature.Position());
+        const float nearest = giver == kCaged ? 2.2f : 1.0f;
+        for (const float distance : {nearest, nearest + 0.6f, nearest + 1.2f}) {
+            for (const float aside : {-50.f, -25.f, 0.f, 25.f, 50.f}) {
+                const Vec3 from =
+                    middle + AngleAxis(aside, kUp) * Flat(creature.Forward()) * distance;
+                for (const float tilt : {-8.f, 0.f, 8.f}) {
+                    hero.PlaceAt(from, SignedAngle(kForward, middle - from, kUp));
+                    hero.FollowCamera().UpdateWithInput(0.1f, 0, Vec2(0, tilt));
+                    Step(3);
+                    ++tried;
+                    const auto* icon = Scene::FindFirst<UITapInteract>(Inactive::Include);
+                    if (!icon || !icon->IsActive()) {
+                        misses.push_back(fmt::format("{} from {} m at {} degrees, tilt {}", giver,
+                                                     distance, aside, tilt));
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(misses.empty()) << misses.size() << " of " << tried << ":\n"
+                                << fmt::format("{}", fmt::join(misses, "\n"));
+}
+
 TEST_F(GiversTest, BothSleepWhileTheHeroIsAwayAndTheElephantWakesOnlyForItsItem) {
     LaunchAtQuest(1);
     hero.PlaceAt({-14, 0, -16});
