@@ -29,6 +29,8 @@ public:
     ItemBase* CurrentItem() const { return currentItem; }
     /// What the pick-up button would act on, unless that is a worn item.
     IInteractable* HighlightedItem() const { return highlightedItem; }
+    /// What a tap on the screen meets first, which it then clicks if it can be clicked.
+    LayerMask TapLayers() const { return interactLayer | npcLayer; }
 
     /// Nothing happens with a full hand, or to an item that refuses. One that cannot be carried is
     /// used in place.

@@ -60,7 +60,7 @@ void SortByDistanceOfObjects(std::span<RayHit> hits, Vec3 from) {
 void PlayerInteraction::ScanTap() const {
     if (!Input::PointerWentDown() || IsWorldCovered()) return;
     const Ray ray = Camera::Main()->ScreenPointToRay(Input::PointerPosition());
-    const auto hit = Physics::Raycast(ray, clickRayDistance, interactLayer | npcLayer);
+    const auto hit = Physics::Raycast(ray, clickRayDistance, TapLayers());
     if (!hit) return;
     if (IClickable* clickable = hit->collider->FindInParents<IClickable>()) clickable->OnClicked();
 }

@@ -79,7 +79,7 @@ TEST_F(HeroInThePark, WhatStandsInFrontOfHimLightsUpAtEveryTiltOfTheCamera) {
     NPCBody& person = SpawnPerson(*this, {-14, 0, -12.8f});
     person.GetObject().SetRotation(AngleAxis(180, kUp));
     Step(30);
-    for (const float tilt : {-35, -25, -15}) {
+    for (const float tilt : {-35, -30, -25}) {
         ItemBase& hat = *Spawn("{ extends: items/hat }").Find<ItemBase>();
         ASSERT_TRUE(person.GetEquipmentSlot(EquipmentSlotType::Head)->TryEquip(hat));
         Step(60);

@@ -152,8 +152,40 @@ TEST_F(GiversTest, AButtonSlidOutFromUnderTheHudIsTappedWhereItIsDrawn) {
     }
     ASSERT_GT(onScreen(claim).y, top - 150);
     ASSERT_LT(onScreen(offer).y, onScreen(claim).y - 50) << "the button has not slid in";
+    // With a full paw, as after every reward, so that the tap must get past the volume that
+    // takes what he holds out.
+    hero.Hold("items/egg");
     Tap((low + high) * 0.5f);
     EXPECT_EQ(StepName(), "fetch");
+}
+
+// After every reward his paw is full, and a tap on the creature is how he accepts the next quest:
+// wherever on her a tap lands, the volume that takes what he holds out must not stand in its way.
+TEST_F(GiversTest, AGiverIsTappedAnywhereOnHerToAcceptWhileHisPawIsFull) {
+    for (const auto& [giver, quest, height, distance] :
+         {std::tuple{kChicken, 0, 1.4f, 2.5f}, std::tuple{kCaged, 1, 3.4f, 4.f}}) {
+        SCOPED_TRACE(giver);
+        // A fresh park for each, in the quest where she offers something.
+        Restart();
+        LaunchAtQuest(quest);
+        ASSERT_TRUE(AwaitOffer(giver));
+        hero.Hold("items/egg");
+        StandBefore(giver, distance);
+        const Vec3 feet = Flat(Get(giver).Position());
+        for (const float up : {0.2f, 0.5f, 0.8f}) {
+            for (const float aside : {-0.3f, 0.f, 0.3f}) {
+                const Vec3 point = feet + kUp * height * up +
+                                   Camera::Main()->GetObject().Rotation() * kRight * aside;
+                hero.AimAt(point);
+                const Ray ray = Camera::Main()->ScreenPointToRay(
+                    Vec2(Camera::Main()->WorldToScreenPoint(point)));
+                const auto hit = Physics::Raycast(ray, 14, hero.Interaction().TapLayers());
+                EXPECT_TRUE(hit && hit->collider->FindInParents<IClickable>())
+                    << up << " up, " << aside
+                    << " aside: " << (hit ? hit->collider->GetObject().Name() : "nothing");
+            }
+        }
+    }
 }
 
 TEST_F(GiversTest, EveryBubbleOfANewPlayerShowsWithTheFirstQuest) {
@@ -265,6 +297,9 @@ TEST_F(GiversTest, AGiverInFrontTakesWhatSheAsksForFromWhereverAPlayerStands) {
                     hero.PlaceAt(from, SignedAngle(kForward, middle - from, kUp));
                     hero.FollowCamera().UpdateWithInput(0.1f, 0, Vec2(0, tilt));
                     Step(3);
+                    // Where her pen's fence stands he cannot, and on what stands about he is not
+                    // level with her.
+                    if (Distance(hero.Position(), from) > 0.2f) continue;
                     ++tried;
                     const auto* icon = Scene::FindFirst<UITapInteract>(Inactive::Include);
                     if (!icon || !icon->IsActive()) {
@@ -275,6 +310,7 @@ TEST_F(GiversTest, AGiverInFrontTakesWhatSheAsksForFromWhereverAPlayerStands) {
             }
         }
     }
+    EXPECT_GT(tried, 80) << "of 90 places";
     EXPECT_TRUE(misses.empty()) << misses.size() << " of " << tried << ":\n"
                                 << fmt::format("{}", fmt::join(misses, "\n"));
 }
