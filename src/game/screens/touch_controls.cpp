@@ -19,7 +19,8 @@ void LookPad::OnPointerDown(const Pointer&) {
 
 void LookPad::OnEndDrag(const Pointer&) {
     isPressed = false;
-    lookInput = currentDelta = {0, 0};
+    // The drag's last step may have come in this frame, unread: it still counts.
+    lookInput = {0, 0};
 }
 
 void LookPad::OnUpdate() {

@@ -80,6 +80,19 @@ TEST_F(Hud, EveryDragStepBeforeTheLookPadReadsCountsOnce) {
     EXPECT_EQ(hud.LookPad().LookInput(), Vec2(0));
 }
 
+// A quick flick of the mouse, or a drag made while the game waited, can end in the frame of its
+// last step: that step still turns the camera.
+TEST_F(Hud, ADragThatEndsInTheFrameOfItsLastStepStillCounts) {
+    Touch({1000, 600}, 1);
+    Input::Post({PointerEvent::Type::Move, 1, {1080, 620}});
+    Input::Post({PointerEvent::Type::Up, 1, {1080, 620}});
+    Step();
+    EXPECT_EQ(hud.LookPad().LookInput(), Vec2(10, 2.5f));
+    EXPECT_FALSE(hud.LookPad().IsPressed());
+    Step();
+    EXPECT_EQ(hud.LookPad().LookInput(), Vec2(0));
+}
+
 // The desktop hints send the mouse to the right of the screen to look: above, below and beside the
 // middle, wherever no button is.
 TEST_F(Hud, AMouseDragOnTheRightOfTheScreenLooksAndLeavesTheStickAlone) {
