@@ -1,6 +1,5 @@
 #include "game/player/register_player.h"
 
-#include "game/player/close_camera.h"
 #include "game/player/hand_and_aim.h"
 #include "game/player/hit_feedback.h"
 #include "game/player/jxw_character_animation.h"
@@ -18,6 +17,5 @@ void RegisterPlayer() {
                              JXWCharacterController, JXWPlayer>();
     ComponentTypes::Register<ArmAimController, GazePitch, HandPlayer, MeleeAttack,
                              PlayerInteraction, PlayerToiletController>();
-    ComponentTypes::Register<HideFromCloseCamera, HitVignetteEffect, KnockoutManager,
-                             PlayerHPBar>();
+    ComponentTypes::Register<HitVignetteEffect, KnockoutManager, PlayerHPBar>();
 }

@@ -173,31 +173,6 @@ TEST_F(MovementTest, TheCameraPullsInBeforeAWallAndZoomsFromWhereItIs) {
     EXPECT_NEAR(CameraDistance(), pulledIn + 0.1f, 0.02f);
 }
 
-TEST_F(MovementTest, HeIsHiddenOnlyWhileTheCameraIsPulledInAsFarAsHisHead) {
-    const auto shown = [&] {
-        int count = 0;
-        for (const Ref<Renderer>& renderer :
-             hero.Controller().GetObject().FindAllInChildren<Renderer>()) {
-            count += renderer->IsEnabled();
-        }
-        return count;
-    };
-    // One part hidden for reasons of its own stays hidden: a rock in his paw.
-    Renderer& rock = *hero.Hold("items/rock").GetObject().FindInChildren<Renderer>();
-    const int whole = shown();
-    ASSERT_GT(whole, 1);
-    rock.SetEnabled(false);
-    Object& wall = Block("Default", {0, 2, -2.5f}, {6, 4, 1});
-    Run(0.3);
-    EXPECT_EQ(shown(), whole - 1) << "a wall 2 m behind leaves room";
-    wall.SetPosition({0, 2, -1.2f});
-    Run(0.3);
-    EXPECT_EQ(shown(), 0);
-    wall.SetActive(false);
-    Run(1.5);
-    EXPECT_EQ(shown(), whole - 1);
-}
-
 TEST_F(MovementTest, TheCameraStartsLevelWhateverItsPoseAndPitchesOnlyWhenResetOrTurned) {
     Object& target = Spawn("position: [0, 1, 0]");
     JXWCharacterCamera& camera =
