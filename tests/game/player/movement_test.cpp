@@ -170,7 +170,8 @@ TEST_F(MovementTest, TheCameraPullsInBeforeAWallAndZoomsFromWhereItIs) {
     Step();
     wall.SetActive(false);
     Run(1.5);
-    EXPECT_NEAR(CameraDistance(), pulledIn + 0.1f, 0.02f);
+    // A notch of the wheel moves the camera 1.2 m.
+    EXPECT_NEAR(CameraDistance(), pulledIn + 0.2f * 1.2f, 0.02f);
 }
 
 TEST_F(MovementTest, TheCameraStartsLevelWhateverItsPoseAndPitchesOnlyWhenResetOrTurned) {
