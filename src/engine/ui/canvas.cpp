@@ -209,8 +209,7 @@ Vec2 WorldCanvas::SlideToClear(Vec2 low, Vec2 high, Vec2 screen) const {
 
     const std::vector<Rect> boxes = KeptOutOf(screen);
     const auto overlaps = [&](Vec2 by, const Rect& box) {
-        return low.x + by.x < box.max.x && high.x + by.x > box.min.x && low.y + by.y < box.max.y &&
-               high.y + by.y > box.min.y;
+        return Rect{low + by, high + by}.Overlaps(box);
     };
     constexpr float kSlack = 0.5f;
     const auto fits = [&](Vec2 by) {
