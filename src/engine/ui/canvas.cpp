@@ -166,6 +166,14 @@ float PixelsPerMetreAt(const Camera& camera, Vec3 point) {
     return Length(Vec2(camera.WorldToScreenPoint(point + right)) - Vec2(onScreen));
 }
 
+/// The same origin and size, turned as the camera is: something to be read whole lies flat on
+/// the screen. Turned only to look from the camera to its point, it would lean across the view
+/// where it stands near a corner of a steep view, and lean further once it slides from there.
+Mat4 SquareToScreen(const Mat4& toWorld, const Camera& camera) {
+    return ComposeMatrix(Vec3(toWorld[3]), camera.GetObject().Rotation(),
+                         Vec3(Length(Vec3(toWorld[0]))));
+}
+
 }  // namespace
 
 Mat4 WorldCanvas::Shrunk(Mat4 toWorld, float pixelsPerMetre, const Camera& camera) const {
@@ -255,7 +263,7 @@ std::optional<Mat4> WorldCanvas::FitOnScreen(Mat4 toWorld) const {
     const float pixelsPerMetre = PixelsPerMetreAt(*camera, origin);
     if (pixelsPerMetre <= 0) return toWorld;
 
-    toWorld = Shrunk(toWorld, pixelsPerMetre, *camera);
+    toWorld = Shrunk(SquareToScreen(toWorld, *camera), pixelsPerMetre, *camera);
     if (!keepClear) return toWorld;
 
     // The bounds on the screen of this picture, and of the one read with it while it shows.
@@ -274,7 +282,8 @@ std::optional<Mat4> WorldCanvas::FitOnScreen(Mat4 toWorld) const {
     if (keepWith && keepWith->IsActiveAndEnabled()) {
         const Mat4 partner = keepWith->Unslid();
         const float partnerPixels = PixelsPerMetreAt(*camera, Vec3(partner[3]));
-        if (!addBounds(keepWith->picture, keepWith->Shrunk(partner, partnerPixels, *camera))) {
+        if (!addBounds(keepWith->picture, keepWith->Shrunk(SquareToScreen(partner, *camera),
+                                                           partnerPixels, *camera))) {
             return toWorld;
         }
     }

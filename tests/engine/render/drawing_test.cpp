@@ -193,6 +193,16 @@ children: {{ Panel: {{ components: {{ Image: {{ size: [200, 100], color: "#ff000
     EXPECT_NEAR((shrunk.x + shrunk.z) / 2.0f, 160, 2);
     small.SetActive(false);
 
+    // However its object is turned, it is drawn flat on the screen and upright, to be read.
+    Object& turned = panelAt({0.4f, 0.7f, 0}, ", keepClear: [0, 0, 0, 0]");
+    turned.SetRotation(FromEuler({25, 50, 60}));
+    const glm::ivec4 square = redBounds();
+    const int across = square.z - square.x + 1;
+    const int high = square.w - square.y + 1;
+    EXPECT_NEAR(static_cast<float>(across) / static_cast<float>(high), 2, 0.1f);
+    EXPECT_GT(Count(kRed), across * high * 95 / 100);
+    turned.SetActive(false);
+
     Object& clear = panelAt({1.7f, 0.5f, 0}, kClearRight);
     const glm::ivec4 slid = redBounds();
     EXPECT_NEAR(slid.z, 220, 2);
