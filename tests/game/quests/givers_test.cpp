@@ -188,14 +188,25 @@ TEST_F(GiversTest, AGiverIsTappedAnywhereOnHerToAcceptWhileHisPawIsFull) {
     }
 }
 
-TEST_F(GiversTest, EveryBubbleOfANewPlayerShowsWithTheFirstQuest) {
+// The first and third quests are the chicken's, the second the elephant's.
+TEST_F(GiversTest, TheChickenSpeaksInEveryQuestAndAnElephantOnlyInHers) {
+    const auto shown = [&](const std::string& giver) {
+        return Get<Group>(giver + "/Bubble").Alpha() == 1;
+    };
     Launch();
-    EXPECT_EQ(Get<Group>(kCaged + "/Bubble").Alpha(), 0);
+    EXPECT_FALSE(shown(kChicken));
+    EXPECT_FALSE(shown(kCaged));
     Storage::Saves().Set(TutorialFlags::KEY_QUEST1_DONE, true);
     Quests().StartFirstQuest();
-    for (const std::string& giver : {kChicken, kCaged}) {
-        EXPECT_EQ(Get<Group>(giver + "/Bubble").Alpha(), 1) << giver;
-    }
+    EXPECT_TRUE(shown(kChicken));
+    EXPECT_FALSE(shown(kCaged));
+
+    Quests().GoToQuestByIndex(1);
+    EXPECT_TRUE(shown(kChicken));
+    EXPECT_TRUE(shown(kCaged));
+    Quests().GoToQuestByIndex(2);
+    EXPECT_TRUE(shown(kChicken));
+    EXPECT_FALSE(shown(kCaged));
 }
 
 TEST_F(GiversTest, ABubbleFitsItsLineAndFollowsTheLanguageOnceItHasTyped) {

@@ -16,6 +16,18 @@ bool GiverSteps::StartsAt(const QuestStepSO* step, std::string_view giverId) {
            Targets(*step, giverId);
 }
 
+bool GiverSteps::Addresses(const QuestSO& quest, std::string_view giverId) {
+    // A quest's steps run one after another; the count guards against a loop in the data.
+    constexpr int kMostSteps = 64;
+    const QuestStepSO* step = quest.initialStep.Get();
+    for (int i = 0; step && i < kMostSteps; ++i, step = step->nextStep.Get()) {
+        const bool metAtGiver = step->conditionType2.Has(QuestConditionType2::StartQuest) ||
+                                step->conditionType.Has(QuestConditionType::TalkToNPC);
+        if (metAtGiver && step->targetId == giverId) return true;
+    }
+    return false;
+}
+
 bool GiverSteps::NeedsAttention(const QuestStepSO* step) {
     using enum QuestConditionType;
     return step && step->conditionType.HasAny(Flags(TalkToNPC) | ArrowTarget);

@@ -3,6 +3,7 @@
 #include <string_view>
 
 class ItemBase;
+class QuestSO;
 class QuestStepSO;
 
 /// What the quest givers read from a step. A null step asks for nothing, and an empty target
@@ -11,6 +12,8 @@ namespace GiverSteps {
 
 /// Whether it is met by accepting at that giver's bubble.
 bool StartsAt(const QuestStepSO* step, std::string_view giverId);
+/// Whether one of its steps is met at that giver, by accepting or by talking to her.
+bool Addresses(const QuestSO& quest, std::string_view giverId);
 /// Whether it keeps a giver awake wherever the player is.
 bool NeedsAttention(const QuestStepSO* step);
 bool IsDelivery(const QuestStepSO* step);

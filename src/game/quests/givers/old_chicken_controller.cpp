@@ -5,6 +5,7 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
 #include "game/core/quest_events.h"
+#include "game/core/tutorial_flags.h"
 #include "game/npc/npc_point_manager.h"
 #include "game/player/knockout_manager.h"
 #include "game/player/player_interaction.h"
@@ -52,7 +53,14 @@ void OldChickenController::OnFirstFrame() {
     QuestEvents::OnStepChanged.Subscribe(this, &Self::SyncIdleSleepState);
     QuestEvents::OnClaimButtonShown.Subscribe(this, &Self::OnClaimButtonShown);
     QuestEvents::OnQuestProgressLoaded.Subscribe(this, &Self::CheckUnlockOnLoad);
+    QuestEvents::OnQuestStarted.Subscribe(this, &Self::OnQuestFirstStarted);
     CheckUnlockOnLoad();
+    if (TutorialFlags::IsQuest1Done()) _questBubble->SetVisible(true);
+}
+
+void OldChickenController::OnQuestFirstStarted() {
+    // Hers is the bubble that speaks in every quest, after the one that brings the hero to her.
+    if (TutorialFlags::IsQuest1Done()) _questBubble->SetVisible(true);
 }
 
 bool OldChickenController::CanReceiveItem() const {

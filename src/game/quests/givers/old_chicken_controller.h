@@ -76,6 +76,7 @@ private:
     void OnUpdate() override { _fsm.Update(); }
 
     void OnClaimButtonShown();
+    void OnQuestFirstStarted();
     void OnQuestCompleted(QuestInstance& quest);
     void CheckUnlockOnLoad();
     void UnlockOutside();

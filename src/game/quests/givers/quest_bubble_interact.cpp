@@ -68,7 +68,11 @@ void QuestBubbleInteract::SetVisible(bool visible) {
 }
 
 void QuestBubbleInteract::HandleQuestStarted(QuestInstance& questInstance) {
-    if (TutorialFlags::IsQuest1Done()) SetVisible(true);
+    // A giver speaks in the quests that are hers, so that two of them do not read one line out
+    // side by side. The old chicken shows hers in every quest of her own accord.
+    if (TutorialFlags::IsQuest1Done()) {
+        SetVisible(GiverSteps::Addresses(*questInstance.questData, targetId));
+    }
     HandleStepChanged(questInstance);
 }
 
