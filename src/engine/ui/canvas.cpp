@@ -114,6 +114,7 @@ void WorldCanvas::Describe(Fields& fields) {
     fields.Add("maxPixelsPerUnit", maxPixelsPerUnit);
     fields.Add("keepClear", keepClear);
     fields.Add("keepOutOf", keepOutOf);
+    fields.Add("keepApart", keepApart);
     fields.Add("keepWith", keepWith);
     fields.Add("carryObject", carryObject);
 }
@@ -199,7 +200,27 @@ std::vector<Rect> WorldCanvas::KeptOutOf(Vec2 screen) const {
     return boxes;
 }
 
-Vec2 WorldCanvas::SlideToClear(Vec2 low, Vec2 high, Vec2 screen) const {
+std::vector<Rect> WorldCanvas::NearerOnes(float depth) const {
+    std::vector<Rect> nearer;
+    if (!keepApart) return nearer;
+    // Of two at one depth, the one listed first stays where it is.
+    bool listedFirst = true;
+    for (const WorldCanvas* other : UI::Get().WorldCanvases()) {
+        if (other == this) listedFirst = false;
+        if (other == this || other == keepWith.Get() || other->keepWith.Get() == this ||
+            !other->keepApart || !other->lastShown) {
+            continue;
+        }
+        const float otherDepth = other->lastShown->depth;
+        if (otherDepth < depth || (otherDepth == depth && listedFirst)) {
+            nearer.push_back(other->lastShown->bounds);
+        }
+    }
+    return nearer;
+}
+
+Vec2 WorldCanvas::SlideToClear(Vec2 low, Vec2 high, Vec2 screen,
+                               std::span<const Rect> boxes) const {
     const float unit = ScreenCanvas::PixelsPerUnit();
     const Vec2 roomLow = Vec2(keepClear->x, keepClear->y) * unit;
     const Vec2 roomHigh = screen - Vec2(keepClear->z, keepClear->w) * unit;
@@ -213,9 +234,8 @@ Vec2 WorldCanvas::SlideToClear(Vec2 low, Vec2 high, Vec2 screen) const {
             slide[axis] = roomHigh[axis] - high[axis];
         }
     }
-    if (keepOutOf.empty()) return slide;
+    if (boxes.empty()) return slide;
 
-    const std::vector<Rect> boxes = KeptOutOf(screen);
     const auto overlaps = [&](Vec2 by, const Rect& box) {
         return Rect{low + by, high + by}.Overlaps(box);
     };
@@ -255,6 +275,7 @@ Vec2 WorldCanvas::SlideToClear(Vec2 low, Vec2 high, Vec2 screen) const {
 }
 
 std::optional<Mat4> WorldCanvas::FitOnScreen(Mat4 toWorld) const {
+    lastShown.reset();
     const Camera* camera = Camera::Main();
     if (!camera || (maxPixelsPerUnit <= 0 && !keepClear) || picture.Vertices().empty()) {
         return toWorld;
@@ -294,7 +315,11 @@ std::optional<Mat4> WorldCanvas::FitOnScreen(Mat4 toWorld) const {
     const Vec2 screen = camera->PixelSize();
     const float across = camera->WorldToScreenPoint(origin).x;
     if (across < 0 || across > screen.x) return std::nullopt;
-    const Vec2 slide = SlideToClear(low, high, screen);
+    const float depth = Length(origin - camera->GetObject().Position());
+    std::vector<Rect> boxes = KeptOutOf(screen);
+    std::ranges::copy(NearerOnes(depth), std::back_inserter(boxes));
+    const Vec2 slide = SlideToClear(low, high, screen, boxes);
+    lastShown = Shown{{low + slide, high + slide}, depth};
     const Quat facing = camera->GetObject().Rotation();
     const Vec3 moved = (facing * kRight * slide.x + facing * kUp * slide.y) / pixelsPerMetre;
     return ComposeMatrix(moved, kNoRotation, kOne) * toWorld;

@@ -71,6 +71,8 @@ private:
 ///   keepOutOf         boxes on the screen, such as the HUD's, each `{ anchor, at, size }` as a
 ///                     widget's in layout units: it takes the shortest slide that leaves it out
 ///                     of all of them and inside `keepClear`, if one does
+///   keepApart         of two such pictures that would overlap, the one farther from the camera
+///                     slides out from under the nearer, so that neither hides what the other says
 ///   keepWith          another canvas that is read with this one, such as a bubble's button: while
 ///                     both are shown they slide as one, so that neither slides over the other
 ///   carryObject       its object goes where the picture slides, and so do the colliders on it,
@@ -98,7 +100,9 @@ private:
     Mat4 Shrunk(Mat4 toWorld, float pixelsPerMetre, const Camera& camera) const;
     /// How far to slide a picture of these bounds on the screen, in pixels, to stay whole inside
     /// `keepClear` and out of `keepOutOf`.
-    Vec2 SlideToClear(Vec2 low, Vec2 high, Vec2 screen) const;
+    Vec2 SlideToClear(Vec2 low, Vec2 high, Vec2 screen, std::span<const Rect> boxes) const;
+    /// Where the pictures that keep apart from this one, and are nearer, were last drawn.
+    std::vector<Rect> NearerOnes(float depth) const;
 
     float unitsPerMetre = 200;
     bool alwaysOnTop = false;
@@ -111,8 +115,17 @@ private:
         void Describe(Fields& fields);
     };
     std::vector<ScreenBox> keepOutOf;
+    bool keepApart = false;
     Ref<WorldCanvas> keepWith;
     bool carryObject = false;
+
+    /// Where it was last drawn on the screen, with what is read with it, and how far from the
+    /// camera; none while it is not drawn.
+    struct Shown {
+        Rect bounds;
+        float depth = 0;
+    };
+    mutable std::optional<Shown> lastShown;
 
     /// Where a carried object stands when nothing slides it, among its siblings.
     std::optional<Vec3> home;

@@ -19,6 +19,7 @@ public:
     void Add(ScreenCanvas& canvas) { screenCanvases.Add(canvas); }
     void Add(WorldCanvas& canvas) { worldCanvases.Add(canvas); }
 
+    std::vector<WorldCanvas*> WorldCanvases() const { return worldCanvases.All(); }
     PointerRouter& Router() { return router; }
     Font& GetFont() { return font; }
     Atlas& SpriteAtlas() { return spriteAtlas; }

@@ -257,6 +257,56 @@ children:
     EXPECT_NEAR(together.z - together.x, apart.z - apart.x, 2);
 }
 
+// Of two pictures that keep apart, the farther one slides out from under the nearer, whichever
+// is listed first; the nearer one stays where it stands.
+TEST_F(DrawingTest, OfTwoWorldCanvasesThatKeepApartTheFartherMakesWay) {
+    const auto bounds = [](Pixel color) {
+        const std::unique_ptr<Texture> frame = Graphics::Screenshot();
+        Rect found{Vec2(frame->Width(), frame->Height()), Vec2(-1)};
+        for (int y = 0; y < frame->Height(); ++y) {
+            for (int x = 0; x < frame->Width(); ++x) {
+                if (frame->At(x, y) != color) continue;
+                found.min = glm::min(found.min, Vec2(x, y));
+                found.max = glm::max(found.max, Vec2(x + 1, y + 1));
+            }
+        }
+        return found;
+    };
+    const auto panel = [&](Vec3 at, std::string_view color, bool apart) -> Object& {
+        return Spawn(fmt::format(R"(
+position: [{}, {}, {}]
+components: {{ WorldCanvas: {{ size: [0, 0], unitsPerMetre: 200, keepClear: [0, 0, 0, 0], keepApart: {} }} }}
+children: {{ Panel: {{ components: {{ Image: {{ size: [200, 100], color: "{}" }} }} }} }})",
+                                 at.x, at.y, at.z, apart, color));
+    };
+    constexpr Vec3 kNear{0, 0.5f, -1}, kFar{0.3f, 0.6f, 1};
+    Object& nearAlone = panel(kNear, "#00ff00", true);
+    const Rect home = bounds(kGreen);
+    nearAlone.SetActive(false);
+    Object& farAlone = panel(kFar, "#ff0000", true);
+    bounds(kRed);
+    const int whole = Count(kRed);
+    farAlone.SetActive(false);
+
+    for (const bool nearerFirst : {true, false}) {
+        Object& first = nearerFirst ? panel(kNear, "#00ff00", true) : panel(kFar, "#ff0000", true);
+        Object& second = nearerFirst ? panel(kFar, "#ff0000", true) : panel(kNear, "#00ff00", true);
+        bounds(kRed);
+        const Rect green = bounds(kGreen);
+        EXPECT_EQ(green.min, home.min) << nearerFirst;
+        EXPECT_EQ(green.max, home.max) << nearerFirst;
+        EXPECT_FALSE(bounds(kRed).Overlaps(green)) << nearerFirst;
+        EXPECT_EQ(Count(kRed), whole) << nearerFirst;
+        first.SetActive(false);
+        second.SetActive(false);
+    }
+    // Without it, the nearer one hides part of the farther where they stand.
+    panel(kNear, "#00ff00", false);
+    panel(kFar, "#ff0000", false);
+    bounds(kRed);
+    EXPECT_LT(Count(kRed), whole * 3 / 4);
+}
+
 TEST_F(DrawingTest, TheVignetteShadesTheCornersButNotTheMiddleOrTheScreens) {
     Spawn("components: { Vignette: { intensity: 0.6, color: '#ff0000' } }");
     Spawn("components: { Environment: { zenithColor: '#0000ff', horizonColor: '#0000ff' } }");
