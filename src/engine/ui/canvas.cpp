@@ -113,16 +113,10 @@ void WorldCanvas::Describe(Fields& fields) {
     fields.Add("alwaysOnTop", alwaysOnTop);
     fields.Add("maxPixelsPerUnit", maxPixelsPerUnit);
     fields.Add("keepClear", keepClear);
-    fields.Add("keepOutOf", keepOutOf);
+    fields.Add("keepOutOfMarked", keepOutOfMarked);
     fields.Add("keepApart", keepApart);
     fields.Add("keepWith", keepWith);
     fields.Add("carryObject", carryObject);
-}
-
-void WorldCanvas::ScreenBox::Describe(Fields& fields) {
-    fields.Add("anchor", anchor);
-    fields.Add("at", at);
-    fields.Add("size", size);
 }
 
 void WorldCanvas::OnEnable() {
@@ -187,17 +181,8 @@ Mat4 WorldCanvas::Shrunk(Mat4 toWorld, float pixelsPerMetre, const Camera& camer
     return toWorld * ComposeMatrix(kZero, kNoRotation, Vec3(maxPixelsPerUnit / pixelsPerUnit));
 }
 
-std::vector<Rect> WorldCanvas::KeptOutOf(Vec2 screen) const {
-    const float unit = ScreenCanvas::PixelsPerUnit();
-    std::vector<Rect> boxes;
-    for (const ScreenBox& box : keepOutOf) {
-        // The box's own point of that anchor lies `at` from the screen's.
-        const Vec2 share = FractionOf(box.anchor);
-        const Vec2 size = box.size * unit;
-        const Vec2 low = screen * share + box.at * unit - size * share;
-        boxes.push_back({low, low + size});
-    }
-    return boxes;
+std::vector<Rect> WorldCanvas::KeptOutOf() const {
+    return keepOutOfMarked ? UI::Get().KeptOut() : std::vector<Rect>{};
 }
 
 std::vector<Rect> WorldCanvas::NearerOnes(float depth) const {
@@ -316,7 +301,7 @@ std::optional<Mat4> WorldCanvas::FitOnScreen(Mat4 toWorld) const {
     const float across = camera->WorldToScreenPoint(origin).x;
     if (across < 0 || across > screen.x) return std::nullopt;
     const float depth = Length(origin - camera->GetObject().Position());
-    std::vector<Rect> boxes = KeptOutOf(screen);
+    std::vector<Rect> boxes = KeptOutOf();
     std::ranges::copy(NearerOnes(depth), std::back_inserter(boxes));
     const Vec2 slide = SlideToClear(low, high, screen, boxes);
     lastShown = Shown{{low + slide, high + slide}, depth};

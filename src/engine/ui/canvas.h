@@ -68,9 +68,9 @@ private:
 ///                     it slides across the view to stay whole inside what these leave, out from
 ///                     under the edges; it is not drawn while the point it stands on is off either
 ///                     side of the screen
-///   keepOutOf         boxes on the screen, such as the HUD's, each `{ anchor, at, size }` as a
-///                     widget's in layout units: it takes the shortest slide that leaves it out
-///                     of all of them and inside `keepClear`, if one does
+///   keepOutOfMarked   it takes the shortest slide that leaves it out of the parts of the screen
+///                     marked with `KeepOut` that show, such as the HUD's, and inside `keepClear`,
+///                     if one does
 ///   keepApart         of two such pictures that would overlap, the one farther from the camera
 ///                     slides out from under the nearer, so that neither hides what the other says
 ///   keepWith          another canvas that is read with this one, such as a bubble's button: while
@@ -81,8 +81,8 @@ class WorldCanvas final : public Canvas {
 public:
     void Describe(Fields& fields) override;
     const DrawList& Picture() override;
-    /// Where the boxes of `keepOutOf` lie on a screen of that many pixels.
-    std::vector<Rect> KeptOutOf(Vec2 screen) const;
+    /// What it keeps out of on the screen now, in pixels, apart from the edges.
+    std::vector<Rect> KeptOutOf() const;
 
 private:
     void OnEnable() override;
@@ -99,7 +99,7 @@ private:
     /// `pixelsPerMetre` across the view where it stands.
     Mat4 Shrunk(Mat4 toWorld, float pixelsPerMetre, const Camera& camera) const;
     /// How far to slide a picture of these bounds on the screen, in pixels, to stay whole inside
-    /// `keepClear` and out of `keepOutOf`.
+    /// `keepClear` and out of `boxes`.
     Vec2 SlideToClear(Vec2 low, Vec2 high, Vec2 screen, std::span<const Rect> boxes) const;
     /// Where the pictures that keep apart from this one, and are nearer, were last drawn.
     std::vector<Rect> NearerOnes(float depth) const;
@@ -108,13 +108,7 @@ private:
     bool alwaysOnTop = false;
     float maxPixelsPerUnit = 0;
     std::optional<Vec4> keepClear;
-    struct ScreenBox {
-        Anchor anchor = Anchor::TopLeft;
-        Vec2 at{0};
-        Vec2 size{0};
-        void Describe(Fields& fields);
-    };
-    std::vector<ScreenBox> keepOutOf;
+    bool keepOutOfMarked = false;
     bool keepApart = false;
     Ref<WorldCanvas> keepWith;
     bool carryObject = false;

@@ -26,8 +26,9 @@ bool CanBeTouchedAt(const Widget& widget, Vec2 screenPoint) {
 }  // namespace
 
 UI::UI() : font(QUILO_FONT_FILE) {
-    ComponentTypes::Register<Button, Confetti, Group, Image, IntegerField, KeyFinger, KeyStick, Row,
-                             ScreenCanvas, ScrollView, Sway, Text, Widget, WorldCanvas>();
+    ComponentTypes::Register<Button, Confetti, Group, Image, IntegerField, KeepOut, KeyFinger,
+                             KeyStick, Row, ScreenCanvas, ScrollView, Sway, Text, Widget,
+                             WorldCanvas>();
     Graphics::Get().collectingDrawLists.Subscribe(life, this, &UI::CollectDrawLists);
 }
 
@@ -42,6 +43,14 @@ std::vector<Canvas*> UI::Canvases() const {
     std::ranges::copy(worldCanvases.All(), std::back_inserter(canvases));
     std::ranges::copy(ScreenCanvases(), std::back_inserter(canvases));
     return canvases;
+}
+
+std::vector<Rect> UI::KeptOut() const {
+    std::vector<Rect> rects;
+    for (const KeepOut* area : keptOut.All()) {
+        if (const std::optional<Rect> rect = area->ScreenRect()) rects.push_back(*rect);
+    }
+    return rects;
 }
 
 void UI::RefreshLayouts() {

@@ -3,6 +3,7 @@
 #include "engine/render/graphics.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/font.h"
+#include "engine/ui/keep_out.h"
 #include "engine/ui/pointer_router.h"
 #include "engine/ui/translations.h"
 
@@ -18,8 +19,11 @@ public:
     // Until the canvas is next disabled.
     void Add(ScreenCanvas& canvas) { screenCanvases.Add(canvas); }
     void Add(WorldCanvas& canvas) { worldCanvases.Add(canvas); }
+    void Add(KeepOut& area) { keptOut.Add(area); }
 
     std::vector<WorldCanvas*> WorldCanvases() const { return worldCanvases.All(); }
+    /// Where the marked parts of the screen show, in pixels.
+    std::vector<Rect> KeptOut() const;
     PointerRouter& Router() { return router; }
     Font& GetFont() { return font; }
     Atlas& SpriteAtlas() { return spriteAtlas; }
@@ -40,6 +44,7 @@ private:
     PointerRouter router;
     Roster<ScreenCanvas> screenCanvases;
     Roster<WorldCanvas> worldCanvases;
+    Roster<KeepOut> keptOut;
     Vec2 laidOutSize{0};
     bool laidOutForKeyboard = true;
 };

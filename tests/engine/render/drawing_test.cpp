@@ -221,20 +221,28 @@ children: {{ Panel: {{ components: {{ Image: {{ size: [200, 100], color: "#ff000
     EXPECT_NEAR(pulled.w - pulled.y, slid.w - slid.y, 2);
     above.SetActive(false);
 
-    // Under a box in a corner it takes the short way out, down, and keeps its place across.
+    // Under a marked part of the screen in a corner it takes the short way out, down, and keeps its
+    // place across.
     constexpr Vec3 kUnderTheCorner{1.6f, 1.5f, 0};
     Object& open = panelAt(kUnderTheCorner, "");
     const glm::ivec4 unmoved = redBounds();
     open.SetActive(false);
-    Object& boxed =
-        panelAt(kUnderTheCorner,
-                ", keepClear: [0, 0, 0, 0], keepOutOf: [{ anchor: TopRight, size: [600, 300] }]");
+    // 600 x 300 units at 1080 high is 100 x 50 pixels; nothing of it is drawn.
+    Object& screen = Spawn(R"(
+components: { ScreenCanvas: }
+children:
+  Corner: { components: { Widget: { anchor: TopRight, at: [-300, -150], size: [600, 300] }, KeepOut: } })");
+    Object& boxed = panelAt(kUnderTheCorner, ", keepClear: [0, 0, 0, 0], keepOutOfMarked: true");
     const glm::ivec4 out = redBounds();
     ASSERT_LT(unmoved.y, 50);
     ASSERT_GT(unmoved.z, 220);
     EXPECT_EQ(out.y, 50);
     EXPECT_EQ(out.x, unmoved.x);
     EXPECT_NEAR(out.w - out.y, unmoved.w - unmoved.y, 1);
+    // Once the part goes, so does the slide.
+    screen.FindObject("Corner")->SetActive(false);
+    EXPECT_EQ(redBounds(), unmoved);
+    screen.SetActive(false);
     boxed.SetActive(false);
 
     // Two read together slide as one, though only the right one crosses the margin, and so keep

@@ -127,32 +127,46 @@ TEST_F(Hud, EachKeyHintGoesOnceThePlayerHasDoneWhatItShows) {
 
 // The boxes that speech bubbles keep out of are a copy of the HUD's layout: they must still cover
 // every part of it on any shape of screen.
-TEST_F(Hud, TheBoxesThatBubblesKeepOutOfCoverTheHudOnEveryShapeOfScreen) {
+TEST_F(Hud, BubblesKeepOutOfWhatOfTheHudShowsOnEveryShapeOfScreen) {
     SetKey(Key::W, true);  // So that the key hints show too.
     SetKey(Key::W, false);
     Object& bubble = Spawn("{ extends: givers/bubble }");
     const WorldCanvas& speech = *bubble.FindObject("Speech")->Find<WorldCanvas>();
+    /// Whether bubbles keep out of its corners, a little inside, and its middle.
+    const auto keptClear = [&](const std::string& part) {
+        const std::vector<Rect> boxes = speech.KeptOutOf();
+        const Widget& widget = Get<Widget>(part);
+        const Rect area = widget.LocalRect();
+        return std::ranges::all_of(
+            std::initializer_list<Vec2>{Vec2(0.03f), Vec2(0.97f, 0.03f), Vec2(0.03f, 0.97f),
+                                        Vec2(0.97f), Vec2(0.5f)},
+            [&](Vec2 at) {
+                const Vec2 point = widget.LocalToScreen(area.At(at));
+                return std::ranges::any_of(boxes,
+                                           [&](const Rect& box) { return box.Contains(point); });
+            });
+    };
     for (const Vec2 screen : {Vec2(1920, 1080), Vec2(1440, 1080), Vec2(2400, 1080),
                               Vec2(1920, 1200), Vec2(1280, 800)}) {
         Display::SetSize(screen);
         Step(2);
-        const std::vector<Rect> boxes = speech.KeptOutOf(screen);
         for (const char* part : {"~Quest", "~Health", "~Hints/Look", "~Hints/Zoom", "~Hints/Crouch",
-                                 "~Stick/~Ring", "~Settings", "~Objectives", "~Pee", "~Poop",
-                                 "~Jump", "~Attack", "~PickUp", "~Throw"}) {
-            const Widget& widget = Get<Widget>(part);
-            const Rect area = widget.LocalRect();
-            // Its corners, a little inside, and its middle.
-            for (const Vec2 at :
-                 {Vec2(0.03f), Vec2(0.97f, 0.03f), Vec2(0.03f, 0.97f), Vec2(0.97f), Vec2(0.5f)}) {
-                const Vec2 point = widget.LocalToScreen(area.At(at));
-                EXPECT_TRUE(std::ranges::any_of(
-                    boxes, [&](const Rect& box) { return box.Contains(point); }))
-                    << part << " at " << point.x << ", " << point.y << " on " << screen.x << "x"
-                    << screen.y;
-            }
+                                 "~Stick/~Ring", "~Home/~Base", "~Home/~Move", "~Settings",
+                                 "~Objectives", "~Pee", "~Poop", "~Jump", "~Attack", "~PickUp",
+                                 "~Throw", "~Throw/~Caption"}) {
+            EXPECT_TRUE(keptClear(part)) << part << " on " << screen.x << "x" << screen.y;
         }
     }
+    // A hint that has gone leaves its place free, and the tap icon is kept clear where it shows.
+    EXPECT_FALSE(keptClear("~Aim"));
+    TapKey(Key::C);
+    Step(2);
+    EXPECT_FALSE(keptClear("~Hints/Crouch"));
+    UITapInteract& icon = hud.UITapInteract();
+    Object& target = Spawn("position: [0, 1, 3]");
+    icon.Show(&target, [] {});
+    Step(2);
+    EXPECT_TRUE(keptClear("~TapIcon"));
 }
 
 TEST_F(Hud, OneKeyPressNeverFiresTheButtonThatTakesItsPlace) {
