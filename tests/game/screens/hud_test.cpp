@@ -150,10 +150,10 @@ TEST_F(Hud, BubblesKeepOutOfWhatOfTheHudShowsOnEveryShapeOfScreen) {
                               Vec2(1920, 1200), Vec2(1280, 800)}) {
         Display::SetSize(screen);
         Step(2);
-        for (const char* part : {"~Quest", "~Health", "~Hints/Look", "~Hints/Zoom", "~Hints/Crouch",
-                                 "~Stick/~Ring", "~Home/~Base", "~Home/~Move", "~Settings",
-                                 "~Objectives", "~Pee", "~Poop", "~Jump", "~Attack", "~PickUp",
-                                 "~Throw", "~Throw/~Caption"}) {
+        for (const char* part :
+             {"~Quest", "~Health", "~Hints/Look", "~Hints/Zoom", "~Hints/Crouch", "~Stick/~Ring",
+              "~Home/~Base", "~Home/~Move", "~Settings", "~Objectives", "~Pee", "~Poop", "~Jump",
+              "~Attack", "~PickUp", "~Throw", "~Throw/~Caption"}) {
             EXPECT_TRUE(keptClear(part)) << part << " on " << screen.x << "x" << screen.y;
         }
     }
