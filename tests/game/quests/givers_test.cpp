@@ -227,6 +227,18 @@ TEST_F(GiversTest, ABubbleFitsItsLineAndFollowsTheLanguageOnceItHasTyped) {
     EXPECT_GT(panel.Size().y, label.Size().y);
 }
 
+TEST_F(GiversTest, ALineStandsWholeOnceItsTimeIsUpThoughItsTypingWasCutShort) {
+    LaunchAtQuest(0);
+    const Text& label = Get<Text>(kChicken + "/~Label");
+    Run(0.5);
+    Tween::KillAll(label);
+    const int cut = label.VisibleCount();
+    ASSERT_GT(cut, 0);
+    Run(kLineSeconds);
+    ASSERT_EQ(label.GetText(), Translations::Of("quest_breakfast_accept_say"));
+    EXPECT_EQ(label.VisibleCount(), static_cast<int>(label.GetText().size()));  // all of it ASCII
+}
+
 TEST_F(GiversTest, TheChickenTakesHerItemIntoThePenAndNobodyCanSnatchItBack) {
     LaunchAtQuest(0);
     SkipTo("bring");

@@ -119,6 +119,10 @@ Routine QuestBubbleInteract::TypeTexts() {
         if (i > 0) co_await Seconds{delayBetweenTexts};
         SetText(_currentTexts[i]);
         co_await Seconds{textTypeDuration};
+        // Once its time is up a line stands whole, even if something cut its typing short.
+        _questTextTween.Kill();
+        questText->SetText(questText->GetText());
+        autoFitTextBubble->AdjustWidthToFitText();
     }
     _isDisplayingTexts = false;
     OnTextsFinished();
