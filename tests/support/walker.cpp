@@ -88,7 +88,11 @@ bool Walker::WalkTo(Vec3 goal, float within, double patience) {
     Vec3 lastPlace = hero.Position();
     double lastProgress = Time::Now();
     int stops = 0;
-    while (Time::Now() - start < patience && !Lapsed()) {
+    // Game time stands still while a screen or an ad is up, so frames count towards the patience
+    // too.
+    const int mostFrames = static_cast<int>(std::ceil(patience / game.frameSeconds));
+    for (int frames = 0; Time::Now() - start < patience && frames < mostFrames && !Lapsed();
+         ++frames) {
         const Vec3 here = hero.Position();
         if (Distance(Flat(here), Flat(goal)) <= within) {
             SetStick(Vec2(0));
@@ -200,9 +204,10 @@ bool Walker::TurnTo(Vec3 point) {
     const Vec3 way = Flat(point - hero.Position());
     if (Length(way) <= 0.05f) return false;
     Aim(hero.FollowCamera().GetObject(), point, 30, kRound / 2, false);
-    const double start = Time::Now();
-    while (Angle(Flat(hero.Controller().Forward()), way) > kRound &&
-           Time::Now() - start < kTurning) {
+    // Counted in frames, as game time stands still while a screen or an ad is up.
+    for (int frames = static_cast<int>(std::lround(kTurning / game.frameSeconds));
+         frames > 0 && Angle(Flat(hero.Controller().Forward()), way) > kRound && !Lapsed();
+         --frames) {
         Frame();
     }
     return true;
