@@ -62,8 +62,13 @@ void Hero::PlaceAt(Vec3 feet, float yaw) {
 }
 
 void Hero::Face(Vec3 point) {
+    constexpr float kOnIt = 0.3f;
     TurnTo(point);
-    Steer(game.Get<GazePitch>().GetObject(), point, 0.25f);
+    Steer(FollowCamera().GetObject(), point, 0.25f);
+    const Object& gaze = game.Get<GazePitch>().GetObject();
+    if (Length(Cross(gaze.Forward(), point - gaze.Position())) > kOnIt) {
+        Steer(gaze, point, 0.25f);
+    }
 }
 
 void Hero::AimAt(Vec3 point) {

@@ -29,7 +29,8 @@ public:
 
     /// At rest, with the camera behind him.
     void PlaceAt(Vec3 feet, float yaw = 0);
-    /// Turns him to the point, and tilts the camera until his rays go through it.
+    /// Turns him to the point, and puts the aim dot on it, as a player does to act on what is
+    /// there; tilts the camera until his rays go through it when the dot cannot show it to him.
     void Face(Vec3 point);
     /// Turns him to the point, and puts it in the middle of the screen.
     void AimAt(Vec3 point);

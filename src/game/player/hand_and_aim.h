@@ -43,7 +43,8 @@ private:
 };
 
 /// Tilts the origin of the hero's rays with the camera, so that looking up reaches a hat and
-/// looking down the ground at his feet. Left and right stay the way that he faces.
+/// looking down the ground at his feet; left and right stay the way that he faces. Where the
+/// middle of the view rests on something that he could reach, it looks at that instead.
 class GazePitch final : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -53,6 +54,10 @@ public:
 private:
     void OnAfterFrame() override;
 
+    /// Where the middle of the view rests on something of `aimLayers` within `aimReach` of the
+    /// gaze, that point; none otherwise.
+    std::optional<Vec3> AimedPoint() const;
+
     Ref<Object> playerCamera;
     /// Degrees down. The camera's range up to the level is mapped onto its own range up to
     /// `ownLevel`, and the camera's range down from the level onto its own from `ownLevel` down;
@@ -60,4 +65,8 @@ private:
     Vec2 cameraRange{-90, 90};
     Vec2 ownRange{-90, 90};
     float ownLevel = 0;
+    /// What the gaze turns to, within its own range of pitch, when the middle of the view rests
+    /// on it, so that what a player aims the view at is what he looks at. Metres; none at 0.
+    LayerMask aimLayers;
+    float aimReach = 0;
 };

@@ -94,6 +94,30 @@ TEST_F(HeroInThePark, WhatStandsInFrontOfHimLightsUpAtEveryTiltOfTheCamera) {
     }
 }
 
+// However the camera looks at it, from a step to a couple of paces away: the aim dot on the hat,
+// which is all a player goes by, is enough.
+TEST_F(HeroInThePark, AHatThatTheAimDotRestsOnIsWhatHeTakes) {
+    LaunchAtQuest(3);
+    NPCBody& person = SpawnPerson(*this, {-14, 0, -12.8f});
+    person.GetObject().SetRotation(AngleAxis(180, kUp));
+    Step(30);
+    for (const float away : {1.2f, 1.8f, 2.4f}) {
+        for (const float zoom : {-3.0f, 0.0f, 3.0f}) {
+            ItemBase& hat = *Spawn("{ extends: items/hat }").Find<ItemBase>();
+            ASSERT_TRUE(person.GetEquipmentSlot(EquipmentSlotType::Head)->TryEquip(hat));
+            Step(60);
+            hero.PlaceAt({-14, 0, -12.8f - away}, 0);
+            hero.FollowCamera().UpdateWithInput(1, zoom, Vec2(0));
+            hero.AimAt(hat.Position());
+            TapKey(Key::E);
+            EXPECT_EQ(hero.HeldItem(), &hat) << away << " m away, zoomed by " << zoom;
+            hero.Interaction().OnDropButton();
+            person.ReturnAllEquipmentToPool();
+            hat.GetObject().SetActive(false);
+        }
+    }
+}
+
 /// Whatever stands in the way: walls, bars, the screens above them, the park's border.
 LayerMask Walls() {
     return LayerMask::Named(
