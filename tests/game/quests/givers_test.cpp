@@ -159,6 +159,21 @@ TEST_F(GiversTest, AButtonSlidOutFromUnderTheHudIsTappedWhereItIsDrawn) {
     EXPECT_EQ(StepName(), "fetch");
 }
 
+// A button that is drawn can be tapped, however far off it is drawn.
+TEST_F(GiversTest, AGiversButtonIsTappedFromAcrossTheCage) {
+    LaunchAtQuest(0);
+    StandBefore(kChicken, 14);
+    ASSERT_TRUE(AwaitOffer(kChicken));
+    const Object& offer = Get(kChicken + "/~Offer");
+    hero.FollowCamera().ResetToForward(Flat(offer.Position() - hero.Position()));
+    Run(0.5);
+    const Vec3 at = Camera::Main()->WorldToScreenPoint(offer.Position());
+    ASSERT_GT(Distance(Camera::Main()->GetObject().Position(), offer.Position()), 16);
+    ASSERT_GT(at.z, 0);
+    Tap(Vec2(at));
+    EXPECT_EQ(StepName(), "fetch");
+}
+
 // After every reward his paw is full, and a tap on the creature is how he accepts the next quest:
 // wherever on her a tap lands, the volume that takes what he holds out must not stand in its way.
 TEST_F(GiversTest, AGiverIsTappedAnywhereOnHerToAcceptWhileHisPawIsFull) {
