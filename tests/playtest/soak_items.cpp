@@ -44,7 +44,7 @@ void UseNextItemOn(Soak& soak, const Ref<NPCBrain>& victim) {
 
 /// In turn and not by chance, so that a soak of five minutes leaves none out.
 const Soak::Prank kUseNext("aim the next items at somebody", 14, [](Soak& soak) {
-    constexpr int kFewestItems = 10, kMostItems = 15;
+    constexpr int kFewestItems = 16, kMostItems = 22;
     const Ref<NPCBrain> victim = soak.AnyInPark<NPCBrain>();
     if (!victim || !soak.StandBy(victim->Position(), Random::Range(1.5f, 3.5f))) return false;
     for (int items = Random::Range(kFewestItems, kMostItems + 1); items > 0; --items) {
