@@ -203,7 +203,8 @@ TEST_F(GiversTest, AGiverIsTappedAnywhereOnHerToAcceptWhileHisPawIsFull) {
     }
 }
 
-// The first and third quests are the chicken's, the second the elephant's.
+// The first and third quests are the chicken's, the second the elephant's. A new player's
+// elephant, made while the first quest was not done, still shows hers.
 TEST_F(GiversTest, TheChickenSpeaksInEveryQuestAndAnElephantOnlyInHers) {
     const auto shown = [&](const std::string& giver) {
         return Get<Group>(giver + "/Bubble").Alpha() == 1;

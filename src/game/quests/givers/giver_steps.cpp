@@ -23,7 +23,7 @@ bool GiverSteps::Addresses(const QuestSO& quest, std::string_view giverId) {
     for (int i = 0; step && i < kMostSteps; ++i, step = step->nextStep.Get()) {
         const bool metAtGiver = step->conditionType2.Has(QuestConditionType2::StartQuest) ||
                                 step->conditionType.Has(QuestConditionType::TalkToNPC);
-        if (metAtGiver && step->targetId == giverId) return true;
+        if (metAtGiver && Targets(*step, giverId)) return true;
     }
     return false;
 }

@@ -12,7 +12,7 @@ namespace GiverSteps {
 
 /// Whether it is met by accepting at that giver's bubble.
 bool StartsAt(const QuestStepSO* step, std::string_view giverId);
-/// Whether one of its steps is met at that giver, by accepting or by talking to her.
+/// Whether one of its steps is met at that giver, or at any, by accepting or by talking to her.
 bool Addresses(const QuestSO& quest, std::string_view giverId);
 /// Whether it keeps a giver awake wherever the player is.
 bool NeedsAttention(const QuestStepSO* step);

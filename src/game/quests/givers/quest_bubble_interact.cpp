@@ -42,10 +42,10 @@ void QuestBubbleInteract::OnCreate() {
 void QuestBubbleInteract::OnEnable() {
     constexpr float kVisibleWithin = 50;
     WorldCameraFollowManager::Ins().Register(&GetObject(), true, kVisibleWithin);
-    Listen(QuestEvents::OnQuestStarted, &QuestBubbleInteract::HandleQuestStarted);
+    Listen(QuestEvents::OnQuestStarted, &QuestBubbleInteract::HandleStepChanged);
     Listen(QuestEvents::OnStepChanged, &QuestBubbleInteract::HandleStepChanged);
     Listen(Translations::OnLanguageChanged, &QuestBubbleInteract::OnLocalizeChanged);
-    if (QuestInstance* quest = QuestManager::Ins().CurrentQuest()) HandleQuestStarted(*quest);
+    if (QuestInstance* quest = QuestManager::Ins().CurrentQuest()) HandleStepChanged(*quest);
 }
 
 void QuestBubbleInteract::OnDisable() {
@@ -65,15 +65,6 @@ void QuestBubbleInteract::OnUpdate() {
 
 void QuestBubbleInteract::SetVisible(bool visible) {
     Group::On(GetObject()).SetShown(visible);
-}
-
-void QuestBubbleInteract::HandleQuestStarted(QuestInstance& questInstance) {
-    // A giver speaks in the quests that are hers, so that two of them do not read one line out
-    // side by side. The old chicken shows hers in every quest of her own accord.
-    if (TutorialFlags::IsQuest1Done()) {
-        SetVisible(GiverSteps::Addresses(*questInstance.questData, targetId));
-    }
-    HandleStepChanged(questInstance);
 }
 
 void QuestBubbleInteract::HandleStepChanged(QuestInstance& questInstance) {

@@ -54,7 +54,6 @@ private:
     void OnUpdate() override;
     void OnDisable() override;
 
-    void HandleQuestStarted(QuestInstance& questInstance);
     void HandleStepChanged(QuestInstance& questInstance);
     void OnLocalizeChanged();
 

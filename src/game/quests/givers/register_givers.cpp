@@ -10,6 +10,7 @@
 #include "game/quests/givers/old_chicken_quest_interact.h"
 #include "game/quests/givers/outside_elephant_controller.h"
 #include "game/quests/givers/outside_elephant_quest_interact.h"
+#include "game/quests/givers/own_quest_bubble.h"
 #include "game/quests/givers/quest_bubble_interact.h"
 
 void RegisterGivers() {
@@ -17,7 +18,8 @@ void RegisterGivers() {
                              QuestBubbleInteract>();
     ComponentTypes::Register<CageDoorTrigger, ElephantController, ElephantDecorator, ElephantGuide,
                              ElephantSwapper>();
-    ComponentTypes::Register<OutsideElephantController, OutsideElephantQuestInteract>();
+    ComponentTypes::Register<OutsideElephantController, OutsideElephantQuestInteract,
+                             OwnQuestBubble>();
     ComponentTypes::Register<OldChickenController, OldChickenDecorator, OldChickenProximityDetector,
                              OldChickenQuestInteract>();
 }
