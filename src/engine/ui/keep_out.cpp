@@ -5,8 +5,9 @@
 
 namespace {
 
-/// Grows `bounds` by the widgets of this branch that are drawn, as a canvas paints them.
-void AddShown(const Object& object, float alpha, std::optional<Rect>& bounds) {
+/// Grows `bounds` by the widgets of this branch that are drawn, as a canvas paints them; `toWorld`
+/// places the branch's own object.
+void AddShown(const Object& object, const Mat4& toWorld, float alpha, std::optional<Rect>& bounds) {
     if (const Group* group = object.Find<Group>()) alpha *= group->Alpha();
     const Widget* widget = object.Find<Widget>();
     if (alpha <= 0 || (widget && !widget->SuitsInput())) return;
@@ -14,14 +15,19 @@ void AddShown(const Object& object, float alpha, std::optional<Rect>& bounds) {
         const Rect area = widget->LocalRect();
         if (area.Size().x > 0 && area.Size().y > 0) {
             for (const Vec2 corner : {Vec2(0), Vec2(1, 0), Vec2(0, 1), Vec2(1)}) {
-                const Vec2 point = widget->LocalToScreen(area.At(corner));
+                const Vec2 point =
+                    ScreenCanvas::ToPixels(Vec2(toWorld * Vec4(area.At(corner), 0, 1)));
                 bounds = bounds ? Rect{glm::min(bounds->min, point), glm::max(bounds->max, point)}
                                 : Rect{point, point};
             }
         }
     }
     for (const Object* child : object.Children()) {
-        if (child->IsActiveSelf()) AddShown(*child, alpha, bounds);
+        if (!child->IsActiveSelf()) continue;
+        AddShown(*child,
+                 toWorld * ComposeMatrix(child->LocalPosition(), child->LocalRotation(),
+                                         child->LocalScale()),
+                 alpha, bounds);
     }
 }
 
@@ -35,10 +41,15 @@ std::optional<Rect> KeepOut::ScreenRect() const {
     const Object& object = GetObject();
     if (!object.IsActive()) return std::nullopt;
     float alpha = 1;
-    for (const Object* above = object.Parent(); above; above = above->Parent()) {
-        if (const Group* group = above->Find<Group>()) alpha *= group->Alpha();
+    Mat4 above(1);
+    if (const Object* parent = object.Parent()) above = parent->Matrix();
+    for (const Object* up = object.Parent(); up; up = up->Parent()) {
+        if (const Group* group = up->Find<Group>()) alpha *= group->Alpha();
     }
+    // Its own scale is left out: a part that pops up or breathes keeps one place to stay out of,
+    // so that a bubble beside it does not shake.
     std::optional<Rect> bounds;
-    AddShown(object, alpha, bounds);
+    AddShown(object, above * ComposeMatrix(object.LocalPosition(), object.LocalRotation(), kOne),
+             alpha, bounds);
     return bounds;
 }
