@@ -79,7 +79,15 @@ std::optional<Vec3> GazePitch::AimedPoint() const {
     // From abreast of the gaze: the hero, and whatever is between him and the camera, are not
     // what he looks at.
     const float abreast = std::max(0.0f, Dot(origin - from, along));
-    const auto hit = Physics::Raycast({from + along * abreast, along}, 2 * aimReach, aimLayers);
-    if (!hit || Distance(hit->point, origin) > aimReach) return std::nullopt;
-    return hit->point;
+    constexpr size_t kMostHits = 8;
+    RayHit buffer[kMostHits];
+    const Object& hero = GetObject().Root();
+    for (const RayHit& hit :
+         Physics::RaycastAll(buffer, {from + along * abreast, along}, 2 * aimReach, aimLayers)) {
+        // What he holds is his own too.
+        if (hit.collider->GetObject().IsUnder(hero)) continue;
+        if (Distance(hit.point, origin) > aimReach) return std::nullopt;
+        return hit.point;
+    }
+    return std::nullopt;
 }
