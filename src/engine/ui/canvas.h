@@ -61,7 +61,8 @@ private:
 /// Widgets in the world, read by someone who looks along its object's z axis. They take no fingers.
 /// Only its own object is in metres: put colliders there, not on the widgets.
 ///
-/// Something to be read whole, such as a speech bubble, can be kept within bounds on the screen:
+/// Something to be read whole, such as a speech bubble, can be kept within bounds on the screen;
+/// it then lies flat on the screen, whichever way its object is turned:
 ///   maxPixelsPerUnit  it shrinks about its origin so that a unit never covers more pixels than
 ///                     this on a screen 720 high, and so does not fill the screen up close
 ///   keepClear         [left, bottom, right, top], in screen layout units from the screen's edges:

@@ -125,8 +125,8 @@ TEST_F(Hud, EachKeyHintGoesOnceThePlayerHasDoneWhatItShows) {
     EXPECT_FALSE(shown("Look"));
 }
 
-// The boxes that speech bubbles keep out of are a copy of the HUD's layout: they must still cover
-// every part of it on any shape of screen.
+// Every part of the HUD that a bubble must not cover is marked to be kept clear, on any shape of
+// screen, and only while it shows.
 TEST_F(Hud, BubblesKeepOutOfWhatOfTheHudShowsOnEveryShapeOfScreen) {
     SetKey(Key::W, true);  // So that the key hints show too.
     SetKey(Key::W, false);
