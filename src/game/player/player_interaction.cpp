@@ -178,6 +178,12 @@ void PlayerInteraction::OnGiveButton() {
     }
 }
 
+bool PlayerInteraction::WouldGive() const {
+    if (!currentItem) return false;
+    return (highlightedEquipment && highlightedEquipment->CanEquipItem(*currentItem)) ||
+           (highlightedNPC && highlightedNPC->CanReceiveItem());
+}
+
 bool PlayerInteraction::GiveToSlot(ItemBase& item) {
     return highlightedEquipment && highlightedEquipment->CanEquipItem(item) &&
            highlightedEquipment->EquipItem(item);

@@ -29,6 +29,8 @@ public:
     ItemBase* CurrentItem() const { return currentItem; }
     /// What the pick-up button would act on, unless that is a worn item.
     IInteractable* HighlightedItem() const { return highlightedItem; }
+    /// Whether the give button would hand what he holds to somebody, rather than put it down.
+    bool WouldGive() const;
     /// What a tap on the screen meets first, which it then clicks if it can be clicked.
     LayerMask TapLayers() const { return interactLayer | npcLayer; }
 

@@ -19,6 +19,6 @@ void RegisterScreens() {
     ComponentTypes::Register<CenterScroll, ItemQuest, ObjectivesButtonHook, ObjectRewardItem,
                              QuestProgressBar, QuestProgressNode, UIObjectivesPanel>();
     ComponentTypes::Register<ToiletAction, ToiletButton>();
-    ComponentTypes::Register<ButtonHandler, FloatingOnScreenStick, KeyHint, LookPad,
+    ComponentTypes::Register<ButtonHandler, FloatingOnScreenStick, GiveCaption, KeyHint, LookPad,
                              UIButtonHoldEffect, UIButtonToggle, UITapInteract, WorldSpaceBubble>();
 }

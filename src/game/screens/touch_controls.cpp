@@ -1,5 +1,8 @@
 #include "game/screens/touch_controls.h"
 
+#include "game/core/reference_handler.h"
+#include "game/player/player_interaction.h"
+
 void KeyHint::Describe(Fields& fields) {
     fields.Add("key", key);
     fields.Add("wheel", wheel);
@@ -10,6 +13,20 @@ void KeyHint::OnUpdate() {
     const bool done = (key && Input::WentDown(*key)) || (wheel && Input::Wheel() != 0) ||
                       (lookPad && lookPad->LookInput() != Vec2(0));
     if (done) GetObject().SetActive(false);
+}
+
+void GiveCaption::Describe(Fields& fields) {
+    fields.Require("caption", caption);
+    fields.Add("giveTerm", giveTerm, NameKind::Term);
+    fields.Add("dropTerm", dropTerm, NameKind::Term);
+}
+
+void GiveCaption::OnUpdate() {
+    const PlayerInteraction* hub = ReferenceHandler::Ins().playerInteraction.Get();
+    const std::string& term = hub && hub->WouldGive() ? giveTerm : dropTerm;
+    if (shown == term) return;
+    shown = term;
+    caption->SetTerm(term);
 }
 
 void LookPad::OnPointerDown(const Pointer&) {

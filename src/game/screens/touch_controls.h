@@ -6,6 +6,7 @@
 #include "engine/ui/group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer.h"
+#include "engine/ui/text.h"
 
 /// The area that turns the camera when it is dragged.
 class LookPad final : public Component, public IPressHandler, public IDragHandler {
@@ -43,6 +44,21 @@ private:
     std::optional<Key> key;
     bool wheel = false;
     Ref<LookPad> lookPad;
+};
+
+/// Says on the give button which of its two jobs it will do: hand what the hero holds to whoever
+/// takes it, or put it down.
+class GiveCaption final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void OnUpdate() override;
+
+    Ref<Text> caption;
+    std::string giveTerm = "Give";
+    std::string dropTerm = "Drop";
+    std::string shown;
 };
 
 /// A joystick that appears wherever the thumb lands in its area.

@@ -354,6 +354,23 @@ TEST_F(GiversTest, AGiverInFrontTakesWhatSheAsksForFromWhereverAPlayerStands) {
                                 << fmt::format("{}", fmt::join(misses, "\n"));
 }
 
+// The give key hands over only to whoever takes it, and puts the item down otherwise: its caption
+// says which, before a player presses it.
+TEST_F(GiversTest, TheGiveButtonSaysWhetherItWillGiveOrDrop) {
+    LaunchAtQuest(1);
+    SkipTo("bring");
+    hero.Hold("items/watermelon");
+    const Text& caption = Get<Text>("~Give/~Caption");
+    StandBefore(kCaged, 2.4f);
+    Step(2);
+    EXPECT_EQ(caption.GetText(), Translations::Of("Give"));
+    const Object& elephant = Get(kCaged);
+    hero.PlaceAt(Flat(elephant.Position() + elephant.Forward() * 2.4f),
+                 SignedAngle(kForward, elephant.Forward(), kUp));
+    Step(3);
+    EXPECT_EQ(caption.GetText(), Translations::Of("Drop"));
+}
+
 TEST_F(GiversTest, BothSleepWhileTheHeroIsAwayAndTheElephantWakesOnlyForItsItem) {
     LaunchAtQuest(1);
     hero.PlaceAt({-14, 0, -16});
