@@ -84,6 +84,9 @@ public:
     const DrawList& Picture() override;
     /// What it keeps out of on the screen now, in pixels, apart from the edges.
     std::vector<Rect> KeptOutOf() const;
+    /// Whether it was drawn on the screen when last asked for its picture, for one that is kept
+    /// within bounds.
+    bool IsOnScreen() const { return lastShown.has_value(); }
 
 private:
     void OnEnable() override;

@@ -1,6 +1,8 @@
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/render/outline.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -223,6 +225,29 @@ TEST_F(GiversTest, TheChickenSpeaksInEveryQuestAndAnElephantOnlyInHers) {
     Quests().GoToQuestByIndex(2);
     EXPECT_TRUE(shown(kChicken));
     EXPECT_FALSE(shown(kCaged));
+}
+
+// In the elephant's own quest both givers say her line; where both bubbles are on the screen the
+// elephant's keeps quiet and shows only its button.
+TEST_F(GiversTest, AnElephantKeepsQuietWhileTheChickenSaysHerLineOnTheScreen) {
+    LaunchAtQuest(1);
+    const Object& panel = Get(kCaged + "/~Panel");
+    // As a frame that is drawn, which is when a picture learns where it shows.
+    const auto drawnFrame = [&] {
+        Graphics::Screenshot();
+        Step();
+    };
+    ASSERT_TRUE(AwaitOffer(kCaged));
+    drawnFrame();
+    ASSERT_TRUE(Get<WorldCanvas>(kChicken + "/Bubble/Speech").IsOnScreen());
+    EXPECT_FALSE(panel.IsActiveSelf());
+    EXPECT_TRUE(Get(kCaged + "/~Offer").IsActive());
+
+    Bubble(kChicken).SetVisible(false);
+    drawnFrame();
+    drawnFrame();
+    EXPECT_TRUE(panel.IsActiveSelf());
+    EXPECT_EQ(Get<Text>(kCaged + "/~Label").GetText(), Get<Text>(kChicken + "/~Label").GetText());
 }
 
 TEST_F(GiversTest, ABubbleFitsItsLineAndFollowsTheLanguageOnceItHasTyped) {

@@ -31,6 +31,9 @@ public:
     int Order() const override { return -1; }
 
     const std::string& TargetId() const { return targetId; }
+    /// The line on show, and the panel that shows it.
+    const Text& QuestText() const { return *questText; }
+    Object& QuestPanel() const { return *questTf; }
     /// Until the last line has had its time. Disabling the bubble leaves this as it is.
     bool IsDisplayingTexts() const { return _isDisplayingTexts; }
     /// Only the picture: a hidden bubble still types, and can still be claimed.
