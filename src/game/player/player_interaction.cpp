@@ -179,18 +179,23 @@ void PlayerInteraction::OnGiveButton() {
 }
 
 bool PlayerInteraction::WouldGive() const {
-    if (!currentItem) return false;
-    return (highlightedEquipment && highlightedEquipment->CanEquipItem(*currentItem)) ||
-           (highlightedNPC && highlightedNPC->CanReceiveItem());
+    return currentItem && (CanGiveToSlot(*currentItem) || CanGiveToReceiver());
+}
+
+bool PlayerInteraction::CanGiveToSlot(const ItemBase& item) const {
+    return highlightedEquipment && highlightedEquipment->CanEquipItem(item);
+}
+
+bool PlayerInteraction::CanGiveToReceiver() const {
+    return highlightedNPC && highlightedNPC->CanReceiveItem();
 }
 
 bool PlayerInteraction::GiveToSlot(ItemBase& item) {
-    return highlightedEquipment && highlightedEquipment->CanEquipItem(item) &&
-           highlightedEquipment->EquipItem(item);
+    return CanGiveToSlot(item) && highlightedEquipment->EquipItem(item);
 }
 
 bool PlayerInteraction::GiveToReceiver(ItemBase& item) {
-    if (!highlightedNPC || !highlightedNPC->CanReceiveItem()) return false;
+    if (!CanGiveToReceiver()) return false;
     item.OnDrop();
     highlightedNPC->ReceiveItem(item);
     return true;

@@ -60,6 +60,8 @@ private:
     void ReleaseThrow();
     void PassThroughBars(const ItemBase& item);
     Vec3 ThrowTarget() const;
+    bool CanGiveToSlot(const ItemBase& item) const;
+    bool CanGiveToReceiver() const;
     bool GiveToSlot(ItemBase& item);
     bool GiveToReceiver(ItemBase& item);
     bool UseOnSurface(ItemBase& item);
