@@ -55,7 +55,7 @@ void OldChickenController::OnFirstFrame() {
     QuestEvents::OnQuestProgressLoaded.Subscribe(this, &Self::CheckUnlockOnLoad);
     QuestEvents::OnQuestStarted.Subscribe(this, &Self::OnQuestFirstStarted);
     CheckUnlockOnLoad();
-    if (TutorialFlags::IsQuest1Done()) _questBubble->SetVisible(true);
+    OnQuestFirstStarted();
 }
 
 void OldChickenController::OnQuestFirstStarted() {
