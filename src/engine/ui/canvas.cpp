@@ -7,17 +7,6 @@
 #include "engine/ui/group.h"
 #include "engine/ui/ui.h"
 
-namespace {
-
-float AlphaAbove(const Object& object) {
-    const Object* parent = object.Parent();
-    if (!parent) return 1;
-    const Group* group = parent->Find<Group>();
-    return (group ? group->Alpha() : 1) * AlphaAbove(*parent);
-}
-
-}  // namespace
-
 void Canvas::OnEnable() {
     InvalidateLayout();
 }
@@ -53,7 +42,8 @@ const DrawList& Canvas::Picture() {
         picture = {};
         paintedPoses.clear();
         Brush brush(picture, LetterPixelsPerUnit());
-        PaintBranch(GetObject(), brush, ToPicture(), kWhite.WithAlpha(AlphaAbove(GetObject())));
+        PaintBranch(GetObject(), brush, ToPicture(),
+                    kWhite.WithAlpha(Group::AlphaAbove(GetObject())));
     }
     return picture;
 }

@@ -36,6 +36,13 @@ void Group::SetShown(bool shown) {
     SetBlocksPointer(shown);
 }
 
+float Group::AlphaAbove(const Object& object) {
+    const Object* parent = object.Parent();
+    if (!parent) return 1;
+    const Group* group = parent->Find<Group>();
+    return (group ? group->alpha : 1) * AlphaAbove(*parent);
+}
+
 bool Group::Permit(const Object& object) {
     const Group* group = object.Find<Group>();
     if (group && !group->interactable) return false;

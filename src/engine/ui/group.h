@@ -27,6 +27,8 @@ public:
 
     /// Whether every group at or above `object` is interactable.
     static bool Permit(const Object& object);
+    /// The opacity that the groups above `object`, and not its own, give it.
+    static float AlphaAbove(const Object& object);
 
 private:
     void OnEnable() override;

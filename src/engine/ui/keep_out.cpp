@@ -40,16 +40,12 @@ void KeepOut::OnEnable() {
 std::optional<Rect> KeepOut::ScreenRect() const {
     const Object& object = GetObject();
     if (!object.IsActive()) return std::nullopt;
-    float alpha = 1;
     Mat4 above(1);
     if (const Object* parent = object.Parent()) above = parent->Matrix();
-    for (const Object* up = object.Parent(); up; up = up->Parent()) {
-        if (const Group* group = up->Find<Group>()) alpha *= group->Alpha();
-    }
     // Its own scale is left out: a part that pops up or breathes keeps one place to stay out of,
     // so that a bubble beside it does not shake.
     std::optional<Rect> bounds;
     AddShown(object, above * ComposeMatrix(object.LocalPosition(), object.LocalRotation(), kOne),
-             alpha, bounds);
+             Group::AlphaAbove(object), bounds);
     return bounds;
 }
