@@ -35,13 +35,11 @@ bool Bot::Aim(const Object& viewer, Vec3 point, int frames, float tolerance) {
 }
 
 void Bot::Face(Vec3 point) {
-    constexpr float kOnIt = 0.3f;
     // He comes to a stop before the view is tilted. The aim dot goes on the point, as a player's
     // would; where that does not turn his gaze to it, the gaze is tilted onto it.
     if (walker.TurnTo(point)) walker.Wait(0.3);
     Aim(game.Get<JXWCharacterCamera>().GetObject(), point, 30, 2);
-    const Object& gaze = game.Get<GazePitch>().GetObject();
-    if (Length(Cross(gaze.Forward(), point - gaze.Position())) > kOnIt) Aim(gaze, point, 30, 2);
+    if (!::Hero(game).GazeMeets(point)) Aim(game.Get<GazePitch>().GetObject(), point, 30, 2);
 }
 
 bool Bot::ApproachUntil(Vec3 at, float height, const std::function<bool()>& ready) {

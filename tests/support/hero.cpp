@@ -62,13 +62,14 @@ void Hero::PlaceAt(Vec3 feet, float yaw) {
 }
 
 void Hero::Face(Vec3 point) {
-    constexpr float kOnIt = 0.3f;
     TurnTo(point);
     Steer(FollowCamera().GetObject(), point, 0.25f);
+    if (!GazeMeets(point)) Steer(game.Get<GazePitch>().GetObject(), point, 0.25f);
+}
+
+bool Hero::GazeMeets(Vec3 point, float within) const {
     const Object& gaze = game.Get<GazePitch>().GetObject();
-    if (Length(Cross(gaze.Forward(), point - gaze.Position())) > kOnIt) {
-        Steer(gaze, point, 0.25f);
-    }
+    return Length(Cross(gaze.Forward(), point - gaze.Position())) <= within;
 }
 
 void Hero::AimAt(Vec3 point) {

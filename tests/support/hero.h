@@ -32,6 +32,8 @@ public:
     /// Turns him to the point, and puts the aim dot on it, as a player does to act on what is
     /// there; tilts the camera until his rays go through it when the dot cannot show it to him.
     void Face(Vec3 point);
+    /// Whether the rays that reach, give and press pass within `within` metres of the point.
+    bool GazeMeets(Vec3 point, float within = 0.3f) const;
     /// Turns him to the point, and puts it in the middle of the screen.
     void AimAt(Vec3 point);
     /// Puts a new copy of a template, such as "items/rock", into his empty hand.
