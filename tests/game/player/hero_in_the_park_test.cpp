@@ -183,12 +183,12 @@ private:
 };
 
 TEST_F(HeroInThePark, TheCameraStaysOnHisSideOfEveryWallAndKeepsHimInView) {
+    constexpr float kCrown = 1.25f;
     LaunchAtQuest(3);
     Step(2);
     const WallTriangles seen;
     JXWCharacterCamera& camera = hero.FollowCamera();
     const Camera& lens = *camera.camera;
-    const Object& followPoint = *camera.FollowTransform();
 
     struct Place {
         const char* name;
@@ -196,6 +196,8 @@ TEST_F(HeroInThePark, TheCameraStaysOnHisSideOfEveryWallAndKeepsHimInView) {
     };
     const Place places[] = {
         {"in the cage by its north bars", {-20, 0, -5.6f}},
+        {"in the cage with his back to its north bars", {-20, 0, -4.65f}},
+        {"in the cage with his back to its west bars", {-30.35f, 0, -15}},
         {"in the cage by its north-east bars", {-13.5f, 0, -9}},
         {"in the cage by its doorway", {-10.3f, 0, -13}},
         {"in the cage by its bent bars", {-20, 0, -24.4f}},
@@ -228,7 +230,9 @@ TEST_F(HeroInThePark, TheCameraStaysOnHisSideOfEveryWallAndKeepsHimInView) {
                     for (int frame = 0; frame < 3; ++frame)
                         camera.UpdateWithInput(10, zoom, Vec2(0));
                     const Vec3 eye = camera.GetObject().Position();
-                    const Vec3 head = followPoint.Position();
+                    // The crown of his head, which is what the camera keeps when it is pulled in
+                    // close: a point above him can be in view while he is not.
+                    const Vec3 head = hero.Position() + kUp * kCrown;
                     const auto blocked = [&](Vec3 from) {
                         const Vec3 along = eye - from;
                         return Physics::Raycast({from, Normalized(along)}, Length(along), Walls(),
