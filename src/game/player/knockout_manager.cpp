@@ -57,7 +57,8 @@ void KnockoutManager::Sleep(Vec3 position, Quat rotation, std::function<void()> 
 
 void KnockoutManager::KnockOut() {
     if (effect) effect->Play();
-    UIManager::Ins().OpenUI<UIFadeScreen>();
+    // A player who did not count the hits would not know why he is back in the cage.
+    UIManager::Ins().OpenUI<UIFadeScreen>().ShowCaption("KnockedOut");
     OnKnockout();
     AfterReal(kBlackoutSeconds, [this] { Revive(); });
 }

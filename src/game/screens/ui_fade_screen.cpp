@@ -3,6 +3,7 @@
 void UIFadeScreen::Describe(Fields& fields) {
     UICanvas::Describe(fields);
     fields.Require("blackImage", blackImage);
+    fields.Add("caption", caption);
     fields.Add("fadeDuration", fadeDuration);
     fields.Add("fadeEase", fadeEase);
     fields.Add("fastTimeScale", fastTimeScale);
@@ -11,6 +12,7 @@ void UIFadeScreen::Describe(Fields& fields) {
 void UIFadeScreen::Open() {
     pendingClose.Kill();
     UICanvas::Open();
+    if (caption) caption->GetObject().SetActive(false);
     FadeIn([this] { FastForward(); });
 }
 
@@ -20,6 +22,18 @@ void UIFadeScreen::CloseDirectly() {
     FadeOut([this] { UICanvas::CloseDirectly(); });
 }
 
+void UIFadeScreen::SetAlpha(float alpha) {
+    blackImage->SetAlpha(alpha);
+    if (caption) caption->SetAlpha(alpha);
+}
+
+void UIFadeScreen::ShowCaption(std::string_view term) {
+    if (!caption) return;
+    caption->SetTerm(term);
+    caption->SetAlpha(blackImage->GetColor().a);
+    caption->GetObject().SetActive(true);
+}
+
 void UIFadeScreen::FadeIn(Tween::Callback onComplete) {
     SetAlpha(0);
     Fade(1, std::move(onComplete));
@@ -27,6 +41,10 @@ void UIFadeScreen::FadeIn(Tween::Callback onComplete) {
 
 void UIFadeScreen::Fade(float alpha, Tween::Callback onComplete) {
     fadeTween.Kill();
+    captionTween.Kill();
+    if (caption) {
+        captionTween = caption->FadeTo(this, alpha, fadeDuration).WithEase(fadeEase).OnRealTime();
+    }
     fadeTween = blackImage->FadeTo(this, alpha, fadeDuration)
                     .WithEase(fadeEase)
                     .OnRealTime()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/core/ui_canvas.h"
 
 /// Opened, it fades to black, runs the game fast for three real seconds and closes itself.
@@ -16,7 +17,9 @@ public:
     // opening leaves the screen black, at the normal pace, until it is closed.
     void FadeIn(Tween::Callback onComplete);
     void FadeOut(Tween::Callback onComplete) { Fade(0, std::move(onComplete)); }
-    void SetAlpha(float alpha) { blackImage->SetAlpha(alpha); }
+    void SetAlpha(float alpha);
+    /// Words on the black, which fade with it, until the screen is next opened.
+    void ShowCaption(std::string_view term);
 
 private:
     void OnCreate() override { _defaultFixedDeltaTime = Time::PhysicsStep(); }
@@ -25,11 +28,13 @@ private:
     void SetPace(float timeScale) const;
 
     Ref<Image> blackImage;
+    Ref<Text> caption;
     float fadeDuration = 0.5f;
     Ease fadeEase = Ease::Linear;
     float fastTimeScale = 3;
 
     Tween fadeTween;
+    Tween captionTween;
     Tween pendingClose;
     float _defaultFixedDeltaTime = 0;
 };

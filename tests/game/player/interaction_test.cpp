@@ -159,7 +159,15 @@ TEST_F(InteractionTest, TheArmSurvivesLookingStraightUp) {
     EXPECT_NEAR(arm.Forward().y, 0.866f, 0.01f);
 }
 
-using KnockoutTest = InteractionTest;
+class KnockoutTest : public InteractionTest {
+protected:
+    /// The words on the black, when they show.
+    std::string Caption() {
+        const Object* caption = Get<UIFadeScreen>().GetObject().FindObject("Caption");
+        const Text* text = caption ? caption->Find<Text>() : nullptr;
+        return text && caption->IsActive() && text->GetColor().a > 0.5f ? text->GetText() : "";
+    }
+};
 
 TEST_F(KnockoutTest, TheFourthHitBlacksOutAndHeComesRoundWhereHeStarted) {
     KnockoutManager& knockout = hero.Knockout();
@@ -177,6 +185,7 @@ TEST_F(KnockoutTest, TheFourthHitBlacksOutAndHeComesRoundWhereHeStarted) {
     knockout.TakeHit();
     Run(2.9);
     EXPECT_TRUE(UIManager::Ins().IsOpened<UIFadeScreen>());
+    EXPECT_THAT(Caption(), testing::HasSubstr("Knocked out"));
     EXPECT_THAT(hero.Position(), IsNear(Vec3(10, 0, 10), 0.1f));
     Run(1.5);
     EXPECT_THAT(hero.Position(), IsNear(kZero, 0.1f));
@@ -184,6 +193,12 @@ TEST_F(KnockoutTest, TheFourthHitBlacksOutAndHeComesRoundWhereHeStarted) {
     EXPECT_FALSE(knockout.IsKnockedOut() || UIManager::Ins().IsOpened<UIFadeScreen>());
     EXPECT_FLOAT_EQ(health.FillAmount(), 1);
     EXPECT_EQ(Time::Scale(), 1);
+
+    // The words were for the knockout, and a sleep's black has none.
+    knockout.Sleep({4, 0, 4}, kNoRotation, nullptr);
+    Run(1);
+    EXPECT_TRUE(UIManager::Ins().IsOpened<UIFadeScreen>());
+    EXPECT_EQ(Caption(), "");
 }
 
 TEST_F(KnockoutTest, SleepMovesHimInTheDarkAndKeepsHisHits) {
