@@ -59,10 +59,17 @@ void SortByDistanceOfObjects(std::span<RayHit> hits, Vec3 from) {
 
 void PlayerInteraction::ScanTap() const {
     if (!Input::PointerWentDown() || IsWorldCovered()) return;
+    // Past whatever else of those layers stands in front, such as a visitor's head beside a
+    // giver's bubble: the button is drawn over everything, so that is where the player tapped.
+    constexpr size_t kMostHits = 16;
     const Ray ray = Camera::Main()->ScreenPointToRay(Input::PointerPosition());
-    const auto hit = Physics::Raycast(ray, clickRayDistance, TapLayers());
-    if (!hit) return;
-    if (IClickable* clickable = hit->collider->FindInParents<IClickable>()) clickable->OnClicked();
+    RayHit buffer[kMostHits];
+    for (const RayHit& hit : Physics::RaycastAll(buffer, ray, clickRayDistance, TapLayers())) {
+        if (IClickable* clickable = hit.collider->FindInParents<IClickable>()) {
+            clickable->OnClicked();
+            return;
+        }
+    }
 }
 
 void PlayerInteraction::ScanItems() {

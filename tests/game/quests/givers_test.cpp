@@ -176,6 +176,25 @@ TEST_F(GiversTest, AGiversButtonIsTappedFromAcrossTheCage) {
     EXPECT_EQ(StepName(), "fetch");
 }
 
+TEST_F(GiversTest, AGiversButtonIsTappedPastSomebodysHeadInFrontOfIt) {
+    LaunchAtQuest(0);
+    StandBefore(kChicken, 8);
+    ASSERT_TRUE(AwaitOffer(kChicken));
+    const Object& offer = Get(kChicken + "/~Offer");
+    hero.FollowCamera().ResetToForward(Flat(offer.Position() - hero.Position()));
+    Run(0.5);
+    const Vec3 eye = Camera::Main()->GetObject().Position();
+    // Where a visitor's head would take what he is handed, two thirds of the way there.
+    const Vec3 head = Lerp(eye, offer.Position(), 0.66f);
+    Spawn(
+        fmt::format("{{ layer: Slot, position: [{}, {}, {}], components: {{ SphereCollider: {{ "
+                    "radius: 0.4, isTrigger: true }} }} }}",
+                    head.x, head.y, head.z));
+    Step(2);
+    Tap(Vec2(Camera::Main()->WorldToScreenPoint(offer.Position())));
+    EXPECT_EQ(StepName(), "fetch");
+}
+
 // After every reward his paw is full, and a tap on the creature is how he accepts the next quest:
 // wherever on her a tap lands, the volume that takes what he holds out must not stand in its way.
 TEST_F(GiversTest, AGiverIsTappedAnywhereOnHerToAcceptWhileHisPawIsFull) {
