@@ -62,6 +62,16 @@ protected:
                      SignedAngle(kForward, -creature.Forward(), kUp));
         Step(3);
     }
+    /// In the first quest, from that far in front of her, once her button shows.
+    const Object& LookAtTheChickensOffer(float distance) {
+        LaunchAtQuest(0);
+        StandBefore(kChicken, distance);
+        EXPECT_TRUE(AwaitOffer(kChicken));
+        const Object& offer = Get(kChicken + "/~Offer");
+        hero.FollowCamera().ResetToForward(Flat(offer.Position() - hero.Position()));
+        Run(0.5);
+        return offer;
+    }
     void WalkThroughDoor(Vec3 from, float yaw) {
         hero.PlaceAt(from, yaw);
         SetKey(Key::W, true);
@@ -163,12 +173,7 @@ TEST_F(GiversTest, AButtonSlidOutFromUnderTheHudIsTappedWhereItIsDrawn) {
 
 // A button that is drawn can be tapped, however far off it is drawn.
 TEST_F(GiversTest, AGiversButtonIsTappedFromAcrossTheCage) {
-    LaunchAtQuest(0);
-    StandBefore(kChicken, 14);
-    ASSERT_TRUE(AwaitOffer(kChicken));
-    const Object& offer = Get(kChicken + "/~Offer");
-    hero.FollowCamera().ResetToForward(Flat(offer.Position() - hero.Position()));
-    Run(0.5);
+    const Object& offer = LookAtTheChickensOffer(14);
     const Vec3 at = Camera::Main()->WorldToScreenPoint(offer.Position());
     ASSERT_GT(Distance(Camera::Main()->GetObject().Position(), offer.Position()), 16);
     ASSERT_GT(at.z, 0);
@@ -177,12 +182,7 @@ TEST_F(GiversTest, AGiversButtonIsTappedFromAcrossTheCage) {
 }
 
 TEST_F(GiversTest, AGiversButtonIsTappedPastSomebodysHeadInFrontOfIt) {
-    LaunchAtQuest(0);
-    StandBefore(kChicken, 8);
-    ASSERT_TRUE(AwaitOffer(kChicken));
-    const Object& offer = Get(kChicken + "/~Offer");
-    hero.FollowCamera().ResetToForward(Flat(offer.Position() - hero.Position()));
-    Run(0.5);
+    const Object& offer = LookAtTheChickensOffer(8);
     const Vec3 eye = Camera::Main()->GetObject().Position();
     // Where a visitor's head would take what he is handed, two thirds of the way there.
     const Vec3 head = Lerp(eye, offer.Position(), 0.66f);
