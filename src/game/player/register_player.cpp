@@ -9,6 +9,7 @@
 #include "game/player/jxw_player.h"
 #include "game/player/knockout_manager.h"
 #include "game/player/melee_attack.h"
+#include "game/player/near_camera_hider.h"
 #include "game/player/player_interaction.h"
 #include "game/player/player_toilet_controller.h"
 
@@ -17,5 +18,5 @@ void RegisterPlayer() {
                              JXWCharacterController, JXWPlayer>();
     ComponentTypes::Register<ArmAimController, GazePitch, HandPlayer, MeleeAttack,
                              PlayerInteraction, PlayerToiletController>();
-    ComponentTypes::Register<HitVignetteEffect, KnockoutManager, PlayerHPBar>();
+    ComponentTypes::Register<HitVignetteEffect, KnockoutManager, NearCameraHider, PlayerHPBar>();
 }

@@ -261,6 +261,25 @@ TEST_F(HeroInThePark, TheCameraStaysOnHisSideOfEveryWallAndKeepsHimInView) {
                                                fmt::join(faults | std::views::take(30), "\n"));
 }
 
+TEST_F(HeroInThePark, HisModelIsHiddenOnlyWhileTheCameraIsPulledIntoHisHead) {
+    LaunchAtQuest(3);
+    Step(2);
+    const Renderer& fur = *Get("Player/Quilo/Model").FindInChildren<Renderer>();
+    const JXWCharacterCamera& camera = hero.FollowCamera();
+    const auto closeness = [&] {
+        return Distance(camera.GetObject().Position(), camera.FollowTransform()->Position());
+    };
+    // With his back to the bars, and then in the open middle of the cage.
+    hero.PlaceAt({-20, 0, -4.6f}, 180);
+    Step(3);
+    EXPECT_LT(closeness(), 0.35f);
+    EXPECT_FALSE(fur.IsEnabled());
+    hero.PlaceAt({-20, 0, -14}, 180);
+    Step(3);
+    EXPECT_GT(closeness(), 2);
+    EXPECT_TRUE(fur.IsEnabled());
+}
+
 TEST_F(HeroInThePark, TheCameraStopsAtAGiverBehindHimAndDoesNotLookOutFromInsideHer) {
     LaunchAtQuest(3);
     Step(2);
