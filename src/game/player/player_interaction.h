@@ -31,7 +31,7 @@ public:
     IInteractable* HighlightedItem() const { return highlightedItem; }
     /// Whether the give button would hand what he holds to somebody, rather than put it down.
     bool WouldGive() const;
-    /// What a tap on the screen meets first, which it then clicks if it can be clicked.
+    /// What a tap on the screen meets; the nearest of it that can be clicked is clicked.
     LayerMask TapLayers() const { return interactLayer | npcLayer; }
 
     /// Nothing happens with a full hand, or to an item that refuses. One that cannot be carried is
