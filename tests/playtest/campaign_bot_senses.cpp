@@ -47,7 +47,10 @@ bool Bot::StepChanged() const {
 }
 
 bool Bot::Matches(const ItemBase& item, std::string_view id) {
-    return item.ItemID == id || ItemBase::TagsMatch(item.ItemID, id);
+    // A tool that is used up, such as a gun that has fired all its shots, is no longer wanted: its
+    // button stays grey, as a player sees.
+    const bool spent = item.Ability() && !item.IsAbilityUsable();
+    return !spent && (item.ItemID == id || ItemBase::TagsMatch(item.ItemID, id));
 }
 
 ItemBase* Bot::NearestItem(std::string_view id) const {

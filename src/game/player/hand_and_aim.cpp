@@ -2,6 +2,7 @@
 
 #include "engine/physics/joint.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/solid.h"
 #include "game/core/math_lib.h"
 
 namespace {
@@ -49,6 +50,8 @@ void GazePitch::Describe(Fields& fields) {
     fields.Add("ownLevel", ownLevel);
     fields.Add("aimLayers", aimLayers);
     fields.Add("aimReach", aimReach);
+    fields.Add("nearLayers", nearLayers);
+    fields.Add("nearReach", nearReach);
 }
 
 void GazePitch::OnAfterFrame() {
@@ -56,19 +59,61 @@ void GazePitch::OnAfterFrame() {
     // his shoulder, is met, but never what is beside him.
     constexpr float kMostYaw = 35;
 
-    if (const std::optional<Vec3> aimed = AimedPoint()) {
-        const Object& parent = *GetObject().Parent();
-        const Vec3 look = Inverse(parent.Rotation()) * (*aimed - GetObject().Position());
-        const float pitch = std::clamp(-Elevation(Normalized(look)), ownRange.x, ownRange.y);
-        const float yaw = std::clamp(Degrees(std::atan2(look.x, look.z)), -kMostYaw, kMostYaw);
-        GetObject().SetLocalRotation(AngleAxis(yaw, kUp) * AngleAxis(pitch, kRight));
-        return;
-    }
+    // What lies beside him is in reach of his paws, and he may turn his head further for it.
+    constexpr float kMostNearYaw = 70;
+
+    if (const std::optional<Vec3> aimed = AimedPoint()) return LookAt(*aimed, kMostYaw);
     // Each side of the level on its own, so that the gaze can turn up faster than it turns down.
     const float camera = -Elevation(playerCamera->Forward());
     const float pitch = camera < 0 ? MathLib::Remap(0, cameraRange.x, ownLevel, ownRange.x, camera)
                                    : MathLib::Remap(0, cameraRange.y, ownLevel, ownRange.y, camera);
-    GetObject().SetLocalRotation(AngleAxis(pitch, kRight));
+    const Quat tilted = AngleAxis(pitch, kRight);
+    if (const std::optional<Vec3> near = NearPoint(tilted)) return LookAt(*near, kMostNearYaw);
+    GetObject().SetLocalRotation(tilted);
+}
+
+void GazePitch::LookAt(Vec3 point, float mostYaw) {
+    const Object& parent = *GetObject().Parent();
+    const Vec3 look = Inverse(parent.Rotation()) * (point - GetObject().Position());
+    const float pitch = std::clamp(-Elevation(Normalized(look)), ownRange.x, ownRange.y);
+    const float yaw = std::clamp(Degrees(std::atan2(look.x, look.z)), -mostYaw, mostYaw);
+    GetObject().SetLocalRotation(AngleAxis(yaw, kUp) * AngleAxis(pitch, kRight));
+}
+
+std::optional<Vec3> GazePitch::NearPoint(Quat rotation) const {
+    if (nearReach <= 0) return std::nullopt;
+    const Object& hero = GetObject().Root();
+    const Object& parent = *GetObject().Parent();
+    const Vec3 origin = GetObject().Position();
+    const auto own = [&](const Collider& collider) { return collider.GetObject().IsUnder(hero); };
+
+    // The tilted gaze already meets something, which is what he is looking at.
+    constexpr size_t kMostHits = 8;
+    RayHit hits[kMostHits];
+    const Ray gaze{origin, parent.Rotation() * rotation * kForward};
+    for (const RayHit& hit : Physics::RaycastAll(hits, gaze, aimReach, aimLayers)) {
+        if (!own(*hit.collider)) return std::nullopt;
+    }
+
+    // Behind abreast of him, it is too far round for a glance.
+    constexpr float kMostBehind = 0.2f;
+    constexpr size_t kMostNear = 16;
+    const Vec3 feet = parent.Position();
+    Collider* found[kMostNear];
+    std::optional<Vec3> nearest;
+    float nearestDistance = nearReach;
+    for (Collider* collider :
+         Physics::Overlap(found, Solid::Sphere(feet, nearReach), nearLayers, Triggers::Hit)) {
+        if (own(*collider)) continue;
+        const Vec3 middle = collider->GetObject().Position();
+        const float distance = Length(Flat(middle - feet));
+        if (distance >= nearestDistance || Dot(middle - feet, parent.Forward()) < -kMostBehind) {
+            continue;
+        }
+        nearestDistance = distance;
+        nearest = middle;
+    }
+    return nearest;
 }
 
 std::optional<Vec3> GazePitch::AimedPoint() const {

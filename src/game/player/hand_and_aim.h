@@ -44,7 +44,8 @@ private:
 
 /// Tilts the origin of the hero's rays with the camera, so that looking up reaches a hat and
 /// looking down the ground at his feet; left and right stay the way that he faces. Where the
-/// middle of the view rests on something that he could reach, it looks at that instead.
+/// middle of the view rests on something that he could reach, it looks at that instead; where
+/// that and the tilted gaze meet nothing, it glances at what lies close by in front of him.
 class GazePitch final : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -57,6 +58,10 @@ private:
     /// Where the middle of the view rests on something of `aimLayers` within `aimReach` of the
     /// gaze, that point; none otherwise.
     std::optional<Vec3> AimedPoint() const;
+    /// The middle of the nearest of `nearLayers` within `nearReach` of his feet and at most a
+    /// little behind abreast of him, when the gaze at `rotation` meets nothing of `aimLayers`.
+    std::optional<Vec3> NearPoint(Quat rotation) const;
+    void LookAt(Vec3 point, float mostYaw);
 
     Ref<Object> playerCamera;
     /// Degrees down. The camera's range up to the level is mapped onto its own range up to
@@ -69,4 +74,8 @@ private:
     /// on it, so that what a player aims the view at is what he looks at. Metres; none at 0.
     LayerMask aimLayers;
     float aimReach = 0;
+    /// What he glances at beside him, such as loose items: taking one that lies by his feet needs
+    /// no tilt of the view. Metres; none at 0.
+    LayerMask nearLayers;
+    float nearReach = 0;
 };

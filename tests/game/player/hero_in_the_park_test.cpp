@@ -94,6 +94,38 @@ TEST_F(HeroInThePark, WhatStandsInFrontOfHimLightsUpAtEveryTiltOfTheCamera) {
     }
 }
 
+TEST_F(HeroInThePark, ALooseItemBesideHimIsReachedWithoutTiltingTheView) {
+    LaunchAtQuest(3);
+    Report(Type2::StartQuest, "OldChicken");
+    Step(2);
+    ItemBase& rock = *Spawn("{ extends: items/rock }").Find<ItemBase>();
+    rock.PickupHandler()->Rb()->SetKinematic(true);
+    const Vec3 feet{-14, 0, -14.5f};
+    struct Spot {
+        float side, ahead;
+    };
+    for (const Spot spot :
+         {Spot{1.1f, 0}, Spot{-1.1f, 0.4f}, Spot{0.9f, 0.9f}, Spot{-0.6f, 1.2f}}) {
+        for (const float tilt : {-20, 0, 10}) {
+            rock.GetObject().SetPosition(feet + Vec3(spot.side, 0.12f, spot.ahead));
+            hero.PlaceAt(feet, 0);
+            Tilt(tilt);
+            EXPECT_EQ(hero.Interaction().HighlightedItem(), &rock)
+                << spot.side << " m aside and " << spot.ahead << " m ahead, the camera " << tilt
+                << " degrees down";
+        }
+    }
+
+    // What his gaze meets comes first: the door's lock in front of him, with the rock beside.
+    ItemBase* lock = Get("QuestPlaces/CageDoor").FindInChildren<ItemBase>();
+    ASSERT_NE(lock, nullptr);
+    const Vec3 before{lock->Position().x - 0.75f, 0, lock->Position().z};
+    rock.GetObject().SetPosition(before + Vec3(0, 0.12f, 0.9f));
+    hero.PlaceAt(before, 90);
+    Tilt(0);
+    EXPECT_EQ(hero.Interaction().HighlightedItem(), lock);
+}
+
 // However the camera looks at it, from a step to a couple of paces away: the aim dot on the hat,
 // which is all a player goes by, is enough.
 TEST_F(HeroInThePark, AHatThatTheAimDotRestsOnIsWhatHeTakes) {
