@@ -181,8 +181,8 @@ TEST_F(Fixtures, TheTapsButtonAnswersFromEverySide) {
     for (int degrees = 0; degrees < 360; degrees += 45) {
         const Vec3 away = Vec3(std::sin(Radians(degrees)), 0, std::cos(Radians(degrees)));
         hero.PlaceAt(button + away * 1.1f, static_cast<float>(degrees) + 180);
-        // As a player who has walked up to it: the camera has drawn back from whatever it was
-        // pulled in by where he came from.
+        // As a player who has walked up to it: the camera has caught up with him, which after a
+        // jump from the last side takes it a few frames.
         Run(1);
         TapKey(Key::E);
         Step(2);
