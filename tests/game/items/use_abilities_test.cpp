@@ -156,6 +156,16 @@ TEST_F(Photos, OfAVisitorCountOnlyWithOneInFrameAndInRange) {
     }
 }
 
+TEST_F(Photos, OfAVisitorCountWhenOnlyHisFaceIsInFrame) {
+    Demand({}, QuestConditionType2::TakePictureOfVisitor);
+    Take("items/camera");
+    const VisitorBrain& visitor = Victim({0, 0, 1.6f});
+    hero.AimAt(visitor.Position() + kUp * 1.6f);
+    Run(0.5);
+    Use(1.3);
+    EXPECT_EQ(Raised("TakePictureOfVisitor Camera"), 1);
+}
+
 TEST_F(Photos, OfAVisitorsItemAreRefusedUntilOneIsInFrameHoweverFar) {
     Demand(QuestConditionType::TakePictureWithVisitorItem, {});
     const NPCBody& body = Victim({0, 0, 13}).Body();

@@ -130,9 +130,14 @@ bool CameraAbility::IsInFrame(Vec3 point) const {
 }
 
 bool CameraAbility::IsVisitorInFrame() const {
+    // His feet, his middle or his face: a picture taken close up, or looking up at him, shows
+    // him though his feet are below it.
+    static constexpr float kHeights[] = {0, 0.9f, 1.6f};
     return AnyVisitor([this](const VisitorBrain& visitor) {
-        return Distance(visitor.Position(), Position()) <= visitorCaptureRange &&
-               IsInFrame(visitor.Position());
+        const Vec3 feet = visitor.Position();
+        return Distance(feet, Position()) <= visitorCaptureRange &&
+               std::ranges::any_of(kHeights,
+                                   [&](float height) { return IsInFrame(feet + kUp * height); });
     });
 }
 
