@@ -23,6 +23,7 @@ void JXWCharacterCamera::Describe(Fields& fields) {
     fields.Add("ObstructionCheckRadius", ObstructionCheckRadius);
     fields.Add("ObstructionLayers", ObstructionLayers);
     fields.Add("ObstructionSharpness", ObstructionSharpness);
+    fields.Add("CraneDistance", CraneDistance);
     fields.Add("IgnoredColliders", IgnoredColliders);
 }
 
@@ -49,9 +50,15 @@ void JXWCharacterCamera::UpdateWithInput(float deltaTime, float zoomInput, Vec2 
         return Lerp(from, to, BlendFactor(sharpness, deltaTime));
     };
 
+    // Rising over the hero takes a moment, and so does coming back down.
+    constexpr float kCraneSharpness = 6;
+
     const Vec2 signs(InvertX ? -1 : 1, InvertY ? -1 : 1);
-    const Quat rotation =
-        ease(Rotation(), Turn(rotationInput * signs * RotationSpeed), RotationSharpness);
+    const Quat look = ease(_lookRotation.value_or(Rotation()),
+                           Turn(rotationInput * signs * RotationSpeed), RotationSharpness);
+    _lookRotation = look;
+    _craneDegrees = ease(_craneDegrees, CraneDegrees(look), kCraneSharpness);
+    const Quat rotation = look * AngleAxis(_craneDegrees, kRight);
     Zoom(zoomInput);
     _currentFollowPosition =
         ease(_currentFollowPosition, followTransform->Position(), FollowingSharpness);
@@ -85,6 +92,30 @@ void JXWCharacterCamera::Zoom(float input) {
     if (input != 0 && _distanceIsObstructed) TargetDistance = _currentDistance;
     TargetDistance =
         std::clamp(TargetDistance + input * DistanceMovementSpeed, MinDistance, MaxDistance);
+}
+
+float JXWCharacterCamera::CraneDegrees(Quat rotation) const {
+    // Short of straight down, where the view would have no heading.
+    constexpr float kSteepest = 85;
+    constexpr float kStep = 10;
+
+    const float wanted = std::min(CraneDistance, TargetDistance);
+    if (wanted <= 0) return 0;
+    const float reach = FindObstruction(rotation).value_or(TargetDistance);
+    if (reach >= wanted) return 0;
+    const float pitch = -Degrees(std::asin(std::clamp((rotation * kForward).y, -1.0f, 1.0f)));
+    float best = 0;
+    float bestReach = reach;
+    for (float extra = kStep; pitch + extra <= kSteepest; extra += kStep) {
+        const float there =
+            FindObstruction(rotation * AngleAxis(extra, kRight)).value_or(TargetDistance);
+        if (there >= wanted) return extra;
+        if (there > bestReach) {
+            best = extra;
+            bestReach = there;
+        }
+    }
+    return best;
 }
 
 std::optional<float> JXWCharacterCamera::FindObstruction(Quat rotation) const {

@@ -34,6 +34,8 @@ private:
     Vec3 Offset(float distance) const;
     /// How far behind the follow point the first obstruction lies, looking out with that rotation.
     std::optional<float> FindObstruction(Quat rotation) const;
+    /// How much further down than `rotation` the camera must look to stand `CraneDistance` back.
+    float CraneDegrees(Quat rotation) const;
 
     Vec2 FollowPointFraming{0};
     float FollowingSharpness = 10000;
@@ -52,10 +54,16 @@ private:
     float ObstructionCheckRadius = 0.2f;
     LayerMask ObstructionLayers = LayerMask::All();
     float ObstructionSharpness = 10000;
+    /// Pulled in nearer than this, the camera rises and looks down over the hero instead, so that
+    /// with his back to bars or a wall he stays in sight. Metres; none at 0.
+    float CraneDistance = 0;
 
     Ref<Object> followTransform;
     bool _distanceIsObstructed = false;
     float _currentDistance = 0;
     float _targetVerticalAngle = 0;
     Vec3 _currentFollowPosition = kZero;
+    /// The rotation that the look input asks for, before the camera rises over the hero.
+    std::optional<Quat> _lookRotation;
+    float _craneDegrees = 0;
 };

@@ -293,23 +293,35 @@ TEST_F(HeroInThePark, TheCameraStaysOnHisSideOfEveryWallAndKeepsHimInView) {
                                                fmt::join(faults | std::views::take(30), "\n"));
 }
 
-TEST_F(HeroInThePark, HisModelIsHiddenOnlyWhileTheCameraIsPulledIntoHisHead) {
+// Backed up against the bars, the camera is pulled into his head at first, and then rises to look
+// down over him.
+TEST_F(HeroInThePark, WithHisBackToTheBarsTheCameraRisesOverHimAndHidesHimOnlyTillThen) {
     LaunchAtQuest(3);
     Step(2);
     const Renderer& fur = *Get("Player/Quilo/Model").FindInChildren<Renderer>();
     const JXWCharacterCamera& camera = hero.FollowCamera();
+    const Camera& lens = *camera.camera;
     const auto closeness = [&] {
         return Distance(camera.GetObject().Position(), camera.FollowTransform()->Position());
     };
-    // With his back to the bars, and then in the open middle of the cage.
+    const auto inView = [&] {
+        const Vec3 at = lens.WorldToViewportPoint(hero.Position() + kUp);
+        return at.z > 0.1f && at.x > 0 && at.x < 1 && at.y > 0 && at.y < 1;
+    };
     hero.PlaceAt({-20, 0, -4.6f}, 180);
-    Step(3);
+    Step(1);
     EXPECT_LT(closeness(), 0.35f);
     EXPECT_FALSE(fur.IsEnabled());
+    Run(1.5);
+    EXPECT_GT(closeness(), 1);
+    EXPECT_TRUE(fur.IsEnabled() && inView());
+
+    // And in the open, it comes back down behind him.
     hero.PlaceAt({-20, 0, -14}, 180);
-    Step(3);
+    Run(1.5);
     EXPECT_GT(closeness(), 2);
-    EXPECT_TRUE(fur.IsEnabled());
+    EXPECT_LT(PitchDown(camera.GetObject()), 5);
+    EXPECT_TRUE(fur.IsEnabled() && inView());
 }
 
 TEST_F(HeroInThePark, TheCameraStopsAtAGiverBehindHimAndDoesNotLookOutFromInsideHer) {
