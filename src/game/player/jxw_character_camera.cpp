@@ -104,6 +104,8 @@ float JXWCharacterCamera::CraneDegrees(Quat rotation) const {
     const float reach = FindObstruction(rotation).value_or(TargetDistance);
     if (reach >= wanted) return 0;
     const float pitch = -Degrees(std::asin(std::clamp((rotation * kForward).y, -1.0f, 1.0f)));
+    // Looking up, he aims at something, and the view must go where he looks.
+    if (pitch < 0) return 0;
     float best = 0;
     float bestReach = reach;
     for (float extra = kStep; pitch + extra <= kSteepest; extra += kStep) {

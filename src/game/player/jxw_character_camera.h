@@ -55,7 +55,7 @@ private:
     LayerMask ObstructionLayers = LayerMask::All();
     float ObstructionSharpness = 10000;
     /// Pulled in nearer than this, the camera rises and looks down over the hero instead, so that
-    /// with his back to bars or a wall he stays in sight. Metres; none at 0.
+    /// with his back to bars or a wall he stays in sight; not while he looks up. Metres; none at 0.
     float CraneDistance = 0;
 
     Ref<Object> followTransform;

@@ -315,6 +315,10 @@ TEST_F(HeroInThePark, WithHisBackToTheBarsTheCameraRisesOverHimAndHidesHimOnlyTi
     Run(1.5);
     EXPECT_GT(closeness(), 1);
     EXPECT_TRUE(fur.IsEnabled() && inView());
+    // Looking up at something, he sees what he looks at.
+    Tilt(-20);
+    Run(1);
+    EXPECT_LT(PitchDown(camera.GetObject()), -10);
 
     // And in the open, it comes back down behind him.
     hero.PlaceAt({-20, 0, -14}, 180);
