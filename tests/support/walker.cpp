@@ -2,7 +2,9 @@
 
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/display.h"
 #include "engine/platform/input.h"
+#include "engine/ui/ui.h"
 #include "game/core/ui_manager.h"
 #include "game/screens/ui_game_play.h"
 
@@ -148,7 +150,7 @@ bool Walker::Chase(const Ref<Component>& target, float within, double patience) 
 void Walker::Look(Vec2 pixels) {
     if (look.down && Length(look.at + pixels - look.home) > kLookReach) LiftLook();
     if (!look.down) {
-        look.home = look.at = Harness::CenterOf(UIManager::Ins().GetUI<UIGamePlay>().LookPad());
+        look.home = look.at = LookStart();
         Input::Post({PointerEvent::Type::Down, kLookFinger, look.at});
         look.down = true;
         Frame();
@@ -156,6 +158,20 @@ void Walker::Look(Vec2 pixels) {
     look.at += pixels;
     Input::Post({PointerEvent::Type::Move, kLookFinger, look.at});
     Frame();
+}
+
+Vec2 Walker::LookStart() {
+    // A finger that lands on what lies over the pad, such as the tap icon of an item beside him,
+    // presses that instead: it lands where the pad itself is bare, as a player's would.
+    const Component& pad = UIManager::Ins().GetUI<UIGamePlay>().LookPad();
+    const Vec2 middle = Harness::CenterOf(pad);
+    const float step = Display::Size().y * 0.2f;
+    for (const Vec2 offset : {Vec2(0, 0), Vec2(0, -step), Vec2(0, step), Vec2(-step, 0),
+                              Vec2(step, 0), Vec2(-step, -step), Vec2(step, -step)}) {
+        const Widget* touched = UI::Get().Router().WidgetAt(middle + offset);
+        if (touched && touched->GetObject().IsUnder(pad.GetObject())) return middle + offset;
+    }
+    return middle;
 }
 
 void Walker::LiftLook() {

@@ -35,6 +35,8 @@ public:
     /// again before it wanders off its pad.
     void Look(Vec2 pixels);
     void LiftLook();
+    /// Where on the look pad a finger lands that touches nothing else.
+    static Vec2 LookStart();
     /// Drags the look pad until `viewer` points at `point`, within `tolerance` degrees, or only
     /// turns it round to it without tilting it. False if it did not get there in `frames`.
     bool Aim(const Object& viewer, Vec3 point, int frames, float tolerance, bool tilts = true);
