@@ -9,6 +9,11 @@ inline float Remap(float inA, float inB, float outA, float outB, float value) {
     return Lerp(outA, outB, InverseLerp(inA, inB, value));
 }
 
+/// In degrees above the level, of a direction of length 1.
+inline float Elevation(Vec3 direction) {
+    return Degrees(std::asin(std::clamp(direction.y, -1.0f, 1.0f)));
+}
+
 inline float Square(float value) {
     return value * value;
 }

@@ -5,15 +5,6 @@
 #include "engine/physics/solid.h"
 #include "game/core/math_lib.h"
 
-namespace {
-
-/// In degrees above the level.
-float Elevation(Vec3 direction) {
-    return Degrees(std::asin(std::clamp(direction.y, -1.0f, 1.0f)));
-}
-
-}  // namespace
-
 void HandPlayer::Describe(Fields& fields) {
     fields.Require("rightHandPhysics", rightHandPhysics);
 }
@@ -39,7 +30,7 @@ Quat ArmAimController::AimRotation() {
     const Vec3 look = Inverse(armRoot->Parent()->Rotation()) * playerCamera->Forward();
     // Straight up or down there is no heading, and the last one stays.
     if (const Vec3 level = Normalized(Flat(look)); level != kZero) heading = level;
-    const float pitch = Radians(std::clamp(Elevation(look), -maxPitchDown, maxPitchUp));
+    const float pitch = Radians(std::clamp(MathLib::Elevation(look), -maxPitchDown, maxPitchUp));
     return LookRotation(heading * std::cos(pitch) + kUp * std::sin(pitch)) * rotationOffset;
 }
 
@@ -64,7 +55,7 @@ void GazePitch::OnAfterFrame() {
 
     if (const std::optional<Vec3> aimed = AimedPoint()) return LookAt(*aimed, kMostYaw);
     // Each side of the level on its own, so that the gaze can turn up faster than it turns down.
-    const float camera = -Elevation(playerCamera->Forward());
+    const float camera = -MathLib::Elevation(playerCamera->Forward());
     const float pitch = camera < 0 ? MathLib::Remap(0, cameraRange.x, ownLevel, ownRange.x, camera)
                                    : MathLib::Remap(0, cameraRange.y, ownLevel, ownRange.y, camera);
     const Quat tilted = AngleAxis(pitch, kRight);
@@ -75,7 +66,7 @@ void GazePitch::OnAfterFrame() {
 void GazePitch::LookAt(Vec3 point, float mostYaw) {
     const Object& parent = *GetObject().Parent();
     const Vec3 look = Inverse(parent.Rotation()) * (point - GetObject().Position());
-    const float pitch = std::clamp(-Elevation(Normalized(look)), ownRange.x, ownRange.y);
+    const float pitch = std::clamp(-MathLib::Elevation(Normalized(look)), ownRange.x, ownRange.y);
     const float yaw = std::clamp(Degrees(std::atan2(look.x, look.z)), -mostYaw, mostYaw);
     GetObject().SetLocalRotation(AngleAxis(yaw, kUp) * AngleAxis(pitch, kRight));
 }

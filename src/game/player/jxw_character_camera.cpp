@@ -2,6 +2,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "game/core/math_lib.h"
 
 void JXWCharacterCamera::Describe(Fields& fields) {
     fields.Add("Camera", camera);
@@ -100,12 +101,11 @@ float JXWCharacterCamera::CraneDegrees(Quat rotation) const {
     constexpr float kStep = 10;
 
     const float wanted = std::min(CraneDistance, TargetDistance);
-    if (wanted <= 0) return 0;
+    const float pitch = -MathLib::Elevation(rotation * kForward);
+    // Looking up, he aims at something, and the view must go where he looks.
+    if (wanted <= 0 || pitch < 0) return 0;
     const float reach = FindObstruction(rotation).value_or(TargetDistance);
     if (reach >= wanted) return 0;
-    const float pitch = -Degrees(std::asin(std::clamp((rotation * kForward).y, -1.0f, 1.0f)));
-    // Looking up, he aims at something, and the view must go where he looks.
-    if (pitch < 0) return 0;
     float best = 0;
     float bestReach = reach;
     for (float extra = kStep; pitch + extra <= kSteepest; extra += kStep) {

@@ -3,6 +3,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "game/core/math_lib.h"
 #include "game/core/quest_events.h"
 #include "game/npc/equipment_slot.h"
 #include "game/npc/npc_body.h"
@@ -15,7 +16,7 @@ namespace {
 
 /// In degrees below the level; negative looks up.
 float PitchDown(const Object& viewer) {
-    return -Degrees(std::asin(std::clamp(viewer.Forward().y, -1.0f, 1.0f)));
+    return -MathLib::Elevation(viewer.Forward());
 }
 
 class HeroInThePark : public QuestTest {
