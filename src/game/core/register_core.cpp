@@ -17,7 +17,7 @@
 void RegisterCore() {
     ComponentTypes::Register<AudioManager, DataManager, EventBus, ReferenceHandler>();
     ComponentTypes::Register<AutoRotate, BezierPath, BezierPathFollower, DebugActiveLogger,
-                             WaterFlowEffect>();
+                             KeepScreenSize, WaterFlowEffect>();
     ComponentTypes::Register<GameManager, LoadingScreen, LODObjectActivator, ShaderPrewarmLoader,
                              UIButton, UIManager, WorldCameraFollowManager>();
     Assets::Register<AudioDatabase, QuestRewardSO, QuestSO, QuestStepSO>();

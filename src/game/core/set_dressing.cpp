@@ -1,5 +1,6 @@
 #include "game/core/set_dressing.h"
 
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 
 void AutoRotate::Describe(Fields& fields) {
@@ -15,6 +16,17 @@ void AutoRotate::OnUpdate() {
     const Vec3 speed{rotateX ? speedX : 0, rotateY ? speedY : 0, rotateZ ? speedZ : 0};
     GetObject().SetLocalRotation(
         glm::normalize(GetObject().LocalRotation() * FromEuler(speed * Time::Delta())));
+}
+
+void KeepScreenSize::Describe(Fields& fields) {
+    fields.Add("fullSizeDistance", fullSizeDistance);
+}
+
+void KeepScreenSize::OnAfterFrame() {
+    const Camera* camera = Camera::Main();
+    if (!camera || fullSizeDistance <= 0) return;
+    const float distance = Distance(camera->Position(), GetObject().Position());
+    GetObject().SetLocalScale(baseScale * std::max(1.0f, distance / fullSizeDistance));
 }
 
 void WaterFlowEffect::Describe(Fields& fields) {

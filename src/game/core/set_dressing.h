@@ -16,6 +16,20 @@ private:
     float speedX = 90, speedY = 90, speedZ = 90;
 };
 
+/// Grows with its distance from the main camera beyond `fullSizeDistance`, so that from any farther
+/// off it looks as large as it does from there: a sign that has to be found across the park.
+class KeepScreenSize final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void OnCreate() override { baseScale = GetObject().LocalScale(); }
+    void OnAfterFrame() override;
+
+    float fullSizeDistance = 20;
+    Vec3 baseScale{1};
+};
+
 /// Scrolls one material of a renderer, in texture units a second.
 class WaterFlowEffect final : public Component {
 public:

@@ -1,9 +1,11 @@
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "game/core/event_bus.h"
 #include "game/core/game_utility.h"
 #include "game/core/math_lib.h"
 #include "game/core/player_zone.h"
 #include "game/core/set_dressing.h"
+#include "game/quests/arrow.h"
 #include "support/game_test.h"
 
 namespace {
@@ -101,6 +103,30 @@ children:
     pond.FindObject("Flow")->Destroy();
     Step();
     EXPECT_EQ(offset(), Vec2(0));
+}
+
+TEST_F(SceneServices, TheGuidanceArrowLooksNoSmallerFromAcrossTheParkThanFromNearby) {
+    const Camera& camera = *Spawn("{ components: { Camera: {} } }").Find<Camera>();
+    Object& arrow = Spawn("{ extends: quests/guidance_arrow }");
+    arrow.Find<Arrow>()->Open();
+    Run(1);
+    // In pixels, from its tip to the top of its mesh.
+    const auto height = [&](float distance) {
+        arrow.SetPosition({0, 0, distance});
+        Step(2);
+        float top = -1e9f, bottom = 1e9f;
+        for (const Ref<Renderer>& part : arrow.FindAllInChildren<Renderer>()) {
+            const Bounds box = part->WorldBounds();
+            top = std::max(top, camera.WorldToScreenPoint(box.max).y);
+            bottom = std::min(bottom, camera.WorldToScreenPoint(box.min).y);
+        }
+        return top - bottom;
+    };
+    const float near = height(6);
+    const float atFullSize = height(15);
+    EXPECT_GT(near, atFullSize * 1.5f);
+    EXPECT_GT(atFullSize, 50);
+    for (const float far : {40.0f, 90.0f}) EXPECT_NEAR(height(far), atFullSize, atFullSize * 0.1f);
 }
 
 TEST(GameUtility, CurrencyLosesOnlyTheZerosOfItsDecimals) {

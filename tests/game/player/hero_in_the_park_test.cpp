@@ -127,6 +127,26 @@ TEST_F(HeroInThePark, ALooseItemBesideHimIsReachedWithoutTiltingTheView) {
     EXPECT_EQ(hero.Interaction().HighlightedItem(), lock);
 }
 
+// The opened leaf lies back along the bars, so that walking along them outside takes him into the
+// doorway and not into a corner between the leaf and the bars.
+TEST_F(HeroInThePark, OutsideTheBarsHeWalksAlongThemIntoTheOpenedCageDoorway) {
+    LaunchAtQuest(4);
+    Step(2);
+    constexpr float kBars = -9;
+    hero.PlaceAt({kBars + 0.8f, 0, -8}, 180);
+    SetKey(Key::W, true);
+    const bool reached = RunUntil([&] { return hero.Position().z < -15; }, 4);
+    SetKey(Key::W, false);
+    EXPECT_TRUE(reached) << "stopped at z " << hero.Position().z;
+    // Round a visitor who may stand by the bars, not round a leaf that sticks out across the way.
+    EXPECT_LT(hero.Position().x, kBars + 2.4f);
+
+    hero.PlaceAt(hero.Position(), 270);
+    SetKey(Key::W, true);
+    EXPECT_TRUE(RunUntil([&] { return hero.Position().x < kBars - 1.5f; }, 2));
+    SetKey(Key::W, false);
+}
+
 // However the camera looks at it, from a step to a couple of paces away: the aim dot on the hat,
 // which is all a player goes by, is enough.
 TEST_F(HeroInThePark, AHatThatTheAimDotRestsOnIsWhatHeTakes) {

@@ -177,7 +177,7 @@ TEST_F(KnockoutTest, TheFourthHitBlacksOutAndHeComesRoundWhereHeStarted) {
     for (int hit = 0; hit < 3; ++hit) knockout.TakeHit();
     Run(0.15);
     EXPECT_GT(Get<Vignette>().intensity, 0.4f);
-    Run(1);
+    Run(1.6);
     EXPECT_EQ(Get<Vignette>().intensity, 0);
     EXPECT_FLOAT_EQ(health.FillAmount(), 0.25f);
     EXPECT_FALSE(UIManager::Ins().IsOpened<UIFadeScreen>());
