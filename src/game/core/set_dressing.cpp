@@ -20,13 +20,14 @@ void AutoRotate::OnUpdate() {
 
 void KeepScreenSize::Describe(Fields& fields) {
     fields.Add("fullSizeDistance", fullSizeDistance);
+    fields.Add("nearDistance", nearDistance);
 }
 
 void KeepScreenSize::OnAfterFrame() {
     const Camera* camera = Camera::Main();
     if (!camera || fullSizeDistance <= 0) return;
     const float distance = Distance(camera->Position(), GetObject().Position());
-    GetObject().SetLocalScale(baseScale * std::max(1.0f, distance / fullSizeDistance));
+    GetObject().SetLocalScale(baseScale * std::max(distance, nearDistance) / fullSizeDistance);
 }
 
 void WaterFlowEffect::Describe(Fields& fields) {

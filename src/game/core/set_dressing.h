@@ -16,8 +16,9 @@ private:
     float speedX = 90, speedY = 90, speedZ = 90;
 };
 
-/// Grows with its distance from the main camera beyond `fullSizeDistance`, so that from any farther
-/// off it looks as large as it does from there: a sign that has to be found across the park.
+/// Keeps on screen the size that it would have `fullSizeDistance` from the main camera, however far
+/// off it is, and from `nearDistance` in grows as anything else does: a sign that has to be found
+/// across the park, and that must not fill the view when the camera passes close to it.
 class KeepScreenSize final : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -26,7 +27,8 @@ private:
     void OnCreate() override { baseScale = GetObject().LocalScale(); }
     void OnAfterFrame() override;
 
-    float fullSizeDistance = 20;
+    float fullSizeDistance = 15;
+    float nearDistance = 15;
     Vec3 baseScale{1};
 };
 

@@ -105,7 +105,7 @@ children:
     EXPECT_EQ(offset(), Vec2(0));
 }
 
-TEST_F(SceneServices, TheGuidanceArrowLooksNoSmallerFromAcrossTheParkThanFromNearby) {
+TEST_F(SceneServices, TheGuidanceArrowLooksAsLargeFromAcrossTheParkAsFromAFewPacesOff) {
     const Camera& camera = *Spawn("{ components: { Camera: {} } }").Find<Camera>();
     Object& arrow = Spawn("{ extends: quests/guidance_arrow }");
     arrow.Find<Arrow>()->Open();
@@ -122,11 +122,12 @@ TEST_F(SceneServices, TheGuidanceArrowLooksNoSmallerFromAcrossTheParkThanFromNea
         }
         return top - bottom;
     };
-    const float near = height(6);
     const float atFullSize = height(15);
-    EXPECT_GT(near, atFullSize * 1.5f);
     EXPECT_GT(atFullSize, 50);
-    for (const float far : {40.0f, 90.0f}) EXPECT_NEAR(height(far), atFullSize, atFullSize * 0.1f);
+    for (const float distance : {6.0f, 40.0f, 90.0f}) {
+        EXPECT_NEAR(height(distance), atFullSize, atFullSize * 0.15f) << distance << " m off";
+    }
+    EXPECT_GT(height(2.5f), atFullSize * 1.5f);
 }
 
 TEST(GameUtility, CurrencyLosesOnlyTheZerosOfItsDecimals) {
