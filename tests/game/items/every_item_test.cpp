@@ -33,6 +33,8 @@ protected:
 
         if (!item) item = Rent(path);
         Regain(*item);
+        // Away from the visitor, or E would hand it to him.
+        hero.AimAt({0, 2, -12});
         TapKey(Key::E);
         ASSERT_EQ(hero.HeldItem(), nullptr);
         EXPECT_TRUE(isInsect || !item->Find<RigidBody>()->IsKinematic());

@@ -53,9 +53,13 @@ TEST_F(HeroInThePark, WhatStandsInFrontOfHimLightsUpAtEveryTiltOfTheCamera) {
     Step(2);
     ItemBase* lock = Get("QuestPlaces/CageDoor").FindInChildren<ItemBase>();
     ASSERT_NE(lock, nullptr);
-    // Up against the door, and a pace back from it.
-    for (const float back : {0.75f, 1.4f}) {
-        for (const float tilt : {-35, -20, -10, 0, 10, 20, 35, 50, 65}) {
+    // Up against the door and a pace back from it, at every tilt; and at the tilts of a walk, from
+    // where a player who walks up to it stops.
+    const std::vector<float> everyTilt{-35, -20, -10, 0, 10, 20, 35, 50, 65};
+    const std::pair<float, std::vector<float>> spots[] = {
+        {0.75f, everyTilt}, {1.4f, everyTilt}, {2.8f, {-10, 0, 10, 20, 35}}};
+    for (const auto& [back, tilts] : spots) {
+        for (const float tilt : tilts) {
             hero.PlaceAt({lock->Position().x - back, 0, lock->Position().z}, 90);
             Tilt(tilt);
             EXPECT_EQ(hero.Interaction().HighlightedItem(), lock)
@@ -148,26 +152,38 @@ TEST_F(HeroInThePark, OutsideTheBarsHeWalksAlongThemIntoTheOpenedCageDoorway) {
 }
 
 // However the camera looks at it, from a step to a couple of paces away: the aim dot on the hat,
-// which is all a player goes by, is enough.
+// or a little beside it as a walking head bobs, which is all a player goes by, is enough.
 TEST_F(HeroInThePark, AHatThatTheAimDotRestsOnIsWhatHeTakes) {
     LaunchAtQuest(3);
     NPCBody& person = SpawnPerson(*this, {-14, 0, -12.8f});
     person.GetObject().SetRotation(AngleAxis(180, kUp));
     Step(30);
+    struct Aim {
+        float away, zoom;
+        Vec3 beside;
+    };
+    std::vector<Aim> aims;
     for (const float away : {1.2f, 1.8f, 2.4f}) {
-        for (const float zoom : {-3.0f, 0.0f, 3.0f}) {
-            ItemBase& hat = *Spawn("{ extends: items/hat }").Find<ItemBase>();
-            ASSERT_TRUE(person.GetEquipmentSlot(EquipmentSlotType::Head)->TryEquip(hat));
-            Step(60);
-            hero.PlaceAt({-14, 0, -12.8f - away}, 0);
-            hero.FollowCamera().UpdateWithInput(1, zoom, Vec2(0));
-            hero.AimAt(hat.Position());
-            TapKey(Key::E);
-            EXPECT_EQ(hero.HeldItem(), &hat) << away << " m away, zoomed by " << zoom;
-            hero.Interaction().OnDropButton();
-            person.ReturnAllEquipmentToPool();
-            hat.GetObject().SetActive(false);
+        for (const float zoom : {-3.0f, 0.0f, 3.0f}) aims.push_back({away, zoom, kZero});
+    }
+    for (const float away : {1.2f, 2.4f}) {
+        for (const Vec3 beside : {Vec3(0.38f, 0.15f, 0), Vec3(-0.3f, -0.25f, 0)}) {
+            aims.push_back({away, 0, beside});
         }
+    }
+    for (const auto& [away, zoom, beside] : aims) {
+        ItemBase& hat = *Spawn("{ extends: items/hat }").Find<ItemBase>();
+        ASSERT_TRUE(person.GetEquipmentSlot(EquipmentSlotType::Head)->TryEquip(hat));
+        Step(60);
+        hero.PlaceAt({-14, 0, -12.8f - away}, 0);
+        hero.FollowCamera().UpdateWithInput(1, zoom, Vec2(0));
+        hero.AimAt(hat.Position() + beside);
+        TapKey(Key::E);
+        EXPECT_EQ(hero.HeldItem(), &hat)
+            << away << " m away, zoomed by " << zoom << ", " << Length(beside) << " m off it";
+        hero.Interaction().OnDropButton();
+        person.ReturnAllEquipmentToPool();
+        hat.GetObject().SetActive(false);
     }
 }
 
