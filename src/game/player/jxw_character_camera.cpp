@@ -25,6 +25,7 @@ void JXWCharacterCamera::Describe(Fields& fields) {
     fields.Add("ObstructionLayers", ObstructionLayers);
     fields.Add("ObstructionSharpness", ObstructionSharpness);
     fields.Add("CraneDistance", CraneDistance);
+    fields.Add("GroundClearance", GroundClearance);
     fields.Add("IgnoredColliders", IgnoredColliders);
 }
 
@@ -37,7 +38,7 @@ void JXWCharacterCamera::OnCreate() {
 void JXWCharacterCamera::SetFollowTransform(Object& target) {
     followTransform = target;
     PlanarDirection = target.Forward();
-    _currentFollowPosition = target.Position();
+    _pivot = _currentFollowPosition = target.Position();
 }
 
 void JXWCharacterCamera::ResetToForward(Vec3 forward) {
@@ -63,13 +64,15 @@ void JXWCharacterCamera::UpdateWithInput(float deltaTime, float zoomInput, Vec2 
     Zoom(zoomInput);
     _currentFollowPosition =
         ease(_currentFollowPosition, followTransform->Position(), FollowingSharpness);
+    _pivot = _currentFollowPosition;
+    _pivot += followTransform->Up() * RiseOverGround(rotation);
 
     const std::optional<float> obstruction = FindObstruction(rotation);
     _distanceIsObstructed = obstruction.has_value();
     _currentDistance = obstruction
                            ? ease(_currentDistance, *obstruction, ObstructionSharpness)
                            : ease(_currentDistance, TargetDistance, DistanceMovementSharpness);
-    GetObject().SetPose(_currentFollowPosition + rotation * Offset(_currentDistance), rotation);
+    GetObject().SetPose(_pivot + rotation * Offset(_currentDistance), rotation);
 }
 
 Vec3 JXWCharacterCamera::Offset(float distance) const {
@@ -120,17 +123,54 @@ float JXWCharacterCamera::CraneDegrees(Quat rotation) const {
     return best;
 }
 
-std::optional<float> JXWCharacterCamera::FindObstruction(Quat rotation) const {
-    const Vec3 away = rotation * Offset(TargetDistance);
-    const float length = Length(away);
-    if (length <= 0) return std::nullopt;
+float JXWCharacterCamera::RiseOverGround(Quat rotation) const {
+    const Object* hero = followTransform->Parent();
+    if (GroundClearance <= 0 || !hero) return 0;
+    const Vec3 up = followTransform->Up();
+    // At the distance that it has come to, as pulled in by a wall it needs no rise to keep him in
+    // view; it settles out to the whole distance over a few frames as the ground lets it.
+    const float below = -Dot(rotation * Offset(_currentDistance), up);
+    const float overFeet = Dot(_currentFollowPosition - hero->Position(), up);
+    const float wanted = below - (overFeet - GroundClearance);
+    if (wanted <= 0) return 0;
+    // Never up through a roof or a canopy over him.
     RayHit buffer[MaxObstructions];
-    for (const RayHit& hit : Physics::SphereCastAll(buffer, {_currentFollowPosition, away / length},
-                                                    ObstructionCheckRadius, length,
-                                                    ObstructionLayers, Triggers::Ignore)) {
-        if (hit.distance > 0 && std::ranges::count(IgnoredColliders, hit.collider) == 0) {
-            return hit.distance / length * TargetDistance;
+    float rise = wanted;
+    for (const RayHit& hit :
+         Physics::SphereCastAll(buffer, {_currentFollowPosition, up}, ObstructionCheckRadius,
+                                wanted, ObstructionLayers, Triggers::Ignore)) {
+        if (std::ranges::count(IgnoredColliders, hit.collider) == 0) {
+            rise = std::min(rise, hit.distance);
         }
     }
-    return std::nullopt;
+    return rise;
+}
+
+std::optional<float> JXWCharacterCamera::FindObstruction(Quat rotation) const {
+    const Vec3 end = _pivot + rotation * Offset(TargetDistance);
+    // The share of the way from `from` to the end at which something stands in it.
+    const auto blockedAt = [&](Vec3 from) -> std::optional<float> {
+        const Vec3 away = end - from;
+        const float length = Length(away);
+        if (length <= 0) return std::nullopt;
+        RayHit buffer[MaxObstructions];
+        for (const RayHit& hit :
+             Physics::SphereCastAll(buffer, {from, away / length}, ObstructionCheckRadius, length,
+                                    ObstructionLayers, Triggers::Ignore)) {
+            if (hit.distance > 0 && std::ranges::count(IgnoredColliders, hit.collider) == 0) {
+                return hit.distance / length;
+            }
+        }
+        return std::nullopt;
+    };
+    std::optional<float> share = blockedAt(_pivot);
+    // From a risen pivot the way may pass over a hedge that stands between the camera and him; at
+    // the same share of the way from the pivot, the camera is over what stood in it.
+    if (_pivot != _currentFollowPosition) {
+        if (const std::optional<float> low = blockedAt(_currentFollowPosition)) {
+            share = std::min(share.value_or(1.0f), *low);
+        }
+    }
+    if (!share) return std::nullopt;
+    return *share * TargetDistance;
 }

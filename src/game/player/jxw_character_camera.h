@@ -36,6 +36,8 @@ private:
     std::optional<float> FindObstruction(Quat rotation) const;
     /// How much further down than `rotation` the camera must look to stand `CraneDistance` back.
     float CraneDegrees(Quat rotation) const;
+    /// How far the point that the camera turns about rises over the follow point at `rotation`.
+    float RiseOverGround(Quat rotation) const;
 
     Vec2 FollowPointFraming{0};
     float FollowingSharpness = 10000;
@@ -57,12 +59,18 @@ private:
     /// Pulled in nearer than this, the camera rises and looks down over the hero instead, so that
     /// with his back to bars or a wall he stays in sight; not while he looks up. Metres; none at 0.
     float CraneDistance = 0;
+    /// Looking up, the camera would sink into the ground under him and be pulled in against the
+    /// back of his head; the point that it turns about rises instead, so that it stays this far
+    /// over the level of his feet, and he sits low in the view. Metres; none at 0.
+    float GroundClearance = 0;
 
     Ref<Object> followTransform;
     bool _distanceIsObstructed = false;
     float _currentDistance = 0;
     float _targetVerticalAngle = 0;
     Vec3 _currentFollowPosition = kZero;
+    /// What the camera turns about and searches for obstructions from: the follow point, risen.
+    Vec3 _pivot = kZero;
     /// The rotation that the look input asks for, before the camera rises over the hero.
     std::optional<Quat> _lookRotation;
     float _craneDegrees = 0;

@@ -330,6 +330,31 @@ TEST_F(HeroInThePark, TheCameraStaysOnHisSideOfEveryWallAndKeepsHimInView) {
                                                fmt::join(faults | std::views::take(30), "\n"));
 }
 
+// Looking up at a hat on the open plaza, the camera keeps its distance, over the ground, with him
+// at the foot of the view rather than his head across it.
+TEST_F(HeroInThePark, LookingUpTheCameraStaysBackWithHimLowInTheView) {
+    LaunchAtQuest(5);
+    Step(2);
+    hero.PlaceAt({4, 0, -6}, 0);
+    const JXWCharacterCamera& camera = hero.FollowCamera();
+    const Camera& lens = *camera.camera;
+    const auto head = [&] {
+        return lens.WorldToViewportPoint(camera.FollowTransform()->Position()).y;
+    };
+    Tilt(0);
+    const float level = head();
+    for (const float tilt : {-20, -35}) {
+        Tilt(tilt);
+        Step(30);
+        const Vec3 eye = camera.GetObject().Position();
+        EXPECT_GT(eye.y, 0.3f) << tilt;
+        EXPECT_GT(Length(Flat(eye - camera.FollowTransform()->Position())), 3.3f)
+            << "tilted " << tilt;
+        EXPECT_GT(head(), 0.02f) << "tilted " << tilt;
+        EXPECT_LT(head(), level) << "tilted " << tilt;
+    }
+}
+
 // Backed up against the bars, the camera is pulled into his head at first, and then rises to look
 // down over him.
 TEST_F(HeroInThePark, WithHisBackToTheBarsTheCameraRisesOverHimAndHidesHimOnlyTillThen) {
