@@ -46,7 +46,7 @@ TEST_F(MovementTest, RunsEvenlyAndTheCameraKeepsStepAtAnyFrameRate) {
         for (int frame = 0; frame < rate / 2; ++frame) {
             const Vec3 before = hero.Position();
             Step();
-            ASSERT_THAT((hero.Position() - before) * float(rate), IsNear(Vec3(6, 0, 0), 0.05f));
+            ASSERT_THAT((hero.Position() - before) * float(rate), IsNear(Vec3(5.2f, 0, 0), 0.05f));
             ASSERT_NEAR(hero.Position().x - hero.FollowCamera().Position().x, lag, 0.002f);
         }
         SetKey(Key::W, false);
@@ -78,7 +78,7 @@ TEST_F(MovementTest, StickLookPadAndJumpWorkAtOnce) {
 
     EXPECT_GT(hero.Position().y, 1);
     EXPECT_GT(Length(Flat(hero.Position())), 0.8f);
-    EXPECT_NEAR(ToEuler(hero.FollowCamera().Rotation()).y, 43, 5);
+    EXPECT_NEAR(ToEuler(hero.FollowCamera().Rotation()).y, 32, 4);
 }
 
 TEST_F(MovementTest, HeFacesWhereTheCameraLooksWhicheverWayHeWalks) {

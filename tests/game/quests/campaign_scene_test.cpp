@@ -172,6 +172,8 @@ TEST_F(CampaignByHand, TheBarnsDoorsGoWithItsPadlock) {
     Report(Type2::StartQuest, "OldChicken");
     Use("QuestPlaces/Barn", {8, 0, 30});
     EXPECT_EQ(StepName(), "quests/20_helmet/fetch");
+    // Straight at the doorway, wherever the padlock had turned him.
+    hero.PlaceAt({8, 0, 30}, 0);
     SetKey(Key::W, true);
     EXPECT_TRUE(RunUntil([&] { return hero.Position().z > 33; }, 3));
 }
