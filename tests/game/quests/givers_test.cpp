@@ -526,6 +526,11 @@ TEST_F(GiversTest, TheChickenRoamsFromHerLastDeliveryOnAndKeepsHerKeepsakes) {
     const Vec3 pen = chicken.Position();
     EXPECT_TRUE(Get("Givers/Keepsakes/Bottle").IsActive());
     EXPECT_FALSE(Get("Givers/Keepsakes/Helmet").IsActive());
+    // The hat she wears, on her head wherever she goes.
+    const Object& hat = Get("Givers/OldChicken/Model/~Head/Hat");
+    EXPECT_TRUE(hat.IsActive());
+    EXPECT_GT(hat.Position().y, 1);
+    EXPECT_LT(Distance(Flat(hat.Position()), Flat(chicken.Position())), 0.5f);
     SkipTo("bring");
     StandBefore(kChicken, 2.3f);
     hero.Hold("items/food").ItemID = "Helmet";
