@@ -7,6 +7,7 @@
 #include "engine/scene/pool.h"
 #include "game/items/item_base.h"
 #include "game/people/visitors/visitor_spawner.h"
+#include "game/player/jxw_character_camera.h"
 #include "game/player/player_interaction.h"
 #include "support/carryables.h"
 
@@ -275,7 +276,10 @@ bool Soak::StandBy(Vec3 target, float distance) {
     const std::optional<Vec3> ground =
         Navigation::SamplePosition(Flat(target) + side * distance, 1);
     if (!ground || !IsInPark(*ground)) return false;
-    hero->Find<CharacterMotor>()->Teleport(*ground, LookRotation(Flat(target - *ground)));
+    const Vec3 facing = Flat(target - *ground);
+    hero->Find<CharacterMotor>()->Teleport(*ground, LookRotation(facing));
+    // He faces where the camera looks, so the camera is turned too.
+    if (auto* camera = Scene::FindFirst<JXWCharacterCamera>()) camera->ResetToForward(facing);
     game.Step(2);
     return true;
 }
