@@ -4,6 +4,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/solid.h"
 #include "game/core/math_lib.h"
+#include "game/items/item_base.h"
 
 void HandPlayer::Describe(Fields& fields) {
     fields.Require("rightHandPhysics", rightHandPhysics);
@@ -96,6 +97,9 @@ std::optional<Vec3> GazePitch::NearPoint(Quat rotation) const {
     for (Collider* collider :
          Physics::Overlap(found, Solid::Sphere(feet, nearReach), nearLayers, Triggers::Hit)) {
         if (own(*collider)) continue;
+        // Only what lies loose: a button, a lock or a dispenser is worked on purpose, by aiming.
+        const ItemBase* item = collider->FindInParents<ItemBase>();
+        if (!item || !item->IsPickable() || item->IsEquipped()) continue;
         const Vec3 middle = collider->GetObject().Position();
         const float distance = Length(Flat(middle - feet));
         if (distance >= nearestDistance || Dot(middle - feet, parent.Forward()) < -kMostBehind) {

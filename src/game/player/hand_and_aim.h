@@ -58,8 +58,9 @@ private:
     /// Where the middle of the view rests on something of `aimLayers` within `aimReach` of the
     /// gaze, that point; none otherwise.
     std::optional<Vec3> AimedPoint() const;
-    /// The middle of the nearest of `nearLayers` within `nearReach` of his feet and at most a
-    /// little behind abreast of him, when the gaze at `rotation` meets nothing of `aimLayers`.
+    /// The middle of the nearest loose item on `nearLayers` within `nearReach` of his feet and at
+    /// most a little behind abreast of him, when the gaze at `rotation` meets nothing of
+    /// `aimLayers`.
     std::optional<Vec3> NearPoint(Quat rotation) const;
     void LookAt(Vec3 point, float mostYaw);
 

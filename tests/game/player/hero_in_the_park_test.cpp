@@ -129,6 +129,14 @@ TEST_F(HeroInThePark, ALooseItemBesideHimIsReachedWithoutTiltingTheView) {
     hero.PlaceAt(before, 90);
     Tilt(0);
     EXPECT_EQ(hero.Interaction().HighlightedItem(), lock);
+
+    // A dispenser beside him is worked by aiming at it, never by a glance: E for something else
+    // must not buy an ad.
+    rock.GetObject().SetActive(false);
+    const Vec3 dispenser = Get("Fixtures/CageDispenser").Position();
+    hero.PlaceAt(dispenser + Vec3(-1.1f, 0, -0.3f), 0);
+    Tilt(0);
+    EXPECT_EQ(hero.Interaction().HighlightedItem(), nullptr);
 }
 
 // The opened leaf lies back along the bars, so that walking along them outside takes him into the
