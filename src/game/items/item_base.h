@@ -43,6 +43,8 @@ public:
     bool WasEverPickedUp() const { return _wasEverPickedUp; }
     bool IsEquipped() const override { return _isEquipped; }
     void SetEquipped(bool value) { _isEquipped = value; }
+    /// Whether the guidance arrow has picked it as the mission's target.
+    bool IsGuidedTo() const;
 
     /// Whether a rollback zone may move it now.
     virtual bool CanRespawn() const;
@@ -79,7 +81,6 @@ protected:
     void SetOutline(bool state, bool isGuiding);
 
 private:
-    bool IsGuidedTo() const;
     void ReportInteraction() const;
 
     Vec3 arrowOffset = kZero;

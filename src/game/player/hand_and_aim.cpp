@@ -94,6 +94,7 @@ std::optional<Vec3> GazePitch::NearPoint(Quat rotation) const {
     Collider* found[kMostNear];
     std::optional<Vec3> nearest;
     float nearestDistance = nearReach;
+    bool nearestIsGuided = false;
     for (Collider* collider :
          Physics::Overlap(found, Solid::Sphere(feet, nearReach), nearLayers, Triggers::Hit)) {
         if (own(*collider)) continue;
@@ -102,11 +103,14 @@ std::optional<Vec3> GazePitch::NearPoint(Quat rotation) const {
         if (!item || !item->IsPickable() || item->IsEquipped()) continue;
         const Vec3 middle = collider->GetObject().Position();
         const float distance = Length(Flat(middle - feet));
-        if (distance >= nearestDistance || Dot(middle - feet, parent.Forward()) < -kMostBehind) {
-            continue;
-        }
+        if (Dot(middle - feet, parent.Forward()) < -kMostBehind) continue;
+        // What the mission points at comes before anything nearer that lies beside it.
+        const bool isGuided = item->IsGuidedTo();
+        if (nearestIsGuided && !isGuided) continue;
+        if (distance >= nearestDistance && isGuided == nearestIsGuided) continue;
         nearestDistance = distance;
         nearest = middle;
+        nearestIsGuided = isGuided;
     }
     return nearest;
 }

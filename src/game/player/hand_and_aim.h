@@ -59,8 +59,8 @@ private:
     /// gaze, that point; none otherwise.
     std::optional<Vec3> AimedPoint() const;
     /// The middle of the nearest loose item on `nearLayers` within `nearReach` of his feet and at
-    /// most a little behind abreast of him, when the gaze at `rotation` meets nothing of
-    /// `aimLayers`.
+    /// most a little behind abreast of him, the one that the guidance points at first, when the
+    /// gaze at `rotation` meets nothing of `aimLayers`.
     std::optional<Vec3> NearPoint(Quat rotation) const;
     void LookAt(Vec3 point, float mostYaw);
 

@@ -9,6 +9,7 @@
 #include "game/npc/npc_body.h"
 #include "game/npc/npc_brain.h"
 #include "game/npc/person_fixture.h"
+#include "game/quests/proximity_guidance_system.h"
 #include "game/quests/quest_test.h"
 #include "support/hero.h"
 
@@ -137,6 +138,26 @@ TEST_F(HeroInThePark, ALooseItemBesideHimIsReachedWithoutTiltingTheView) {
     hero.PlaceAt(dispenser + Vec3(-1.1f, 0, -0.3f), 0);
     Tilt(0);
     EXPECT_EQ(hero.Interaction().HighlightedItem(), nullptr);
+}
+
+// Of two loose items beside him, the one that the mission points at is the one he takes.
+TEST_F(HeroInThePark, OfTwoLooseItemsBesideHimTheMissionsComesFirst) {
+    LaunchAtQuest(0);
+    Report(Type2::StartQuest, "OldChicken");
+    ASSERT_TRUE(RunUntil([] { return ProximityGuidanceSystem::Ins().LockedHighlightItem(); }, 3));
+    auto* food = dynamic_cast<ItemBase*>(ProximityGuidanceSystem::Ins().LockedHighlightItem());
+    ASSERT_NE(food, nullptr);
+    food->PickupHandler()->Rb()->SetKinematic(true);
+    const Vec3 feet = Flat(food->Position()) + Vec3(-1.2f, 0, 0);
+    ItemBase& rock = *Spawn("{ extends: items/rock }").Find<ItemBase>();
+    rock.PickupHandler()->Rb()->SetKinematic(true);
+    rock.GetObject().SetPosition(feet + Vec3(-1, 0.12f, 0));
+    // Between them, the rock the nearer, and looking past both, so that his gaze meets neither.
+    hero.PlaceAt(feet, 0);
+    Tilt(0);
+    EXPECT_EQ(hero.Interaction().HighlightedItem(), food);
+    TapKey(Key::E);
+    EXPECT_EQ(hero.HeldItem(), food);
 }
 
 // The opened leaf lies back along the bars, so that walking along them outside takes him into the
