@@ -64,6 +64,18 @@ TEST_F(VisitorRoutineTest, AWalkerWhosePointIsDestroyedIdles) {
     EXPECT_TRUE(IsIn<VisitorIdleState>(visitor));
 }
 
+// Thrown far off the mesh, into a pond or over a hedge, he finds his way back to it and walks on.
+TEST_F(VisitorRoutineTest, AWalkerFarOffTheMeshFindsItAgain) {
+    Spawn(
+        "{ static: true, layer: Ground, components: { BoxCollider: { size: [8, 1, 8], center: "
+        "[19, -0.5, 0] } } }");
+    VisitorBrain& visitor = (OpenPark(), Admit());
+    visitor.Body().PuppetMaster().Teleport({19, 0, 0}, AngleAxis(270, kUp));
+    Step(2);
+    visitor.GoObserve();
+    EXPECT_TRUE(Reaches<VisitorObserveActionState>(visitor, 12));
+}
+
 TEST_F(VisitorRoutineTest, WhoeverHasAStickTeasesWithIt) {
     OpenPark("rightHookChance: 2, rightHookItemPrefabs: [items/stick]");
     VisitorBrain& visitor = Admit();

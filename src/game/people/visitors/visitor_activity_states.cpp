@@ -97,8 +97,13 @@ void VisitorWalkState::WalkToOneOf(const VisitorPoints::List& points) {
 bool VisitorWalkState::TryRejoinMesh() {
     constexpr float kReach = 2;
     const std::optional<Vec3> ground = Navigation::SamplePosition(brain->Position(), kReach);
-    if (ground) Body().Follower().WarpAndEnable(*ground);
-    return ground.has_value();
+    if (ground) {
+        Body().Follower().WarpAndEnable(*ground);
+        return true;
+    }
+    // Thrown farther off than that, into the pond say, he would idle there for good and try again
+    // each time: the body looks farther afield.
+    return Body().TryWarpToNavMesh();
 }
 
 void VisitorObserveActionState::OnEnter() {
