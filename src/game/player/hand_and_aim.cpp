@@ -93,8 +93,8 @@ std::optional<Vec3> GazePitch::NearPoint(Quat rotation) const {
     const Vec3 feet = parent.Position();
     Collider* found[kMostNear];
     std::optional<Vec3> nearest;
-    float nearestDistance = nearReach;
-    bool nearestIsGuided = false;
+    // What the mission points at comes before anything nearer that lies beside it.
+    std::pair<bool, float> best{true, nearReach};  // Not guided to; how far.
     for (Collider* collider :
          Physics::Overlap(found, Solid::Sphere(feet, nearReach), nearLayers, Triggers::Hit)) {
         if (own(*collider)) continue;
@@ -102,15 +102,11 @@ std::optional<Vec3> GazePitch::NearPoint(Quat rotation) const {
         const ItemBase* item = collider->FindInParents<ItemBase>();
         if (!item || !item->IsPickable() || item->IsEquipped()) continue;
         const Vec3 middle = collider->GetObject().Position();
-        const float distance = Length(Flat(middle - feet));
         if (Dot(middle - feet, parent.Forward()) < -kMostBehind) continue;
-        // What the mission points at comes before anything nearer that lies beside it.
-        const bool isGuided = item->IsGuidedTo();
-        if (nearestIsGuided && !isGuided) continue;
-        if (distance >= nearestDistance && isGuided == nearestIsGuided) continue;
-        nearestDistance = distance;
+        const std::pair rank{!item->IsGuidedTo(), Length(Flat(middle - feet))};
+        if (rank >= best) continue;
+        best = rank;
         nearest = middle;
-        nearestIsGuided = isGuided;
     }
     return nearest;
 }

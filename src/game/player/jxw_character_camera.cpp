@@ -64,8 +64,7 @@ void JXWCharacterCamera::UpdateWithInput(float deltaTime, float zoomInput, Vec2 
     Zoom(zoomInput);
     _currentFollowPosition =
         ease(_currentFollowPosition, followTransform->Position(), FollowingSharpness);
-    _pivot = _currentFollowPosition;
-    _pivot += followTransform->Up() * RiseOverGround(rotation);
+    _pivot = _currentFollowPosition + followTransform->Up() * RiseOverGround(rotation);
 
     const std::optional<float> obstruction = FindObstruction(rotation);
     _distanceIsObstructed = obstruction.has_value();

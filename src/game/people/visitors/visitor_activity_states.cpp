@@ -1,7 +1,6 @@
 #include "game/people/visitors/visitor_activity_states.h"
 
 #include "engine/base/random.h"
-#include "engine/navigation/navigation.h"
 #include "engine/render/particle_system.h"
 #include "game/core/audio_manager.h"
 #include "game/core/item_id.h"
@@ -95,14 +94,8 @@ void VisitorWalkState::WalkToOneOf(const VisitorPoints::List& points) {
 }
 
 bool VisitorWalkState::TryRejoinMesh() {
-    constexpr float kReach = 2;
-    const std::optional<Vec3> ground = Navigation::SamplePosition(brain->Position(), kReach);
-    if (ground) {
-        Body().Follower().WarpAndEnable(*ground);
-        return true;
-    }
-    // Thrown farther off than that, into the pond say, he would idle there for good and try again
-    // each time: the body looks farther afield.
+    // Within 2 m first, and then farther afield: thrown into the pond, say, he would otherwise idle
+    // there for good and try again each time.
     return Body().TryWarpToNavMesh();
 }
 
