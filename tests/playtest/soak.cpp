@@ -284,6 +284,14 @@ bool Soak::StandBy(Vec3 target, float distance) {
     return true;
 }
 
+bool Soak::PunchAt(Vec3 target) {
+    if (!StandBy(target)) return false;
+    hero->OnDropButton();
+    game.TapKey(Key::F);
+    Wait(Random::Range(1.0f, 6.0f));
+    return true;
+}
+
 void Soak::RunAbout(double seconds) {
     constexpr Key kWays[] = {Key::W, Key::A, Key::S, Key::D};
     const Key way = Random::Pick(kWays);

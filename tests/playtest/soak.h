@@ -75,6 +75,9 @@ public:
     }
     /// Puts the hero on the ground about that far from `target`, facing it. False without room.
     bool StandBy(Vec3 target, float distance = 1.3f);
+    /// Stands by `target` with his paws empty, or F would use what he holds, and punches; then
+    /// lets the game run a while. False without room.
+    bool PunchAt(Vec3 target);
     /// Runs a random way by the keys.
     void RunAbout(double seconds);
     /// Swaps what he holds for a new copy of a random carryable item that passes `fits`. Whatever

@@ -2,19 +2,13 @@
 #include "game/animals/farm/animal_ragdoll.h"
 #include "game/animals/farm/animal_states.h"
 #include "game/animals/farm/sheep_brain.h"
-#include "game/player/player_interaction.h"
 #include "playtest/soak.h"
 
 namespace {
 
 const Soak::Prank kPunchAnAnimal("punch a farm animal", 4, [](Soak& soak) {
     const AnimalBrain* animal = soak.AnyInPark<AnimalBrain>();
-    if (!animal || !soak.StandBy(animal->Position())) return false;
-    // With his paws empty, or F would use what he holds rather than punch.
-    soak.Hero().OnDropButton();
-    soak.game.TapKey(Key::F);
-    soak.Wait(Random::Range(1.0f, 6.0f));
-    return true;
+    return animal && soak.PunchAt(animal->Position());
 });
 
 const Soak::Prank kTemptASheep("stand near a sheep", 1, [](Soak& soak) {

@@ -1,19 +1,13 @@
 #include "game/people/police/law_enforcement_manager.h"
 #include "game/people/police/security_brain.h"
 #include "game/people/police/swat_brain.h"
-#include "game/player/player_interaction.h"
 #include "playtest/soak.h"
 
 namespace {
 
 const Soak::Prank kPunchAnOfficer("punch the guard or SWAT", 1, [](Soak& soak) {
     const PoliceBrain* officer = soak.AnyInPark<PoliceBrain>();
-    if (!officer || !soak.StandBy(officer->Position())) return false;
-    // With his paws empty, or F would use what he holds rather than punch.
-    soak.Hero().OnDropButton();
-    soak.game.TapKey(Key::F);
-    soak.Wait(Random::Range(1.0f, 6.0f));
-    return true;
+    return officer && soak.PunchAt(officer->Position());
 });
 
 const Soak::Invariant kIdle("police", "has nothing to do");
