@@ -2,13 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-
-/// A longer frame is slowed down, or the physics would never catch up with it.
-constexpr double kLongestFrame = 1.0 / 3;
-
-}  // namespace
-
 float Time::PhysicsStepFraction() {
     return std::clamp(static_cast<float>(Get().unsimulated) / PhysicsStep(), 0.0f, 1.0f);
 }

@@ -13,6 +13,9 @@ enum class Clock { Game, Real };
 class Time : public System<Time> {
 public:
     static constexpr float kDefaultPhysicsStep = 0.02f;
+    /// A longer frame, after a stall, is slowed down to this: the physics could not catch up with
+    /// it, and the world would leap away from where the player was aiming.
+    static constexpr double kLongestFrame = 0.1;
 
     static double Now(Clock clock = Clock::Game) {
         return clock == Clock::Game ? Get().game : Get().real;

@@ -98,28 +98,23 @@ void JXWCharacterCamera::Zoom(float input) {
 }
 
 float JXWCharacterCamera::CraneDegrees(Quat rotation) const {
-    // Short of straight down, where the view would have no heading.
-    constexpr float kSteepest = 85;
-    constexpr float kStep = 10;
+    // Steeper than this the view shows the ground at his feet and nothing ahead: against a tall
+    // wall or the bars it stays close in at his head instead, looking where the player looks.
+    constexpr float kSteepest = 60;
+    constexpr float kStep = 5;
 
     const float wanted = std::min(CraneDistance, TargetDistance);
     const float pitch = -MathLib::Elevation(rotation * kForward);
     // Looking up, he aims at something, and the view must go where he looks.
     if (wanted <= 0 || pitch < 0) return 0;
-    const float reach = FindObstruction(rotation).value_or(TargetDistance);
-    if (reach >= wanted) return 0;
-    float best = 0;
-    float bestReach = reach;
+    if (FindObstruction(rotation).value_or(TargetDistance) >= wanted) return 0;
     for (float extra = kStep; pitch + extra <= kSteepest; extra += kStep) {
-        const float there =
-            FindObstruction(rotation * AngleAxis(extra, kRight)).value_or(TargetDistance);
-        if (there >= wanted) return extra;
-        if (there > bestReach) {
-            best = extra;
-            bestReach = there;
+        if (FindObstruction(rotation * AngleAxis(extra, kRight)).value_or(TargetDistance) >=
+            wanted) {
+            return extra;
         }
     }
-    return best;
+    return 0;
 }
 
 float JXWCharacterCamera::RiseOverGround(Quat rotation) const {

@@ -62,15 +62,15 @@ TEST_F(Tweens, AreKilledOnceWithOrWithoutCompleting) {
 TEST_F(Tweens, ASequenceKeepsItsOrderEvenInOneLongFrame) {
     Tween::Sequence(object)
         .AppendCall(Note('a'))
-        .Append(Tween::Move(object, object, kOne, 0.05f).OnComplete(Note('b')))
-        .Join(Tween::Scale(object, object, kZero, 0.1f).OnComplete(Note('c')))
-        .AppendWait(0.03f)
+        .Append(Tween::Move(object, object, kOne, 0.02f).OnComplete(Note('b')))
+        .Join(Tween::Scale(object, object, kZero, 0.03f).OnComplete(Note('c')))
+        .AppendWait(0.015f)
         .AppendCall(Note('d'))
         .WithLoops(2)
         .OnComplete(Note('!'));
     Step();
     EXPECT_EQ(calls, "a");
-    frameSeconds = 0.3;
+    frameSeconds = Time::kLongestFrame;
     Step();
     EXPECT_EQ(calls, "abcdabcd!");
 }

@@ -40,7 +40,7 @@ TEST_F(ServiceStartUp, TheFirstLaunchWaitsForConsentAndOnlyALaterOneOpensWithAnA
     EXPECT_TRUE(RunUntil([] { return IsOnScreen("rectangle"); }, 2.5)) << "the first offer";
 
     Restart();
-    frameSeconds = 0.32;  // Longer than the ad's head start on the end of the bar.
+    frameSeconds = Time::kLongestFrame;  // As slow as frames get.
     Scene::Load(kFirstScene);
     Run(2);
     MinimiseAndRestore();

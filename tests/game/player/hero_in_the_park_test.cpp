@@ -384,9 +384,9 @@ TEST_F(HeroInThePark, LookingUpTheCameraStaysBackWithHimLowInTheView) {
     }
 }
 
-// Backed up against the bars, the camera is pulled into his head at first, and then rises to look
-// down over him.
-TEST_F(HeroInThePark, WithHisBackToTheBarsTheCameraRisesOverHimAndHidesHimOnlyTillThen) {
+// Backed up against the bars, the camera comes in to his head and looks where the player looks,
+// rather than rising to look down on him from above them; over a low wall it rises, and sees him.
+TEST_F(HeroInThePark, WithHisBackToTheBarsTheCameraLooksAheadFromHisHeadAndRisesOnlyOverLowWalls) {
     LaunchAtQuest(3);
     Step(2);
     const Renderer& fur = *Get("Player/Quilo/Model").FindInChildren<Renderer>();
@@ -400,19 +400,29 @@ TEST_F(HeroInThePark, WithHisBackToTheBarsTheCameraRisesOverHimAndHidesHimOnlyTi
         return at.z > 0.1f && at.x > 0 && at.x < 1 && at.y > 0 && at.y < 1;
     };
     hero.PlaceAt({-20, 0, -4.6f}, 180);
-    Step(1);
-    EXPECT_LT(closeness(), 0.35f);
-    EXPECT_FALSE(fur.IsEnabled());
-    Run(1.5);
-    EXPECT_GT(closeness(), 1);
-    EXPECT_TRUE(fur.IsEnabled() && inView());
+    for (const double seconds : {0.0, 1.5}) {
+        Run(seconds);
+        EXPECT_LT(closeness(), 0.35f) << seconds << " s on";
+        EXPECT_FALSE(fur.IsEnabled()) << seconds << " s on";
+        EXPECT_LT(std::abs(PitchDown(camera.GetObject())), 5) << seconds << " s on";
+    }
     // Looking up at something, he sees what he looks at.
     Tilt(-20);
     Run(1);
     EXPECT_LT(PitchDown(camera.GetObject()), -10);
 
+    // A wall behind him as high as his chest is looked over.
+    Spawn(
+        "{ position: [-21, 0, -11.3], components: { BoxCollider: { size: [4, 1.2, 0.4], center: "
+        "[0, 0.6, 0] } } }");
+    hero.PlaceAt({-21, 0, -12}, 180);
+    Run(1.5);
+    EXPECT_GT(closeness(), 1);
+    EXPECT_LT(PitchDown(camera.GetObject()), 60);
+    EXPECT_TRUE(fur.IsEnabled() && inView());
+
     // And in the open, it comes back down behind him.
-    hero.PlaceAt({-20, 0, -14}, 180);
+    hero.PlaceAt({-21, 0, -14}, 180);
     Run(1.5);
     EXPECT_GT(closeness(), 2);
     EXPECT_LT(PitchDown(camera.GetObject()), 5);

@@ -183,7 +183,7 @@ TEST_F(Minigames, ABunchComesBackOnTimeEvenIfItWasDisabledMeanwhile) {
     ThrowFrom(Flat(target) + kForward * 2.5f, target);
     EXPECT_THAT(Take(ShootBalloon), testing::Contains("Rock"));
 
-    frameSeconds = 0.25;
+    frameSeconds = Time::kLongestFrame;
     bunch.SetActive(false);
     Run(29);
     bunch.SetActive(true);
