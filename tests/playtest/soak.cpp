@@ -5,6 +5,7 @@
 #include "engine/physics/physics.h"
 #include "engine/platform/display.h"
 #include "engine/scene/pool.h"
+#include "engine/ui/widget.h"
 #include "game/items/item_base.h"
 #include "game/people/visitors/visitor_spawner.h"
 #include "game/player/jxw_character_camera.h"
@@ -55,11 +56,7 @@ const Soak::Prank kTouch("touch the screen", 3, [](Soak& soak) {
         const Vec2 from = RandomPixel();
         soak.game.Drag(from, Random::Chance(0.5f) ? from : RandomPixel(), Random::Range(1, 20));
     }
-    // Backs out of whatever that has opened.
-    for (int presses = 0; presses < 3 && Time::Scale() == 0; ++presses) {
-        soak.game.TapKey(Key::Escape);
-        soak.Wait(1);
-    }
+    soak.BackOut();
     return true;
 });
 
@@ -154,6 +151,7 @@ int Soak::Run() {
 }
 
 void Soak::PlayPrank() {
+    BackOut();
     // Every other prank comes from a deck that holds each once, so that a soak of five minutes
     // plays even the lightest; the others are drawn by weight.
     if (++pranksPlayed % 2 == 0) {
@@ -170,6 +168,25 @@ void Soak::PlayPrank() {
     int roll = Random::Range(0, total);
     for (const auto& [name, prank] : Pranks()) {
         if ((roll -= prank.weight) < 0) return Play(name);
+    }
+}
+
+void Soak::BackOut() {
+    // The quest screen and an offer leave the game running, and would cover the buttons that the
+    // pranks press; where the game stands still, the back key is what a player tries.
+    for (int presses = 0; presses < 3; ++presses) {
+        const Widget* close = nullptr;
+        for (const Widget* widget : Scene::FindAll<Widget>()) {
+            if (widget->GetObject().Name() == "Close" && Harness::CanTouch(*widget)) close = widget;
+        }
+        if (close) {
+            game.Click(*close);
+        } else if (Time::Scale() == 0) {
+            game.TapKey(Key::Escape);
+        } else {
+            return;
+        }
+        Wait(1);
     }
 }
 

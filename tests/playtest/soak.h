@@ -75,6 +75,8 @@ public:
     }
     /// Puts the hero on the ground about that far from `target`, facing it. False without room.
     bool StandBy(Vec3 target, float distance = 1.3f);
+    /// Closes what covers the park, as a player does: by its close button, or the back key.
+    void BackOut();
     /// Stands by `target` with his paws empty, or F would use what he holds, and punches; then
     /// lets the game run a while. False without room.
     bool PunchAt(Vec3 target);

@@ -11,35 +11,30 @@ namespace {
 
 constexpr Vec3 kChest{0, 1.2f, 0};
 
-struct Round {
-    /// The templates that have yet to have their turn.
-    std::vector<std::string> waiting;
-    /// Those that did not reach his hand.
-    std::vector<std::string> missed;
-};
-PerRun<Round> round;
+/// The templates that have yet to have their turn in this round.
+PerRun<std::vector<std::string>> waiting;
 
+/// Each kind as it has its turn, so that a short soak that gets through part of a round has still
+/// examined what it got through.
 const Soak::Invariant kRound("item rounds", "left kinds out of his hand");
 
 /// Puts the next kind of the round in his hand, and uses it on the victim and throws it.
 void UseNextItemOn(Soak& soak, const Ref<NPCBrain>& victim) {
-    if (round->waiting.empty()) *round = {CarryableTemplates(), {}};
-    const std::string path = round->waiting.back();
-    round->waiting.pop_back();
+    if (waiting->empty()) *waiting = CarryableTemplates();
+    const std::string path = waiting->back();
+    waiting->pop_back();
     PlayerInteraction& hub = soak.Hero();
     hub.OnDropButton();
     Object& copy = Pool::Rent(*Assets::Load<Template>(path), hub.Position() + kUp, kNoRotation);
     hub.PickupItem(copy.Find<ItemBase>());
-    if (hub.CurrentItem() != copy.Find<ItemBase>()) round->missed.push_back(path);
+    soak.Require(kRound, hub.CurrentItem() == copy.Find<ItemBase>(), path);
 
     for (const Key key : {Key::F, Key::F, Key::Q}) {
         if (victim) Hero(soak.game).AimAt(victim->Position() + kChest);
         soak.game.TapKey(key);
         soak.Wait(0.3);
     }
-    if (!round->waiting.empty()) return;
-    soak.Tally("rounds of every item");
-    soak.Require(kRound, round->missed.empty(), fmt::format("{}", fmt::join(round->missed, ", ")));
+    if (waiting->empty()) soak.Tally("rounds of every item");
 }
 
 /// In turn and not by chance, so that a soak of five minutes leaves none out.

@@ -100,6 +100,36 @@ TEST_F(HeroInThePark, WhatStandsInFrontOfHimLightsUpAtEveryTiltOfTheCamera) {
     }
 }
 
+// A player walks right up to somebody to feed them, and puts the aim dot on the face.
+TEST_F(HeroInThePark, FoodReachesTheFaceThatTheAimDotRestsOnFromUpCloseOrAPaceOff) {
+    LaunchAtQuest(3);
+    Report(Type2::StartQuest, "OldChicken");
+    Step(2);
+    NPCBody& person = SpawnPerson(*this, {-15, 0, -12});
+    person.GetObject().SetRotation(AngleAxis(180, kUp));
+    Step(30);
+    std::vector<std::string> fed;
+    QuestEvents::OnStepByTypeCompleted.Subscribe(hero.Interaction(),
+                                                 [&](QuestConditionType type, std::string_view id) {
+                                                     if (type == QuestConditionType::FeedVisitor)
+                                                         fed.emplace_back(id);
+                                                 });
+    for (const float gap : {0.9f, 1.2f, 1.6f, 2.2f}) {
+        hero.PlaceAt(person.Position() - kForward * gap, 0);
+        ItemBase& fries = hero.Hold("items/fries");
+        hero.AimAt(person.Position() + kUp * 1.5f);
+        Step(3);
+        EXPECT_TRUE(hero.Interaction().WouldGive()) << gap << " m apart";
+        TapKey(Key::E);
+        Run(1);
+        EXPECT_EQ(fed.size(), 1u) << gap << " m apart";
+        fed.clear();
+        if (hero.HeldItem()) hero.Interaction().OnDropButton();
+        if (!fries.IsEquipped()) fries.GetObject().SetActive(false);
+        Run(3);
+    }
+}
+
 TEST_F(HeroInThePark, ALooseItemBesideHimIsReachedWithoutTiltingTheView) {
     LaunchAtQuest(3);
     Report(Type2::StartQuest, "OldChicken");
@@ -182,6 +212,26 @@ TEST_F(HeroInThePark, OutsideTheBarsHeWalksAlongThemIntoTheOpenedCageDoorway) {
 
 // However the camera looks at it, from a step to a couple of paces away: the aim dot on the hat,
 // or a little beside it as a walking head bobs, which is all a player goes by, is enough.
+// Walking at the hen house from inside the chicken's pen, he meets its front or the fence, and
+// never squeezes in between the two.
+TEST_F(HeroInThePark, BesideTheHenHouseThereIsNoPocketToWedgeHimselfInto) {
+    LaunchAtQuest(3);
+    Step(2);
+    struct Pocket {
+        Vec3 from, deepest;
+    };
+    for (const Pocket pocket : {Pocket{{-14.6f, 0, -9.6f}, {-13.75f, 0, -8.0f}},
+                                Pocket{{-16.2f, 0, -8.9f}, {-15.9f, 0, -7.0f}}}) {
+        hero.PlaceAt(pocket.from, SignedAngle(kForward, Flat(pocket.deepest - pocket.from), kUp));
+        SetKey(Key::W, true);
+        Run(2);
+        SetKey(Key::W, false);
+        EXPECT_GT(Distance(Flat(hero.Position()), pocket.deepest), 0.9f)
+            << "from " << pocket.from.x << ", " << pocket.from.z << " he got to "
+            << hero.Position().x << ", " << hero.Position().z;
+    }
+}
+
 TEST_F(HeroInThePark, AHatThatTheAimDotRestsOnIsWhatHeTakes) {
     LaunchAtQuest(3);
     NPCBody& person = SpawnPerson(*this, {-14, 0, -12.8f});
