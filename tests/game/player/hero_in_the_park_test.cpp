@@ -232,6 +232,21 @@ TEST_F(HeroInThePark, BesideTheHenHouseThereIsNoPocketToWedgeHimselfInto) {
     }
 }
 
+// A bush is two lumps of leaves, and he stops at the smaller one's leaves as at the larger's.
+TEST_F(HeroInThePark, HeStopsAtTheLeavesOfABush) {
+    LaunchAtQuest(3);
+    Step(2);
+    const Object& bush = Get("Grounds/Scenery/Bushes/8");
+    const Vec3 middle = Flat(bush.Position());
+    const Vec3 toSmallLump = Normalized(Flat(bush.Right()));
+    hero.PlaceAt(middle + toSmallLump * 3.5f, SignedAngle(kForward, -toSmallLump, kUp));
+    SetKey(Key::W, true);
+    Run(2);
+    SetKey(Key::W, false);
+    // The smaller lump reaches a metre and a half out, and he is half a metre round.
+    EXPECT_GT(Distance(Flat(hero.Position()), middle), 2.2f);
+}
+
 TEST_F(HeroInThePark, AHatThatTheAimDotRestsOnIsWhatHeTakes) {
     LaunchAtQuest(3);
     NPCBody& person = SpawnPerson(*this, {-14, 0, -12.8f});
@@ -283,7 +298,7 @@ public:
             std::vector<Vertex> posed(mesh->vertices.size());
             renderer->Pose(posed);
             for (size_t i = 0; i + 2 < mesh->indices.size(); i += 3) {
-                owners.push_back(renderer->GetObject().Parent()->Name());
+                owners.push_back(renderer->GetObject().Parent()->Path());
                 triangles.push_back({posed[mesh->indices[i]].position,
                                      posed[mesh->indices[i + 1]].position,
                                      posed[mesh->indices[i + 2]].position});
