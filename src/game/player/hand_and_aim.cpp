@@ -131,3 +131,9 @@ std::optional<Vec3> GazePitch::AimedPoint() const {
     }
     return std::nullopt;
 }
+
+void TurnWith::OnAfterFrame() {
+    const Vec3 up = GetObject().Parent() ? GetObject().Parent()->Up() : kUp;
+    const Vec3 heading = ProjectOnPlane(source->Forward(), up);
+    if (LengthSquared(heading) > 1e-6f) GetObject().SetRotation(LookRotation(heading, up));
+}

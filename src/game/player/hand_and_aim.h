@@ -80,3 +80,17 @@ private:
     LayerMask nearLayers;
     float nearReach = 0;
 };
+
+/// Keeps this object level, and heading the way that `source` heads: his fists strike toward where
+/// his gaze goes, which is where the aim dot rests, however he happens to face.
+class TurnWith final : public Component {
+public:
+    void Describe(Fields& fields) override { fields.Require("source", source); }
+    /// After the gaze has turned.
+    int Order() const override { return 11; }
+
+private:
+    void OnAfterFrame() override;
+
+    Ref<Object> source;
+};

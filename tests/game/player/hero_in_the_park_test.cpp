@@ -130,6 +130,41 @@ TEST_F(HeroInThePark, FoodReachesTheFaceThatTheAimDotRestsOnFromUpCloseOrAPaceOf
     }
 }
 
+// Somebody off to one side, whom the aim dot rests on, is who a punch goes to, before he has
+// turned to where the camera looks.
+TEST_F(HeroInThePark, APunchGoesWhereTheAimDotRestsEvenBeforeHeHasTurnedThere) {
+    LaunchAtQuest(3);
+    Step(2);
+    int hits = 0;
+    QuestEvents::OnStepByTypeCompleted.Subscribe(hero.Interaction(),
+                                                 [&](QuestConditionType type, std::string_view) {
+                                                     if (type == QuestConditionType::HitSomeone)
+                                                         ++hits;
+                                                 });
+    const Vec3 feet{-20, 0, -14};
+    for (const float aside : {0.0f, 30.0f, -30.0f}) {
+        const Vec3 there = feet + AngleAxis(aside, kUp) * kForward * 1.6f;
+        NPCBody& person = SpawnPerson(*this, there);
+        Step(30);
+        hero.PlaceAt(feet, 0);
+        JXWCharacterCamera& camera = hero.FollowCamera();
+        for (int turns = 0; turns < 12; ++turns) {
+            const float off =
+                SignedAngle(Flat(camera.GetObject().Forward()), Flat(there - feet), kUp);
+            camera.UpdateWithInput(10, 0, Vec2(off * 0.5f, 0));
+        }
+        // At once, while he is still turning to where the camera looks.
+        Step();
+        ASSERT_LT(Distance(hero.Controller().GetObject().Forward(), kForward), 0.1f);
+        hits = 0;
+        TapKey(Key::F);
+        Run(0.6);
+        EXPECT_EQ(hits, 1) << aside << " degrees aside";
+        person.GetObject().Root().SetActive(false);
+        Run(0.5);
+    }
+}
+
 TEST_F(HeroInThePark, ALooseItemBesideHimIsReachedWithoutTiltingTheView) {
     LaunchAtQuest(3);
     Report(Type2::StartQuest, "OldChicken");
