@@ -529,6 +529,27 @@ TEST_F(HeroInThePark, WithHisBackToTheBarsTheCameraLooksAheadFromHisHeadAndRises
     EXPECT_TRUE(fur.IsEnabled() && inView());
 }
 
+// Pulled in close by a wall behind him, the camera shows what is ahead, and not the back of his
+// head across half the view.
+TEST_F(HeroInThePark, PulledInCloseTheCameraHidesHimRatherThanTheViewBehindHisHead) {
+    LaunchAtQuest(3);
+    Step(2);
+    const Renderer& fur = *Get("Player/Quilo/Model").FindInChildren<Renderer>();
+    const JXWCharacterCamera& camera = hero.FollowCamera();
+    Object& wall =
+        Spawn("{ components: { BoxCollider: { size: [4, 4, 0.3], center: [0, 2, 0] } } }");
+    for (const float behind : {0.7f, 0.9f, 1.1f, 1.3f, 1.6f, 2.2f}) {
+        wall.SetPosition({-21, 0, -14 - behind - 0.15f});
+        hero.PlaceAt({-21, 0, -14}, 0);
+        Tilt(-5);
+        Run(1);
+        const float closeness =
+            Distance(camera.GetObject().Position(), camera.FollowTransform()->Position());
+        if (closeness < 0.75f) EXPECT_FALSE(fur.IsEnabled()) << closeness << " m from his crown";
+        if (closeness > 0.85f) EXPECT_TRUE(fur.IsEnabled()) << closeness << " m from his crown";
+    }
+}
+
 TEST_F(HeroInThePark, TheCameraStopsAtAGiverBehindHimAndDoesNotLookOutFromInsideHer) {
     LaunchAtQuest(3);
     Step(2);
