@@ -247,6 +247,19 @@ TEST_F(HeroInThePark, OutsideTheBarsHeWalksAlongThemIntoTheOpenedCageDoorway) {
 
 // However the camera looks at it, from a step to a couple of paces away: the aim dot on the hat,
 // or a little beside it as a walking head bobs, which is all a player goes by, is enough.
+// Along the bars inside the cage, past its door, nothing stands so close to them that he is caught
+// in between.
+TEST_F(HeroInThePark, AlongTheBarsByTheCageDoorHeWalksOnPastTheDispenser) {
+    LaunchAtQuest(3);
+    Step(2);
+    hero.PlaceAt({-9.7f, 0, -14}, 0);
+    SetKey(Key::W, true);
+    Run(1.5);
+    SetKey(Key::W, false);
+    EXPECT_GT(hero.Position().z, -11)
+        << "he stopped at " << hero.Position().x << ", " << hero.Position().z;
+}
+
 // Walking at the hen house from inside the chicken's pen, he meets its front or the fence, and
 // never squeezes in between the two.
 TEST_F(HeroInThePark, BesideTheHenHouseThereIsNoPocketToWedgeHimselfInto) {
@@ -273,8 +286,10 @@ TEST_F(HeroInThePark, HeStopsAtTheLeavesOfABush) {
     Step(2);
     const Object& bush = Get("Grounds/Scenery/Bushes/8");
     const Vec3 middle = Flat(bush.Position());
-    const Vec3 toSmallLump = Normalized(Flat(bush.Right()));
-    hero.PlaceAt(middle + toSmallLump * 3.5f, SignedAngle(kForward, -toSmallLump, kUp));
+    // Where the model has its smaller lump.
+    const Vec3 smallLump = Flat(bush.PointToWorld({0.85f, 0, 0.15f}));
+    const Vec3 away = Normalized(smallLump - middle);
+    hero.PlaceAt(smallLump + away * 2.5f, SignedAngle(kForward, -away, kUp));
     SetKey(Key::W, true);
     Run(2);
     SetKey(Key::W, false);
