@@ -11,6 +11,7 @@
 #include "game/player/jxw_character_camera.h"
 #include "game/player/player_interaction.h"
 #include "support/carryables.h"
+#include "support/hero.h"
 
 namespace {
 
@@ -172,12 +173,17 @@ void Soak::PlayPrank() {
 }
 
 void Soak::BackOut() {
-    // The quest screen and an offer leave the game running, and would cover the buttons that the
-    // pranks press; where the game stands still, the back key is what a player tries.
-    for (int presses = 0; presses < 3; ++presses) {
+    // The quest screen, the missions panel, a reward and an offer leave the game running, and would
+    // cover the buttons that the pranks press; where the game stands still, the back key is what a
+    // player tries.
+    constexpr std::array kWaysOut{"Close", "FreeClaim", "Skip", "Resume"};
+    for (int presses = 0; presses < 4; ++presses) {
         const Widget* close = nullptr;
         for (const Widget* widget : Scene::FindAll<Widget>()) {
-            if (widget->GetObject().Name() == "Close" && Harness::CanTouch(*widget)) close = widget;
+            if (!close && std::ranges::count(kWaysOut, widget->GetObject().Name()) > 0 &&
+                Harness::CanTouch(*widget)) {
+                close = widget;
+            }
         }
         if (close) {
             game.Click(*close);
@@ -289,9 +295,13 @@ bool Soak::IsInPark(Vec3 position) {
 }
 
 bool Soak::StandBy(Vec3 target, float distance) {
-    const Vec3 side = AngleAxis(Random::Range(0.0f, 360.0f), kUp) * kForward;
-    const std::optional<Vec3> ground =
-        Navigation::SamplePosition(Flat(target) + side * distance, 1);
+    // Beside a wall or a pen, most sides have no ground to stand on.
+    constexpr int kSides = 4;
+    std::optional<Vec3> ground;
+    for (int tries = 0; tries < kSides && !(ground && IsInPark(*ground)); ++tries) {
+        const Vec3 side = AngleAxis(Random::Range(0.0f, 360.0f), kUp) * kForward;
+        ground = Navigation::SamplePosition(Flat(target) + side * distance, 1);
+    }
     if (!ground || !IsInPark(*ground)) return false;
     const Vec3 facing = Flat(target - *ground);
     hero->Find<CharacterMotor>()->Teleport(*ground, LookRotation(facing));
@@ -304,6 +314,8 @@ bool Soak::StandBy(Vec3 target, float distance) {
 bool Soak::PunchAt(Vec3 target) {
     if (!StandBy(target)) return false;
     hero->OnDropButton();
+    // A punch goes toward where he looks, so the view is put on the target, as a player puts it.
+    ::Hero(game).AimAt(target + kUp * 0.5f);
     game.TapKey(Key::F);
     Wait(Random::Range(1.0f, 6.0f));
     return true;

@@ -43,8 +43,17 @@ const Soak::Prank kPunch("punch somebody", 8, [](Soak& soak) {
 });
 
 const Soak::Prank kDrag("drag somebody", 6, [](Soak& soak) {
-    const Ref<CharacterInteractionIK> handle = soak.AnyInPark<CharacterInteractionIK>(
-        [](const CharacterInteractionIK& one) { return one.CanInteract(); });
+    const auto grabbable = [&soak] {
+        return Ref(soak.AnyInPark<CharacterInteractionIK>(
+            [](const CharacterInteractionIK& one) { return one.CanInteract(); }));
+    };
+    Ref<CharacterInteractionIK> handle = grabbable();
+    // Only somebody who is down can be dragged: without the luck of finding one, one is put down.
+    if (!handle) {
+        if (VisitorBrain* visitor = soak.AnyInPark<VisitorBrain>()) visitor->OnHitByAnimal();
+        soak.Wait(1);
+        handle = grabbable();
+    }
     if (!handle || !soak.StandBy(handle->Position())) return false;
     soak.Hero().OnDropButton();
     soak.Hero().PickupItem(handle);

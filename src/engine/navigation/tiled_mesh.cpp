@@ -113,7 +113,10 @@ std::optional<MeshPoint> TiledMesh::Nearest(Vec3 position, float maxDistance,
 Vec3 TiledMesh::OnGround(dtPolyRef polygon, Vec3 position) const {
     const dtMeshHeader& header = *polygons.getTile(polygons.decodePolyIdTile(polygon))->header;
     const Ground::Floor& floor = ground->tiles[header.y * ground->columns + header.x][header.layer];
-    position.y = floor.HeightAt(position).value_or(position.y);
+    // One layer may hold a roof beside the ground round it: at the foot of the wall, the cell that
+    // is read may be the roof's, and that height is not the polygon's.
+    const std::optional<float> height = floor.HeightAt(position);
+    if (height && std::abs(*height - position.y) <= ground->walker.stepHeight) position.y = *height;
     return position;
 }
 
