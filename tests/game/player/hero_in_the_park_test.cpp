@@ -474,6 +474,36 @@ TEST_F(HeroInThePark, TheCameraStaysOnHisSideOfEveryWallAndKeepsHimInView) {
                                                fmt::join(faults | std::views::take(30), "\n"));
 }
 
+// Beside a tree, looking down on him from high up, the camera stops under the leaves or outside
+// them, and never shows the inside of the crown.
+TEST_F(HeroInThePark, TheCameraStaysOutOfATreesCrown) {
+    LaunchAtQuest(kOpenParkQuest);
+    Step(2);
+    JXWCharacterCamera& camera = hero.FollowCamera();
+    std::vector<std::string> faults;
+    for (const char* path : {"Grounds/Scenery/Limes/1", "Grounds/Scenery/Cherries/1"}) {
+        const Object& tree = Get(path);
+        // The main lump of leaves, as the model has it.
+        const auto inCrown = [&](Vec3 point) {
+            const Vec3 local = tree.PointToLocal(point);
+            const Vec3 off = (local - Vec3(0, 5.3f, 0)) / Vec3(2.3f, 1.9f, 2.3f);
+            return Length(off) < 1;
+        };
+        for (float yaw = 0; yaw < 360; yaw += 45) {
+            const Vec3 feet = Flat(tree.Position()) + AngleAxis(yaw, kUp) * kForward * 1.6f;
+            hero.PlaceAt(feet, yaw);
+            for (const float tilt : {40, 65}) {
+                Tilt(tilt);
+                for (int frame = 0; frame < 3; ++frame) camera.UpdateWithInput(10, 0, Vec2(0));
+                if (inCrown(camera.GetObject().Position())) {
+                    faults.push_back(fmt::format("{}, facing {}, tilted {}", path, yaw, tilt));
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
+}
+
 // Looking up at a hat on the open plaza, the camera keeps its distance, over the ground, with him
 // at the foot of the view rather than his head across it.
 TEST_F(HeroInThePark, LookingUpTheCameraStaysBackWithHimLowInTheView) {
