@@ -44,17 +44,24 @@ void GazePitch::Describe(Fields& fields) {
     fields.Add("aimReach", aimReach);
     fields.Add("nearLayers", nearLayers);
     fields.Add("nearReach", nearReach);
+    fields.Add("fists", fists);
 }
 
-void GazePitch::OnAfterFrame() {
-    // Aside from straight ahead by no more than this, so that the view's middle, which lies off
-    // his shoulder, is met, but never what is beside him.
-    constexpr float kMostYaw = 35;
+namespace {
 
+/// Aside from straight ahead by no more than this, his gaze and his fists meet the view's middle,
+/// which lies off his shoulder, but never what is beside him.
+constexpr float kMostAimedYaw = 35;
+
+}  // namespace
+
+void GazePitch::OnAfterFrame() {
     // What lies beside him is in reach of his paws, and he may turn his head further for it.
     constexpr float kMostNearYaw = 70;
 
-    if (const std::optional<Vec3> aimed = AimedPoint()) return LookAt(*aimed, kMostYaw);
+    const std::optional<Vec3> aimed = AimedPoint();
+    AimFists(aimed);
+    if (aimed) return LookAt(*aimed, kMostAimedYaw);
     // Each side of the level on its own, so that the gaze can turn up faster than it turns down.
     const float camera = -MathLib::Elevation(playerCamera->Forward());
     const float pitch = camera < 0 ? MathLib::Remap(0, cameraRange.x, ownLevel, ownRange.x, camera)
@@ -70,6 +77,17 @@ void GazePitch::LookAt(Vec3 point, float mostYaw) {
     const float pitch = std::clamp(-MathLib::Elevation(Normalized(look)), ownRange.x, ownRange.y);
     const float yaw = std::clamp(Degrees(std::atan2(look.x, look.z)), -mostYaw, mostYaw);
     GetObject().SetLocalRotation(AngleAxis(yaw, kUp) * AngleAxis(pitch, kRight));
+}
+
+void GazePitch::AimFists(std::optional<Vec3> point) {
+    if (!fists) return;
+    const Object& parent = *fists->Parent();
+    float yaw = 0;
+    if (point) {
+        const Vec3 look = Inverse(parent.Rotation()) * (*point - fists->Position());
+        yaw = std::clamp(Degrees(std::atan2(look.x, look.z)), -kMostAimedYaw, kMostAimedYaw);
+    }
+    fists->SetLocalRotation(AngleAxis(yaw, kUp));
 }
 
 std::optional<Vec3> GazePitch::NearPoint(Quat rotation) const {
@@ -130,10 +148,4 @@ std::optional<Vec3> GazePitch::AimedPoint() const {
         return hit.point;
     }
     return std::nullopt;
-}
-
-void TurnWith::OnAfterFrame() {
-    const Vec3 up = GetObject().Parent() ? GetObject().Parent()->Up() : kUp;
-    const Vec3 heading = ProjectOnPlane(source->Forward(), up);
-    if (LengthSquared(heading) > 1e-6f) GetObject().SetRotation(LookRotation(heading, up));
 }

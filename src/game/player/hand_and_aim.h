@@ -45,7 +45,8 @@ private:
 /// Tilts the origin of the hero's rays with the camera, so that looking up reaches a hat and
 /// looking down the ground at his feet; left and right stay the way that he faces. Where the
 /// middle of the view rests on something that he could reach, it looks at that instead; where
-/// that and the tilted gaze meet nothing, it glances at what lies close by in front of him.
+/// that and the tilted gaze meet nothing, it glances at what lies close by in front of him. His
+/// fists, when given, strike toward what the middle of the view rests on, and otherwise ahead.
 class GazePitch final : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -63,8 +64,11 @@ private:
     /// gaze at `rotation` meets nothing of `aimLayers`.
     std::optional<Vec3> NearPoint(Quat rotation) const;
     void LookAt(Vec3 point, float mostYaw);
+    /// Level, toward the point, as far aside as the gaze turns; ahead without one.
+    void AimFists(std::optional<Vec3> point);
 
     Ref<Object> playerCamera;
+    Ref<Object> fists;
     /// Degrees down. The camera's range up to the level is mapped onto its own range up to
     /// `ownLevel`, and the camera's range down from the level onto its own from `ownLevel` down;
     /// past their ends the gaze stays at its own ends.
@@ -79,18 +83,4 @@ private:
     /// no tilt of the view. Metres; none at 0.
     LayerMask nearLayers;
     float nearReach = 0;
-};
-
-/// Keeps this object level, and heading the way that `source` heads: his fists strike toward where
-/// his gaze goes, which is where the aim dot rests, however he happens to face.
-class TurnWith final : public Component {
-public:
-    void Describe(Fields& fields) override { fields.Require("source", source); }
-    /// After the gaze has turned.
-    int Order() const override { return 11; }
-
-private:
-    void OnAfterFrame() override;
-
-    Ref<Object> source;
 };

@@ -16,7 +16,7 @@
 void RegisterPlayer() {
     ComponentTypes::Register<JXWCharacterAnimation, JXWCharacterAudioManager, JXWCharacterCamera,
                              JXWCharacterController, JXWPlayer>();
-    ComponentTypes::Register<ArmAimController, GazePitch, HandPlayer, MeleeAttack, TurnWith,
+    ComponentTypes::Register<ArmAimController, GazePitch, HandPlayer, MeleeAttack,
                              PlayerInteraction, PlayerToiletController>();
     ComponentTypes::Register<HitVignetteEffect, KnockoutManager, NearCameraHider, PlayerHPBar>();
 }
