@@ -260,6 +260,19 @@ TEST_F(HeroInThePark, AlongTheBarsByTheCageDoorHeWalksOnPastTheDispenser) {
         << "he stopped at " << hero.Position().x << ", " << hero.Position().z;
 }
 
+// On the plaza, between the bench and the bin beside it, there is room to walk through.
+TEST_F(HeroInThePark, BetweenThePlazasBenchAndBinHeWalksThrough) {
+    LaunchAtQuest(kOpenParkQuest);
+    Step(2);
+    const Vec3 from{-0.7f, 0, -10.6f}, to{3.1f, 0, -11.7f};
+    hero.PlaceAt(from, SignedAngle(kForward, to - from, kUp));
+    SetKey(Key::W, true);
+    Run(1.2);
+    SetKey(Key::W, false);
+    EXPECT_GT(Dot(hero.Position() - from, Normalized(to - from)), 3)
+        << "he stopped at " << hero.Position().x << ", " << hero.Position().z;
+}
+
 // Walking at the hen house from inside the chicken's pen, he meets its front or the fence, and
 // never squeezes in between the two.
 TEST_F(HeroInThePark, BesideTheHenHouseThereIsNoPocketToWedgeHimselfInto) {
