@@ -59,15 +59,28 @@ const Soak::Prank kNail("nail somebody down", 2, [](Soak& soak) {
     return true;
 });
 
-/// Knives, darts, axes and harpoons stick in whom they hit, and fall out.
+/// Knives, darts, axes and harpoons stick in whom they hit, and fall out. Somebody who walks on
+/// may be missed, and then, as a player would, he tries again.
 const Soak::Prank kThrowABlade("throw a blade at somebody", 4, [](Soak& soak) {
-    const Rental<NPCBrain> victim = Confront(
-        soak, [](const ItemBase& item) { return item.Find<StickOnCollisionAbility>() != nullptr; },
-        Random::Range(1.2f, 2.2f));
-    if (!victim) return false;
-    Hero(soak.game).ThrowAt(victim->Position() + kChest);
-    soak.Wait(1);
-    return true;
+    constexpr int kTries = 3;
+    const auto stuckInSomebody = [] {
+        for (const StickOnCollisionAbility* blade : Scene::FindAll<StickOnCollisionAbility>()) {
+            if (blade->IsStuck() && blade->FindInParents<NPCRoot>()) return true;
+        }
+        return false;
+    };
+    bool thrown = false;
+    for (int tries = 0; tries < kTries && !stuckInSomebody(); ++tries) {
+        const Rental<NPCBrain> victim = Confront(
+            soak,
+            [](const ItemBase& item) { return item.Find<StickOnCollisionAbility>() != nullptr; },
+            Random::Range(1.2f, 2.2f));
+        if (!victim) continue;
+        Hero(soak.game).ThrowAt(victim->Position() + kChest);
+        soak.Wait(1);
+        thrown = true;
+    }
+    return thrown;
 });
 
 const Soak::Prank kGrenade("throw a grenade", 1, [](Soak& soak) {
