@@ -100,17 +100,29 @@ const Soak::Prank kSpray("spray or burn somebody", 3, [](Soak& soak) {
     return true;
 });
 
+/// Again, as a player would, while nobody has been shocked.
 const Soak::Prank kTase("run at somebody with the taser", 4, [](Soak& soak) {
-    // It shocks visitors alone.
-    const VisitorBrain* victim = Confront<VisitorBrain>(soak, {ItemID::Taser}, 2);
-    if (!victim) return false;
-    UseOn(soak, *victim, 0);
-    soak.game.SetKey(Key::W, true);
-    soak.Wait(0.6);
-    soak.game.SetKey(Key::W, false);
-    soak.Wait(Random::Range(0.2f, 4.0f));
+    constexpr int kTries = 3;
+    const auto sparking = [] {
+        for (const ElectricEffect* sparks : Scene::FindAll<ElectricEffect>()) {
+            if (sparks->IsOn()) return true;
+        }
+        return false;
+    };
+    bool ran = false;
+    for (int tries = 0; tries < kTries && !(ran && sparking()); ++tries) {
+        // It shocks visitors alone.
+        const VisitorBrain* victim = Confront<VisitorBrain>(soak, {ItemID::Taser}, 2);
+        if (!victim) continue;
+        UseOn(soak, *victim, 0);
+        soak.game.SetKey(Key::W, true);
+        soak.Wait(0.6);
+        soak.game.SetKey(Key::W, false);
+        ran = true;
+    }
+    if (ran) soak.Wait(Random::Range(0.2f, 4.0f));
     soak.Hero().OnDropButton();
-    return true;
+    return ran;
 });
 
 const Soak::Invariant kShotNowhere("weapons", "is nowhere");
