@@ -13,6 +13,19 @@ Object* NearestWith(const Widget* widget) {
     return handler ? &handler->GetObject() : nullptr;
 }
 
+/// What a drag that starts on the widget moves: its own handler, or else what lies under it there,
+/// such as the view under an icon that floats over the world. Nothing under a widget that blocks.
+Object* DragTarget(const Widget* widget, Vec2 position) {
+    if (Object* own = NearestWith<IDragHandler>(widget)) return own;
+    if (!widget || widget->Blocks()) return nullptr;
+    for (const Widget* under : UI::Get().WidgetsAt(position)) {
+        if (under == widget) continue;
+        if (Object* found = NearestWith<IDragHandler>(under)) return found;
+        if (under->Blocks()) return nullptr;
+    }
+    return nullptr;
+}
+
 enum class Reach { Running, EvenHidden };
 
 template <class Handler>
@@ -117,7 +130,7 @@ PointerRouter::Touch PointerRouter::Press(const Widget* widget, Vec2 position) {
     const Touch touch{.pointer = {position, position},
                       .latest = position,
                       .pressed = ifFree(NearestWith<IPressHandler>(widget)),
-                      .dragged = ifFree(NearestWith<IDragHandler>(widget))};
+                      .dragged = ifFree(DragTarget(widget, position))};
     Send(touch.pressed, &IPressHandler::OnPointerDown, touch.pointer);
     return touch;
 }

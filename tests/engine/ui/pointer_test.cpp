@@ -141,6 +141,32 @@ TEST_F(Pointers, ScrollAListWithoutClickingTheButtonUnderThem) {
     EXPECT_TRUE(IsCovered()) << "a shaky finger still clicks";
 }
 
+// A drag that starts on a button with nothing to drag, such as an icon that floats over the world,
+// moves what lies under it, the whole way; but not through something that blocks.
+TEST_F(Pointers, DragWhatLiesUnderAButtonThatTheyStartOn) {
+    Spawn(R"(
+components: { ScreenCanvas: }
+children:
+  View: { components: { Widget: { anchor: BottomLeft, at: [1300, 700], size: [600, 400] }, PointerLog: } }
+  Shade: { active: false, components: { Widget: { anchor: BottomLeft, at: [1300, 700], size: [600, 400], blocks: true } } }
+  Icon:
+    components:
+      Widget: { anchor: BottomLeft, at: [1200, 700], size: [100, 100] }
+      Button: { onClick: { on: ../Clicked, call: SetActive, with: true } }
+  Clicked: { active: false, components: { Widget: } }
+)");
+    Step();
+    Drag({1200, 700}, {1400, 700}, 1);
+    EXPECT_EQ(Heard("View"), "drag200 end ");
+    EXPECT_FALSE(Get("~Clicked").IsActive());
+    Tap({1200, 700});
+    EXPECT_TRUE(Get("~Clicked").IsActive()) << "a tap on it still clicks";
+
+    Get("~Shade").SetActive(true);
+    Drag({1200, 700}, {1400, 700}, 1);
+    EXPECT_EQ(Heard("View"), "");
+}
+
 TEST_F(Pointers, BeginAndEndTheEditingOfANumber) {
     IntegerField& field = Get<IntegerField>();
     std::string entered;
