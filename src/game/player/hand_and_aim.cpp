@@ -53,6 +53,16 @@ namespace {
 /// which lies off his shoulder, but never what is beside him.
 constexpr float kMostAimedYaw = 35;
 
+/// The point as seen from the object, in its parent's frame.
+Vec3 SeenFrom(const Object& object, Vec3 point) {
+    return Inverse(object.Parent()->Rotation()) * (point - object.Position());
+}
+
+/// Degrees to the right, within `mostYaw` either way.
+float YawOf(Vec3 look, float mostYaw) {
+    return std::clamp(Degrees(std::atan2(look.x, look.z)), -mostYaw, mostYaw);
+}
+
 }  // namespace
 
 void GazePitch::OnAfterFrame() {
@@ -72,21 +82,15 @@ void GazePitch::OnAfterFrame() {
 }
 
 void GazePitch::LookAt(Vec3 point, float mostYaw) {
-    const Object& parent = *GetObject().Parent();
-    const Vec3 look = Inverse(parent.Rotation()) * (point - GetObject().Position());
+    const Vec3 look = SeenFrom(GetObject(), point);
     const float pitch = std::clamp(-MathLib::Elevation(Normalized(look)), ownRange.x, ownRange.y);
-    const float yaw = std::clamp(Degrees(std::atan2(look.x, look.z)), -mostYaw, mostYaw);
+    const float yaw = YawOf(look, mostYaw);
     GetObject().SetLocalRotation(AngleAxis(yaw, kUp) * AngleAxis(pitch, kRight));
 }
 
 void GazePitch::AimFists(std::optional<Vec3> point) {
     if (!fists) return;
-    const Object& parent = *fists->Parent();
-    float yaw = 0;
-    if (point) {
-        const Vec3 look = Inverse(parent.Rotation()) * (*point - fists->Position());
-        yaw = std::clamp(Degrees(std::atan2(look.x, look.z)), -kMostAimedYaw, kMostAimedYaw);
-    }
+    const float yaw = point ? YawOf(SeenFrom(*fists, *point), kMostAimedYaw) : 0;
     fists->SetLocalRotation(AngleAxis(yaw, kUp));
 }
 
