@@ -180,9 +180,10 @@ void Soak::BackOut() {
     for (int presses = 0; presses < 4; ++presses) {
         const Widget* close = nullptr;
         for (const Widget* widget : Scene::FindAll<Widget>()) {
-            if (!close && std::ranges::count(kWaysOut, widget->GetObject().Name()) > 0 &&
+            if (std::ranges::count(kWaysOut, widget->GetObject().Name()) > 0 &&
                 Harness::CanTouch(*widget)) {
                 close = widget;
+                break;
             }
         }
         if (close) {
