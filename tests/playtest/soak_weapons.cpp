@@ -47,7 +47,7 @@ const Soak::Prank kShoot("shoot at somebody", 5, [](Soak& soak) {
 });
 
 /// A nail stays in what it hits, the ground too, for a while.
-const Soak::Prank kNail("nail somebody down", 2, [](Soak& soak) {
+const Soak::Prank kNail("nail somebody down", 4, [](Soak& soak) {
     constexpr Vec3 kShins{0, 0.3f, 0};
     const Rental<NPCBrain> victim = Confront(soak, {ItemID::NailGun}, Random::Range(1.5f, 4.0f));
     if (!victim) return false;
