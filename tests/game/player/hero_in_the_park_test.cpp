@@ -245,6 +245,36 @@ TEST_F(HeroInThePark, OutsideTheBarsHeWalksAlongThemIntoTheOpenedCageDoorway) {
     SetKey(Key::W, false);
 }
 
+// "Go to the open cage door, just outside it": standing in the doorway, at its outer side or beside
+// the opened leaf is being there; standing inside against the bars is not.
+TEST_F(HeroInThePark, InTheCageDoorwayOrJustOutsideItHeHasReachedTheCageDoor) {
+    struct Spot {
+        const char* where;
+        Vec3 feet;
+        bool isThere;
+    };
+    const Spot spots[] = {
+        {"in the doorway", {-9.3f, 0, -15}, true},
+        {"at the doorway's outer side", {-8.8f, 0, -15}, true},
+        {"beside the opened leaf", {-7.8f, 0, -11}, true},
+        {"inside, against the bars by the doorway", {-9.6f, 0, -16.8f}, false},
+        {"inside, against the bars by the leaf", {-9.6f, 0, -11.5f}, false},
+    };
+    LaunchAtQuest(4);
+    for (const Spot& spot : spots) {
+        Quests().GoToQuestByIndex(4);
+        Report(Type2::StartQuest, "OldChicken");
+        hero.PlaceAt({-12, 0, -15}, 90);
+        Step(2);
+        ASSERT_EQ(Quests().CurrentStep()->Path(), "quests/04_hello/exit");
+        hero.PlaceAt(spot.feet, 90);
+        Step(2);
+        EXPECT_LT(Distance(hero.Position(), spot.feet), 0.3f) << spot.where << ": no room there";
+        EXPECT_EQ(Quests().CurrentStep()->Path() != "quests/04_hello/exit", spot.isThere)
+            << spot.where;
+    }
+}
+
 // However the camera looks at it, from a step to a couple of paces away: the aim dot on the hat,
 // or a little beside it as a walking head bobs, which is all a player goes by, is enough.
 // Along the bars inside the cage, past its door, nothing stands so close to them that he is caught

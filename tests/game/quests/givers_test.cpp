@@ -470,6 +470,24 @@ TEST_F(GiversTest, TheOutsideElephantHearsTheReportOnceItHasHadItsSay) {
     EXPECT_TRUE(RunUntil([&] { return Distance(elephant.Position(), stood) > 1; }, 30));
 }
 
+// She speaks each time she comes out, and takes the report only then; one who has walked up to
+// her meanwhile, and stands by her without facing her, still sees where the mission ends.
+TEST_F(GiversTest, TheOutsideElephantLightsUpAsSheStartsToHearTheReportWhereverTheHeroStands) {
+    LaunchAtQuest(4);
+    SkipTo("report");
+    LeaveCage();
+    const auto& elephant = Get<OutsideElephantQuestInteract>();
+    ASSERT_FALSE(elephant.CanInteract());
+    const Object& her = Get(kOutside);
+    hero.PlaceAt(Flat(her.Position() - her.Right() * 2.2f), ToEuler(LookRotation(-her.Right())).y);
+    ASSERT_TRUE(RunUntil([&] { return elephant.CanInteract(); }, kLineSeconds + 0.5));
+    ASSERT_LT(Distance(hero.Position(), her.Position()), 4) << "she has walked off";
+    EXPECT_FALSE(IsPointedAt(kOutside));
+    const auto outlines = Get(kOutside + "/Model").FindAll<Outline>();
+    EXPECT_TRUE(
+        std::ranges::any_of(outlines, [](const Ref<Outline>& o) { return o->IsEnabled(); }));
+}
+
 TEST_F(GiversTest, AnEpilogueWaitsForTheHeroAndOneCutShortDoesNotBlockTheNext) {
     LaunchAtQuest(1);
     const auto reachEpilogue = [] {
