@@ -1,10 +1,12 @@
 #include "game/core/item_id.h"
 #include "game/core/quest_events.h"
+#include "game/core/ui_manager.h"
 #include "game/items/abilities/stick_on_collision_ability.h"
 #include "game/items/weapons/projectiles.h"
 #include "game/npc/electric_effect.h"
 #include "game/npc/npc_brain.h"
 #include "game/people/visitors/visitor_brain.h"
+#include "game/screens/ui_fade_screen.h"
 #include "playtest/soak.h"
 #include "support/hero.h"
 
@@ -46,13 +48,23 @@ const Soak::Prank kShoot("shoot at somebody", 5, [](Soak& soak) {
     return true;
 });
 
-/// A nail stays in what it hits, the ground too, for a while.
+/// A nail stays in what it hits, the ground too, for a while: the first goes into the ground at
+/// the victim's feet, as one fired too low does, and must not lie there for good.
 const Soak::Prank kNail("nail somebody down", 4, [](Soak& soak) {
     constexpr Vec3 kShins{0, 0.3f, 0};
     const Rental<NPCBrain> victim = Confront(soak, {ItemID::NailGun}, Random::Range(1.5f, 4.0f));
     if (!victim) return false;
+    // Nothing fires while the hero is out cold and the screen is black.
+    for (int waits = 0; waits < 40 && UIManager::Ins().IsOpened<UIFadeScreen>(); ++waits) {
+        soak.Wait(0.2);
+    }
+    if (!victim) return false;
+    Hero hero(soak.game);
+    hero.AimAt(Lerp(hero.Position(), victim->Position(), 0.7f));
+    soak.game.TapKey(Key::F);
+    soak.Wait(0.3);
     for (int shots = Random::Range(2, 6); shots > 0 && victim; --shots) {
-        Hero(soak.game).AimAt(victim->Position() + kShins);
+        hero.AimAt(victim->Position() + kShins);
         soak.game.TapKey(Key::F);
         soak.Wait(0.3);
     }

@@ -104,6 +104,7 @@ void WorldCanvas::Describe(Fields& fields) {
     fields.Add("maxPixelsPerUnit", maxPixelsPerUnit);
     fields.Add("keepClear", keepClear);
     fields.Add("keepOutOfMarked", keepOutOfMarked);
+    fields.Add("keepOutGap", keepOutGap);
     fields.Add("keepApart", keepApart);
     fields.Add("keepWith", keepWith);
     fields.Add("carryObject", carryObject);
@@ -172,7 +173,11 @@ Mat4 WorldCanvas::Shrunk(Mat4 toWorld, float pixelsPerMetre, const Camera& camer
 }
 
 std::vector<Rect> WorldCanvas::KeptOutOf() const {
-    return keepOutOfMarked ? UI::Get().KeptOut() : std::vector<Rect>{};
+    if (!keepOutOfMarked) return {};
+    std::vector<Rect> boxes = UI::Get().KeptOut();
+    const Vec2 gap(keepOutGap * ScreenCanvas::PixelsPerUnit());
+    for (Rect& box : boxes) box = {box.min - gap, box.max + gap};
+    return boxes;
 }
 
 std::vector<Rect> WorldCanvas::NearerOnes(float depth) const {

@@ -72,6 +72,8 @@ private:
 ///   keepOutOfMarked   it takes the shortest slide that leaves it out of the parts of the screen
 ///                     marked with `KeepOut` that show, such as the HUD's, and inside `keepClear`,
 ///                     if one does
+///   keepOutGap        in screen layout units: how far it keeps from those marked parts, so that
+///                     it reads apart from them rather than against their edge
 ///   keepApart         of two such pictures that would overlap, the one farther from the camera
 ///                     slides out from under the nearer, so that neither hides what the other says
 ///   keepWith          another canvas that is read with this one, such as a bubble's button: while
@@ -82,7 +84,7 @@ class WorldCanvas final : public Canvas {
 public:
     void Describe(Fields& fields) override;
     const DrawList& Picture() override;
-    /// What it keeps out of on the screen now, in pixels, apart from the edges.
+    /// What it keeps out of on the screen now, with its gap, in pixels, apart from the edges.
     std::vector<Rect> KeptOutOf() const;
     /// Whether it was drawn on the screen when last asked for its picture, for one that is kept
     /// within bounds.
@@ -113,6 +115,7 @@ private:
     float maxPixelsPerUnit = 0;
     std::optional<Vec4> keepClear;
     bool keepOutOfMarked = false;
+    float keepOutGap = 0;
     bool keepApart = false;
     Ref<WorldCanvas> keepWith;
     bool carryObject = false;

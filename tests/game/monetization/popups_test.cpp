@@ -11,6 +11,7 @@
 #include "game/quests/quest_manager.h"
 #include "game/quests/quest_socket_manager.h"
 #include "game/screens/ui_game_play.h"
+#include "game/screens/ui_mission_reward_popup.h"
 #include "game/screens/ui_quest.h"
 #include "game/screens/ui_setting.h"
 #include "support/hero.h"
@@ -71,6 +72,18 @@ TEST_F(AdPopups, TheOfferCountsOnlyPlayingTimeAndTurningItDownPlaysAnInterstitia
     EXPECT_THAT(LinesOf(kEventsFile), Contains(HasSubstr("SHOW_INTER")));
     EXPECT_TRUE(IsOnScreen("banner") && !IsOnScreen("rectangle"));
     EXPECT_NEAR(WaitForOffer(), 30, 0.2);
+}
+
+// The card may still come up over an offer that is already open: its quest, not the offer, decides.
+TEST_F(AdPopups, AnOfferDueWhileAMissionCardIsUpIsSkippedAndComesAFullDelayLater) {
+    SetStage();
+    StartCountdown(10);
+    Run(5);
+    Screens().OpenUI<UIMissionRewardPopup>();
+    Run(6);
+    EXPECT_FALSE(IsOfferUp());
+    Screens().CloseUI<UIMissionRewardPopup>();
+    EXPECT_NEAR(WaitForOffer(), 9, 0.2);
 }
 
 TEST_F(AdPopups, WithNothingToOfferTheOfferIsSkipped) {

@@ -28,7 +28,7 @@ namespace {
 const std::string kChicken = "Givers/OldChicken";
 const std::string kCaged = "Givers/CagedElephant";
 const std::string kOutside = "Givers/OutsideElephant";
-constexpr float kLineSeconds = 4;
+constexpr float kLineSeconds = 2.5f;
 
 /// In the park, with the hero's buttons pressed by a finger.
 class GiversTest : public GameTest {
@@ -273,7 +273,7 @@ TEST_F(GiversTest, ABubbleFitsItsLineAndFollowsTheLanguageOnceItHasTyped) {
     LaunchAtQuest(0);
     const Text& label = Get<Text>(kChicken + "/~Label");
     const Image& panel = Get<Image>(kChicken + "/~Panel");
-    Run(0.25);
+    Run(0.1);
     const float earlyWidth = panel.Size().x;
     const std::string english = label.GetText();
     Translations::SetLanguage(Translations::Languages().back());
@@ -513,6 +513,32 @@ TEST_F(GiversTest, AnEpilogueWaitsForTheHeroAndOneCutShortDoesNotBlockTheNext) {
     EXPECT_EQ(label.VisibleCount(), std::ssize(label.GetText()));
     Run(0.4);
     EXPECT_EQ(Quests().GetCurrentQuestIndex(), 2);
+}
+
+// A player stands and listens to her: each line is typed quicker than it is read, and stands whole
+// long enough to finish it, and the two of them are over in a few seconds.
+TEST_F(GiversTest, TheChickenIsHeardOutInAFewSecondsWithEachLineStandingWholeToBeRead) {
+    LaunchAtQuest(1);
+    Quests().GoToQuestByIndex(1);
+    SkipTo("bring");
+    Quests().CurrentQuest()->MarkCompleted();
+    Quests().ForceNextQuestNow();
+    Run(0.5);
+    const Text& label = Get<Text>(kChicken + "/~Label");
+    const auto isWhole = [&](const char* term) {
+        return label.GetText() == Translations::Of(term) &&
+               label.VisibleCount() == std::ssize(label.GetText());
+    };
+    StandBefore(kChicken, 2.3f);
+    const double start = Time::Now();
+    for (const char* line : {"quest_melon_epilogue_say1", "quest_melon_epilogue_say2"}) {
+        ASSERT_TRUE(RunUntil([&] { return isWhole(line); }, 2)) << line;
+        const double whole = Time::Now();
+        RunUntil([&] { return !isWhole(line); }, 4);
+        EXPECT_GE(Time::Now() - whole, 1) << line;
+    }
+    ASSERT_TRUE(RunUntil([] { return Quests().GetCurrentQuestIndex() == 2; }, 2));
+    EXPECT_LT(Time::Now() - start, 6);
 }
 
 TEST_F(GiversTest, AThrowAtAVisitorLightsUpOneOfThem) {

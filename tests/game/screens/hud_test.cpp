@@ -1,4 +1,5 @@
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui.h"
 #include "game/core/quest_events.h"
 #include "game/quests/quest_manager.h"
 #include "game/screens/screen_test.h"
@@ -157,6 +158,12 @@ TEST_F(Hud, BubblesKeepOutOfWhatOfTheHudShowsOnEveryShapeOfScreen) {
             EXPECT_TRUE(keptClear(part)) << part << " on " << screen.x << "x" << screen.y;
         }
     }
+    // With a gap around each, so that a line does not read as a button's caption.
+    const Widget& caption = Get<Widget>("~Throw/~Caption");
+    const Vec2 aboveCaption = caption.LocalToScreen(caption.LocalRect().At({0.5f, 1})) +
+                              Vec2(0, 12 * ScreenCanvas::PixelsPerUnit());
+    EXPECT_TRUE(std::ranges::any_of(speech.KeptOutOf(),
+                                    [&](const Rect& box) { return box.Contains(aboveCaption); }));
     // A hint that has gone leaves its place free, and the tap icon is kept clear where it shows.
     EXPECT_FALSE(keptClear("~Aim"));
     TapKey(Key::C);
@@ -167,6 +174,35 @@ TEST_F(Hud, BubblesKeepOutOfWhatOfTheHudShowsOnEveryShapeOfScreen) {
     icon.Show(&target, [] {});
     Step(2);
     EXPECT_TRUE(keptClear("~TapIcon"));
+}
+
+// In a desktop window the view is what the player plays in: the buttons keep to its edges and take
+// little of it, yet each stays as large as a fingertip on a phone, whose screen is 65 mm high.
+TEST_F(Hud, TheButtonsLeaveMostOfTheViewFreeAndStayTheSizeOfAFingertip) {
+    constexpr float kFingertipUnits = ScreenCanvas::kReferenceSize.y * 7 / 65;  // 7 mm
+    constexpr float kBannerUnits = 120;
+    SetKey(Key::W, true);  // So that the key hints show too.
+    SetKey(Key::W, false);
+    Display::SetSize({1280, 720});
+    Step(2);
+
+    const std::vector<Rect> boxes = UI::Get().KeptOut();
+    const float above = kBannerUnits * ScreenCanvas::PixelsPerUnit();
+    int covered = 0;
+    int all = 0;
+    for (float y = above + 2; y < 720; y += 4) {
+        for (float x = 2; x < 1280; x += 4, ++all) {
+            covered +=
+                std::ranges::any_of(boxes, [&](const Rect& box) { return box.Contains({x, y}); });
+        }
+    }
+    EXPECT_LT(static_cast<float>(covered) / all, 0.3f) << covered << " of " << all;
+
+    for (const char* part : {"~Jump", "~Attack", "~PickUp", "~Throw", "~Pee", "~Poop", "~Settings",
+                             "~Objectives", "~Stick/~Ring"}) {
+        const Vec2 size = Get<Widget>(part).LocalRect().Size();
+        EXPECT_GE(std::min(size.x, size.y), kFingertipUnits) << part;
+    }
 }
 
 TEST_F(Hud, OneKeyPressNeverFiresTheButtonThatTakesItsPlace) {
