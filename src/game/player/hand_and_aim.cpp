@@ -5,6 +5,7 @@
 #include "engine/physics/solid.h"
 #include "game/core/math_lib.h"
 #include "game/items/item_base.h"
+#include "game/player/player_interaction.h"
 
 void HandPlayer::Describe(Fields& fields) {
     fields.Require("rightHandPhysics", rightHandPhysics);
@@ -44,6 +45,9 @@ void GazePitch::Describe(Fields& fields) {
     fields.Add("aimReach", aimReach);
     fields.Add("nearLayers", nearLayers);
     fields.Add("nearReach", nearReach);
+    fields.Add("hands", hands);
+    fields.Add("receiverLayers", receiverLayers);
+    fields.Add("receiverSlack", receiverSlack);
     fields.Add("fists", fists);
 }
 
@@ -144,12 +148,35 @@ std::optional<Vec3> GazePitch::AimedPoint() const {
     constexpr size_t kMostHits = 8;
     RayHit buffer[kMostHits];
     const Object& hero = GetObject().Root();
-    for (const RayHit& hit :
-         Physics::RaycastAll(buffer, {from + along * abreast, along}, 2 * aimReach, aimLayers)) {
+    const Ray view{from + along * abreast, along};
+    // With full hands what he could take is of no matter, and the wide reach of a loose item or of
+    // someone's handle would only take his gaze off whom he holds it out to.
+    const bool full = receiverSlack > 0 && hands && hands->IsHoldingItem();
+    const LayerMask layers = full ? receiverLayers : aimLayers;
+    for (const RayHit& hit : Physics::RaycastAll(buffer, view, 2 * aimReach, layers)) {
         // What he holds is his own too.
         if (hit.collider->GetObject().IsUnder(hero)) continue;
-        if (Distance(hit.point, origin) > aimReach) return std::nullopt;
+        if (Distance(hit.point, origin) > aimReach) break;
         return hit.point;
+    }
+    return full ? NearlyAimedPoint(view) : std::nullopt;
+}
+
+std::optional<Vec3> GazePitch::NearlyAimedPoint(Ray view) const {
+    constexpr size_t kMostHits = 8;
+    RayHit buffer[kMostHits];
+    const Object& hero = GetObject().Root();
+    const Vec3 origin = GetObject().Position();
+    for (const RayHit& hit :
+         Physics::SphereCastAll(buffer, view, receiverSlack, 2 * aimReach, receiverLayers)) {
+        if (hit.collider->GetObject().IsUnder(hero)) continue;
+        // Its middle, at the height where the view passes it: his own rays, tilted only so far,
+        // meet it there, where they would slip past its edge.
+        const Bounds bounds = hit.collider->WorldBounds();
+        const Vec3 middle = bounds.Center();
+        const Vec3 inside{middle.x, std::clamp(hit.point.y, bounds.min.y, bounds.max.y), middle.z};
+        if (Distance(inside, origin) > aimReach) return std::nullopt;
+        return inside;
     }
     return std::nullopt;
 }

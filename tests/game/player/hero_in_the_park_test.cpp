@@ -130,6 +130,48 @@ TEST_F(HeroInThePark, FoodReachesTheFaceThatTheAimDotRestsOnFromUpCloseOrAPaceOf
     }
 }
 
+// A visitor who walks across in front of him is fed though the aim dot trails her face by a
+// hand's breadth or two, as a player's thumb does; with the dot well clear of her, E puts the item
+// down.
+TEST_F(HeroInThePark, FoodReachesAWalkingVisitorThatTheAimDotTrails) {
+    LaunchAtQuest(3);
+    Step(2);
+    int fed = 0;
+    QuestEvents::OnStepByTypeCompleted.Subscribe(hero.Interaction(),
+                                                 [&](QuestConditionType type, std::string_view) {
+                                                     if (type == QuestConditionType::FeedVisitor)
+                                                         ++fed;
+                                                 });
+    struct Case {
+        float gap, trail;
+        bool given;
+    };
+    for (const auto [gap, trail, given] :
+         {Case{1.3f, 0.3f, true}, Case{2, 0.3f, true}, Case{1.3f, 0.45f, true},
+          Case{2, 0.45f, true}, Case{1.6f, 1.3f, false}}) {
+        NPCBody& person = SpawnPerson(*this, {-17, 0, -12});
+        Step(30);
+        hero.PlaceAt({-15, 0, -12 - gap}, 0);
+        ItemBase& fries = hero.Hold("items/fries");
+        person.SetDestination({-11, 0, -12}, 1.3f);
+        // As she passes in front of him.
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                hero.AimAt(person.Position() + kUp * 1.55f - kRight * trail);
+                return person.Position().x > -15.1f;
+            },
+            4));
+        fed = 0;
+        TapKey(Key::E);
+        Run(1);
+        EXPECT_EQ(hero.HeldItem(), nullptr);
+        EXPECT_EQ(fed, given ? 1 : 0) << gap << " m away, the dot " << trail << " m behind";
+        if (!fries.IsEquipped()) fries.GetObject().SetActive(false);
+        person.GetObject().Root().SetActive(false);
+        Step(2);
+    }
+}
+
 // Somebody off to one side, whom the aim dot rests on, is who a punch goes to, before he has
 // turned to where the camera looks.
 TEST_F(HeroInThePark, APunchGoesWhereTheAimDotRestsEvenBeforeHeHasTurnedThere) {
