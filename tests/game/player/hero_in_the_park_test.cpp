@@ -242,7 +242,7 @@ TEST_F(HeroInThePark, ALooseItemBesideHimIsReachedWithoutTiltingTheView) {
     // must not buy an ad.
     rock.GetObject().SetActive(false);
     const Vec3 dispenser = Get("Fixtures/CageDispenser").Position();
-    hero.PlaceAt(dispenser + Vec3(-1.1f, 0, -0.3f), 0);
+    hero.PlaceAt(dispenser + Vec3(1.1f, 0, -0.3f), 0);
     Tilt(0);
     EXPECT_EQ(hero.Interaction().HighlightedItem(), nullptr);
 }
@@ -300,6 +300,42 @@ TEST_F(HeroInThePark, AlongTheBarsByTheCageDoorHeWalksOnPastTheDispenser) {
     SetKey(Key::W, false);
     EXPECT_GT(hero.Position().z, -11)
         << "he stopped at " << hero.Position().x << ", " << hero.Position().z;
+}
+
+// Walking in through the cage door to what is inside, or out to it from there, he never meets the
+// cage's dispenser: it neither stops him nor lights up, so that E there starts no ad.
+TEST_F(HeroInThePark, ThroughTheCageDoorHeNeverMeetsTheDispenser) {
+    LaunchAtQuest(4);
+    Step(2);
+    const Object& dispenser = Get("Fixtures/CageDispenser");
+    const auto* offer = dispenser.Find<ItemBase>();
+    const Vec3 doorway{-8.4f, 0, -15};
+    const Vec3 places[] = {{-15.5f, 0, -10.4f}, {-20, 0, -12.4f},    {-24.5f, 0, -20},
+                           {-13.2f, 0, -20},    {-16.5f, 0, -17.5f}, {-12.2f, 0, -11}};
+    const auto walk = [&](Vec3 from, Vec3 to) {
+        hero.PlaceAt(from, Degrees(std::atan2(to.x - from.x, to.z - from.z)));
+        float nearest = kInfinity;
+        bool lit = false;
+        SetKey(Key::W, true);
+        const bool reached = RunUntil(
+            [&] {
+                nearest = std::min(nearest, Length(Flat(hero.Position() - dispenser.Position())));
+                lit = lit || hero.Interaction().HighlightedItem() == offer;
+                return Length(Flat(to - hero.Position())) < 0.8f;
+            },
+            5);
+        SetKey(Key::W, false);
+        EXPECT_TRUE(reached) << "from " << from.x << ", " << from.z << " to " << to.x << ", "
+                             << to.z << " he stopped at " << hero.Position().x << ", "
+                             << hero.Position().z;
+        EXPECT_GT(nearest, 1.6f) << "from " << from.x << ", " << from.z << " to " << to.x << ", "
+                                 << to.z;
+        EXPECT_FALSE(lit) << "from " << from.x << ", " << from.z << " to " << to.x << ", " << to.z;
+    };
+    for (const Vec3 place : places) {
+        walk(doorway, place);
+        walk(place, doorway);
+    }
 }
 
 // On the plaza, between the bench and the bin beside it, there is room to walk through.
