@@ -1,6 +1,7 @@
 #include <ranges>
 
 #include "engine/physics/physics.h"
+#include "engine/physics/ragdoll.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "game/core/math_lib.h"
@@ -9,7 +10,10 @@
 #include "game/npc/npc_body.h"
 #include "game/npc/npc_brain.h"
 #include "game/npc/person_fixture.h"
+#include "game/people/visitors/visitor_brain.h"
+#include "game/people/visitors/visitor_spawner.h"
 #include "game/quests/proximity_guidance_system.h"
+#include "game/quests/quest_manager.h"
 #include "game/quests/quest_test.h"
 #include "support/hero.h"
 
@@ -169,6 +173,38 @@ TEST_F(HeroInThePark, FoodReachesAWalkingVisitorThatTheAimDotTrails) {
         if (!fries.IsEquipped()) fries.GetObject().SetActive(false);
         person.GetObject().Root().SetActive(false);
         Step(2);
+    }
+}
+
+// A photo counts the visitor whom the aim dot is near, a step or a few paces off, and not one who
+// stands well aside of where the camera looks.
+TEST_F(HeroInThePark, APhotoCountsAVisitorNearTheAimDot) {
+    LaunchIntoTheEmptyOpenPark();
+    QuestManager::Ins().CurrentStep()->conditionType2 = QuestConditionType2::TakePictureOfVisitor;
+    int counted = 0;
+    QuestEvents::OnStepByType2Completed.Subscribe(
+        hero.Interaction(), [&](QuestConditionType2 type, std::string_view) {
+            if (type == QuestConditionType2::TakePictureOfVisitor) ++counted;
+        });
+    VisitorBrain& visitor = *VisitorSpawner::Ins().SpawnVisitor();
+    Step(2);
+    hero.Hold("items/camera");
+    const Vec3 feet{8, 0, -22};
+    struct Case {
+        float away, aside;
+        bool counts;
+    };
+    for (const auto [away, aside, counts] :
+         {Case{3, 0, true}, Case{2, 1.1f, true}, Case{3, 1.7f, true}, Case{5, 2.6f, true},
+          Case{2, 4.5f, false}}) {
+        visitor.Body().PuppetMaster().Teleport(feet + kForward * away, AngleAxis(180, kUp));
+        hero.PlaceAt(feet, 0);
+        hero.AimAt(feet + Vec3(aside, 1.2f, away));
+        Run(0.5);
+        counted = 0;
+        TapKey(Key::F);
+        Run(1.4);
+        EXPECT_EQ(counted, counts ? 1 : 0) << away << " m away, the dot " << aside << " m aside";
     }
 }
 
