@@ -153,12 +153,17 @@ std::optional<Vec3> GazePitch::AimedPoint() const {
     // someone's handle would only take his gaze off whom he holds it out to.
     const bool full = receiverSlack > 0 && hands && hands->IsHoldingItem();
     const LayerMask layers = full ? receiverLayers : aimLayers;
+    std::optional<Vec3> entered;
     for (const RayHit& hit : Physics::RaycastAll(buffer, view, 2 * aimReach, layers)) {
         // What he holds is his own too.
         if (hit.collider->GetObject().IsUnder(hero)) continue;
         if (Distance(hit.point, origin) > aimReach) break;
-        return hit.point;
+        // A thing that the dot rests on comes before the reach round something else that the view
+        // passes through on its way there.
+        if (!hit.collider->IsTrigger()) return hit.point;
+        if (!entered) entered = hit.point;
     }
+    if (entered) return entered;
     return full ? NearlyAimedPoint(view) : std::nullopt;
 }
 

@@ -43,6 +43,22 @@ IEquipmentGuide* FindSlotToFill(const Collider& collider, const ItemBase& item) 
     return guide && guide->CanEquipItem(item) ? guide : nullptr;
 }
 
+/// Of the hits that can be worked, the one whose middle the ray passes nearest. Where loose things
+/// lie together their reach overlaps, and the one whose reach a gaze enters first is often not the
+/// one that it goes to.
+const RayHit* FindNearestToGaze(std::span<RayHit> buffer, Ray look, float reach, LayerMask layers) {
+    const auto offAxis = [&](const RayHit& hit) {
+        const Vec3 middle = hit.collider->WorldBounds().Center() - look.origin;
+        return LengthSquared(middle - look.direction * Dot(middle, look.direction));
+    };
+    const RayHit* nearest = nullptr;
+    for (const RayHit& hit : Physics::RaycastAll(buffer, look, reach, layers)) {
+        if (!hit.OwnerObject().Find<IInteractable>()) continue;
+        if (!nearest || offAxis(hit) < offAxis(*nearest)) nearest = &hit;
+    }
+    return nearest;
+}
+
 /// By insertion: it is stable, and allocates nothing.
 void SortByDistanceOfObjects(std::span<RayHit> hits, Vec3 from) {
     const auto distance = [&](const RayHit& hit) {
@@ -81,7 +97,9 @@ void PlayerInteraction::ScanItems() {
 }
 
 bool PlayerInteraction::OfferInteractable(LayerMask layers) {
-    const auto hit = Physics::Raycast(LookRay(), rayDistance, layers);
+    constexpr size_t kMostHits = 8;
+    RayHit buffer[kMostHits];
+    const RayHit* hit = FindNearestToGaze(buffer, LookRay(), rayDistance, layers);
     IInteractable* target = hit ? hit->OwnerObject().Find<IInteractable>() : nullptr;
     if (!target) return false;
 

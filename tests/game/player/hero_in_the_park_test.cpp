@@ -283,6 +283,45 @@ TEST_F(HeroInThePark, ALooseItemBesideHimIsReachedWithoutTiltingTheView) {
     EXPECT_EQ(hero.Interaction().HighlightedItem(), nullptr);
 }
 
+// Of two loose items that lie close together, the one that the aim dot rests on is the one he
+// takes, though the other lies nearer or between.
+TEST_F(HeroInThePark, OfTwoItemsLyingTogetherTheOneTheAimDotRestsOnIsTaken) {
+    LaunchAtQuest(3);
+    Step(2);
+    const auto lay = [&](std::string_view path, Vec3 at) -> ItemBase& {
+        ItemBase& item = *Spawn(fmt::format("{{ extends: {} }}", path)).Find<ItemBase>();
+        item.PickupHandler()->Rb()->SetKinematic(true);
+        item.GetObject().SetPosition(at);
+        return item;
+    };
+    const Vec3 feet{-15, 0, -17};
+    struct Case {
+        std::string_view aimed, other;
+        Vec3 beside;
+    };
+    for (const auto& [aimed, other, beside] : {Case{"items/food", "items/rock", {0.45f, 0, -0.35f}},
+                                               Case{"items/rock", "items/photo", {-0.4f, 0, -0.3f}},
+                                               Case{"items/poop", "items/fist", {0.3f, 0, -0.6f}},
+                                               Case{"items/food", "items/rock", {0, 0, -0.6f}}}) {
+        for (const float away : {1.6f, 2.3f}) {
+            const Vec3 spot = feet + kForward * away + kUp * 0.12f;
+            ItemBase& wanted = lay(aimed, spot);
+            ItemBase& near = lay(other, spot + beside);
+            Step(2);
+            hero.PlaceAt(feet, 0);
+            hero.AimAt(wanted.Position());
+            TapKey(Key::E);
+            EXPECT_EQ(hero.HeldItem(), &wanted)
+                << aimed << " " << away << " m away, " << other << " beside it, took "
+                << (hero.HeldItem() ? hero.HeldItem()->ItemID : "nothing");
+            if (hero.HeldItem()) hero.Interaction().OnDropButton();
+            wanted.GetObject().SetActive(false);
+            near.GetObject().SetActive(false);
+            Step(2);
+        }
+    }
+}
+
 // Of two loose items beside him, the one that the mission points at is the one he takes.
 TEST_F(HeroInThePark, OfTwoLooseItemsBesideHimTheMissionsComesFirst) {
     LaunchAtQuest(0);
