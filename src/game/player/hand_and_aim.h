@@ -60,8 +60,8 @@ private:
     /// Where the middle of the view rests on something of `aimLayers` within `aimReach` of the
     /// gaze, that point; none otherwise. While his hands are full, of `receiverLayers` instead,
     /// and failing that a point inside whoever of them the middle of the view passes within
-    /// `receiverSlack` of.
-    std::optional<Vec3> AimedPoint() const;
+    /// `receiverSlack` of. With empty hands and `offered`, only what they could take or work.
+    std::optional<Vec3> AimedPoint(bool offered) const;
     /// Inside the nearest of `receiverLayers` that a ball of `receiverSlack` along the view meets
     /// within `aimReach` of the gaze.
     std::optional<Vec3> NearlyAimedPoint(Ray view) const;

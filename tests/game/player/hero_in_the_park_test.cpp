@@ -322,6 +322,28 @@ TEST_F(HeroInThePark, OfTwoItemsLyingTogetherTheOneTheAimDotRestsOnIsTaken) {
     }
 }
 
+// Somebody standing a few paces ahead, as visitors at the bars do, does not keep him from what lies
+// beside him.
+TEST_F(HeroInThePark, ALooseItemBesideHimIsReachedWithSomebodyStandingAhead) {
+    LaunchAtQuest(3);
+    Step(2);
+    ItemBase& fries = *Spawn("{ extends: items/fries }").Find<ItemBase>();
+    fries.PickupHandler()->Rb()->SetKinematic(true);
+    const Vec3 feet{-14, 0, -14.5f};
+    NPCBody& person = SpawnPerson(*this, feet + Vec3(0.3f, 0, 2.6f));
+    Step(30);
+    for (const Vec3 beside : {Vec3(1, 0.12f, 0), Vec3(-1, 0.12f, 0.3f), Vec3(0.8f, 0.12f, 0.7f)}) {
+        fries.GetObject().SetPosition(feet + beside);
+        hero.PlaceAt(feet, 0);
+        Tilt(0);
+        const auto* lit = dynamic_cast<Component*>(hero.Interaction().HighlightedItem());
+        EXPECT_EQ(hero.Interaction().HighlightedItem(), &fries)
+            << beside.x << " m aside and " << beside.z << " m ahead, lit "
+            << (lit ? lit->GetObject().Name() : "nothing");
+    }
+    person.GetObject().Root().SetActive(false);
+}
+
 // Of two loose items beside him, the one that the mission points at is the one he takes.
 TEST_F(HeroInThePark, OfTwoLooseItemsBesideHimTheMissionsComesFirst) {
     LaunchAtQuest(0);
