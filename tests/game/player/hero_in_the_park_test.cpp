@@ -519,6 +519,34 @@ TEST_F(HeroInThePark, AHatThatTheAimDotRestsOnIsWhatHeTakes) {
     }
 }
 
+// Of a hat and the sunglasses below it, the one that the aim dot rests on is what he takes.
+TEST_F(HeroInThePark, OfAHatAndSunglassesTheOneTheAimDotRestsOnIsTaken) {
+    LaunchAtQuest(3);
+    NPCBody& person = SpawnPerson(*this, {-14, 0, -12.8f});
+    person.GetObject().SetRotation(AngleAxis(180, kUp));
+    Step(30);
+    for (const bool atHat : {true, false}) {
+        for (const float away : {1.2f, 1.8f, 2.4f}) {
+            ItemBase& hat = *Spawn("{ extends: items/hat }").Find<ItemBase>();
+            ItemBase& glasses = *Spawn("{ extends: items/glasses }").Find<ItemBase>();
+            ASSERT_TRUE(person.GetEquipmentSlot(EquipmentSlotType::Head)->TryEquip(hat));
+            ASSERT_TRUE(person.GetEquipmentSlot(EquipmentSlotType::Face)->TryEquip(glasses));
+            Step(60);
+            ItemBase& aimed = atHat ? hat : glasses;
+            hero.PlaceAt({-14, 0, -12.8f - away}, 0);
+            hero.AimAt(aimed.Position());
+            TapKey(Key::E);
+            EXPECT_EQ(hero.HeldItem(), &aimed)
+                << aimed.ItemID << " " << away << " m away, took "
+                << (hero.HeldItem() ? hero.HeldItem()->ItemID : "nothing");
+            if (hero.HeldItem()) hero.Interaction().OnDropButton();
+            person.ReturnAllEquipmentToPool();
+            hat.GetObject().SetActive(false);
+            glasses.GetObject().SetActive(false);
+        }
+    }
+}
+
 /// Whatever stands in the way: walls, bars, the screens above them, the park's border.
 LayerMask Walls() {
     return LayerMask::Named(
