@@ -127,8 +127,9 @@ std::optional<Vec3> GazePitch::NearPoint(Quat rotation) const {
         if (!own(*hit.collider) && Length(Flat(hit.point - feet)) <= nearReach) return std::nullopt;
     }
 
-    // Behind abreast of him, it is too far round for a glance.
-    constexpr float kMostBehind = 0.2f;
+    // Further behind abreast of him, it is too far round for a glance; what he has just walked
+    // past, by his side, is not.
+    constexpr float kMostBehind = 0.45f;
     constexpr size_t kMostNear = 16;
     Collider* found[kMostNear];
     std::optional<Vec3> nearest;

@@ -253,8 +253,9 @@ TEST_F(HeroInThePark, ALooseItemBesideHimIsReachedWithoutTiltingTheView) {
     struct Spot {
         float side, ahead;
     };
-    for (const Spot spot :
-         {Spot{1.1f, 0}, Spot{-1.1f, 0.4f}, Spot{0.9f, 0.9f}, Spot{-0.6f, 1.2f}}) {
+    for (const Spot spot : {Spot{1.1f, 0}, Spot{-1.1f, 0.4f}, Spot{0.9f, 0.9f}, Spot{-0.6f, 1.2f},
+                            // Just walked past it.
+                            Spot{0.9f, -0.35f}, Spot{-1, -0.3f}}) {
         for (const float tilt : {-20, 0, 10}) {
             rock.GetObject().SetPosition(feet + Vec3(spot.side, 0.12f, spot.ahead));
             hero.PlaceAt(feet, 0);
