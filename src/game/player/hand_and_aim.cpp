@@ -5,6 +5,7 @@
 #include "engine/physics/solid.h"
 #include "game/core/math_lib.h"
 #include "game/items/item_base.h"
+#include "game/player/player_interaction.h"
 
 void HandPlayer::Describe(Fields& fields) {
     fields.Require("rightHandPhysics", rightHandPhysics);
@@ -44,6 +45,9 @@ void GazePitch::Describe(Fields& fields) {
     fields.Add("aimReach", aimReach);
     fields.Add("nearLayers", nearLayers);
     fields.Add("nearReach", nearReach);
+    fields.Add("hands", hands);
+    fields.Add("receiverLayers", receiverLayers);
+    fields.Add("receiverSlack", receiverSlack);
     fields.Add("fists", fists);
 }
 
@@ -58,6 +62,18 @@ Vec3 SeenFrom(const Object& object, Vec3 point) {
     return Inverse(object.Parent()->Rotation()) * (point - object.Position());
 }
 
+/// Whether empty paws could take or work something there: a loose item, a button, somebody down
+/// to be dragged, or what somebody wears. Somebody who only stands there offers nothing.
+bool OffersSomething(const Collider& collider) {
+    if (const ItemBase* item = collider.FindInParents<ItemBase>(); item && item->IsEquipped()) {
+        return true;
+    }
+    const RigidBody* body = collider.Body();
+    const IInteractable* it =
+        (body ? body->GetObject() : collider.GetObject()).Find<IInteractable>();
+    return it && (it->CanInteract() || it->CanHightlightButton());
+}
+
 /// Degrees to the right, within `mostYaw` either way.
 float YawOf(Vec3 look, float mostYaw) {
     return std::clamp(Degrees(std::atan2(look.x, look.z)), -mostYaw, mostYaw);
@@ -69,9 +85,8 @@ void GazePitch::OnAfterFrame() {
     // What lies beside him is in reach of his paws, and he may turn his head further for it.
     constexpr float kMostNearYaw = 70;
 
-    const std::optional<Vec3> aimed = AimedPoint();
-    AimFists(aimed);
-    if (aimed) return LookAt(*aimed, kMostAimedYaw);
+    AimFists(AimedPoint(false));
+    if (const std::optional<Vec3> aimed = AimedPoint(true)) return LookAt(*aimed, kMostAimedYaw);
     // Each side of the level on its own, so that the gaze can turn up faster than it turns down.
     const float camera = -MathLib::Elevation(playerCamera->Forward());
     const float pitch = camera < 0 ? MathLib::Remap(0, cameraRange.x, ownLevel, ownRange.x, camera)
@@ -101,18 +116,21 @@ std::optional<Vec3> GazePitch::NearPoint(Quat rotation) const {
     const Vec3 origin = GetObject().Position();
     const auto own = [&](const Collider& collider) { return collider.GetObject().IsUnder(hero); };
 
-    // The tilted gaze already meets something, which is what he is looking at.
+    // The tilted gaze already meets something close by, which is what he is looking at. What it
+    // meets paces off, such as somebody at the bars, the aim dot is not on, and does not keep
+    // him from what lies at his feet.
     constexpr size_t kMostHits = 8;
     RayHit hits[kMostHits];
+    const Vec3 feet = parent.Position();
     const Ray gaze{origin, parent.Rotation() * rotation * kForward};
     for (const RayHit& hit : Physics::RaycastAll(hits, gaze, aimReach, aimLayers)) {
-        if (!own(*hit.collider)) return std::nullopt;
+        if (!own(*hit.collider) && Length(Flat(hit.point - feet)) <= nearReach) return std::nullopt;
     }
 
-    // Behind abreast of him, it is too far round for a glance.
-    constexpr float kMostBehind = 0.2f;
+    // Further behind abreast of him, it is too far round for a glance; what he has just walked
+    // past, by his side, is not.
+    constexpr float kMostBehind = 0.45f;
     constexpr size_t kMostNear = 16;
-    const Vec3 feet = parent.Position();
     Collider* found[kMostNear];
     std::optional<Vec3> nearest;
     // What the mission points at comes before anything nearer that lies beside it.
@@ -133,7 +151,7 @@ std::optional<Vec3> GazePitch::NearPoint(Quat rotation) const {
     return nearest;
 }
 
-std::optional<Vec3> GazePitch::AimedPoint() const {
+std::optional<Vec3> GazePitch::AimedPoint(bool offered) const {
     if (aimReach <= 0) return std::nullopt;
     const Vec3 origin = GetObject().Position();
     const Vec3 from = playerCamera->Position();
@@ -144,12 +162,41 @@ std::optional<Vec3> GazePitch::AimedPoint() const {
     constexpr size_t kMostHits = 8;
     RayHit buffer[kMostHits];
     const Object& hero = GetObject().Root();
-    for (const RayHit& hit :
-         Physics::RaycastAll(buffer, {from + along * abreast, along}, 2 * aimReach, aimLayers)) {
+    const Ray view{from + along * abreast, along};
+    // With full hands what he could take is of no matter, and the wide reach of a loose item or of
+    // someone's handle would only take his gaze off whom he holds it out to.
+    const bool full = receiverSlack > 0 && hands && hands->IsHoldingItem();
+    const LayerMask layers = full ? receiverLayers : aimLayers;
+    std::optional<Vec3> entered;
+    for (const RayHit& hit : Physics::RaycastAll(buffer, view, 2 * aimReach, layers)) {
         // What he holds is his own too.
         if (hit.collider->GetObject().IsUnder(hero)) continue;
-        if (Distance(hit.point, origin) > aimReach) return std::nullopt;
-        return hit.point;
+        if (Distance(hit.point, origin) > aimReach) break;
+        if (offered && !full && !OffersSomething(*hit.collider)) continue;
+        // A thing that the dot rests on comes before the reach round something else that the view
+        // passes through on its way there.
+        if (!hit.collider->IsTrigger()) return hit.point;
+        if (!entered) entered = hit.point;
+    }
+    if (entered) return entered;
+    return full ? NearlyAimedPoint(view) : std::nullopt;
+}
+
+std::optional<Vec3> GazePitch::NearlyAimedPoint(Ray view) const {
+    constexpr size_t kMostHits = 8;
+    RayHit buffer[kMostHits];
+    const Object& hero = GetObject().Root();
+    const Vec3 origin = GetObject().Position();
+    for (const RayHit& hit :
+         Physics::SphereCastAll(buffer, view, receiverSlack, 2 * aimReach, receiverLayers)) {
+        if (hit.collider->GetObject().IsUnder(hero)) continue;
+        // Its middle, at the height where the view passes it: his own rays, tilted only so far,
+        // meet it there, where they would slip past its edge.
+        const Bounds bounds = hit.collider->WorldBounds();
+        const Vec3 middle = bounds.Center();
+        const Vec3 inside{middle.x, std::clamp(hit.point.y, bounds.min.y, bounds.max.y), middle.z};
+        if (Distance(inside, origin) > aimReach) return std::nullopt;
+        return inside;
     }
     return std::nullopt;
 }

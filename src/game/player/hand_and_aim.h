@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 
 class HingeJoint;
+class PlayerInteraction;
 
 /// Marks the hero's hand, and holds the joint by which he drags people.
 class HandPlayer final : public Component {
@@ -57,8 +58,13 @@ private:
     void OnAfterFrame() override;
 
     /// Where the middle of the view rests on something of `aimLayers` within `aimReach` of the
-    /// gaze, that point; none otherwise.
-    std::optional<Vec3> AimedPoint() const;
+    /// gaze, that point; none otherwise. While his hands are full, of `receiverLayers` instead,
+    /// and failing that a point inside whoever of them the middle of the view passes within
+    /// `receiverSlack` of. With empty hands and `offered`, only what they could take or work.
+    std::optional<Vec3> AimedPoint(bool offered) const;
+    /// Inside the nearest of `receiverLayers` that a ball of `receiverSlack` along the view meets
+    /// within `aimReach` of the gaze.
+    std::optional<Vec3> NearlyAimedPoint(Ray view) const;
     /// The middle of the nearest loose item on `nearLayers` within `nearReach` of his feet and at
     /// most a little behind abreast of him, the one that the guidance points at first, when the
     /// gaze at `rotation` meets nothing of `aimLayers`.
@@ -79,6 +85,12 @@ private:
     /// on it, so that what a player aims the view at is what he looks at. Metres; none at 0.
     LayerMask aimLayers;
     float aimReach = 0;
+    /// Those whom he holds something out to, or strikes with it, are seldom still: while he holds
+    /// something, the middle of the view a little beside one of them is on him. Metres; none at 0,
+    /// when what he holds changes nothing.
+    Ref<PlayerInteraction> hands;
+    LayerMask receiverLayers;
+    float receiverSlack = 0;
     /// What he glances at beside him, such as loose items: taking one that lies by his feet needs
     /// no tilt of the view. Metres; none at 0.
     LayerMask nearLayers;

@@ -24,12 +24,12 @@ bool IsWorldCovered() {
 }
 
 /// The occupied slot that a ray at a worn item means.
-IEquipmentGuide* FindSlotToRob(const RayHit& hit) {
-    if (const auto* head = hit.collider->FindInParents<VisitorHeadEquipmentSlotManager>()) {
-        IEquipmentGuide* nearest = head->GetNearestEquipmentSlot(hit.point);
+IEquipmentGuide* FindSlotToRob(const Collider& collider, Vec3 point) {
+    if (const auto* head = collider.FindInParents<VisitorHeadEquipmentSlotManager>()) {
+        IEquipmentGuide* nearest = head->GetNearestEquipmentSlot(point);
         if (nearest && nearest->HasEquippedItem()) return nearest;
     }
-    IEquipmentGuide* guide = hit.collider->FindInParents<IEquipmentGuide>();
+    IEquipmentGuide* guide = collider.FindInParents<IEquipmentGuide>();
     return guide && guide->HasEquippedItem() ? guide : nullptr;
 }
 
@@ -41,6 +41,30 @@ IEquipmentGuide* FindSlotToFill(const Collider& collider, const ItemBase& item) 
     }
     IEquipmentGuide* guide = collider.FindInParents<IEquipmentGuide>();
     return guide && guide->CanEquipItem(item) ? guide : nullptr;
+}
+
+/// The point of the ray nearest the middle of what it hit.
+Vec3 AbreastOfMiddle(Ray look, const RayHit& hit) {
+    const Vec3 middle = hit.collider->WorldBounds().Center();
+    return look.origin + look.direction * std::max(0.0f, Dot(middle - look.origin, look.direction));
+}
+
+float OffAxis(Ray look, const RayHit& hit) {
+    return LengthSquared(hit.collider->WorldBounds().Center() - AbreastOfMiddle(look, hit));
+}
+
+/// Of the hits that can be worked, the one whose middle the ray passes nearest. Where things lie or
+/// are worn together their reach overlaps, and the one whose reach a gaze enters first is often
+/// not the one that it goes to.
+template <class Works>
+const RayHit* FindNearestToGaze(std::span<RayHit> buffer, Ray look, float reach, LayerMask layers,
+                                Works works) {
+    const RayHit* nearest = nullptr;
+    for (const RayHit& hit : Physics::RaycastAll(buffer, look, reach, layers)) {
+        if (!works(hit)) continue;
+        if (!nearest || OffAxis(look, hit) < OffAxis(look, *nearest)) nearest = &hit;
+    }
+    return nearest;
 }
 
 /// By insertion: it is stable, and allocates nothing.
@@ -81,7 +105,11 @@ void PlayerInteraction::ScanItems() {
 }
 
 bool PlayerInteraction::OfferInteractable(LayerMask layers) {
-    const auto hit = Physics::Raycast(LookRay(), rayDistance, layers);
+    constexpr size_t kMostHits = 8;
+    RayHit buffer[kMostHits];
+    const RayHit* hit = FindNearestToGaze(
+        buffer, LookRay(), rayDistance, layers,
+        [](const RayHit& hit) { return hit.OwnerObject().Find<IInteractable>(); });
     IInteractable* target = hit ? hit->OwnerObject().Find<IInteractable>() : nullptr;
     if (!target) return false;
 
@@ -97,8 +125,16 @@ bool PlayerInteraction::OfferInteractable(LayerMask layers) {
 }
 
 bool PlayerInteraction::OfferWornItem() {
-    const auto hit = Physics::Raycast(LookRay(), rayDistance, equippedItemLayer);
-    IEquipmentGuide* slot = hit ? FindSlotToRob(*hit) : nullptr;
+    constexpr size_t kMostHits = 8;
+    RayHit buffer[kMostHits];
+    const Ray look = LookRay();
+    // Where the gaze passes nearest the worn thing, and not where it first enters its reach: a
+    // gaze up at a hat goes through the reach of the sunglasses below it.
+    const auto slotAt = [&](const RayHit& hit) {
+        return FindSlotToRob(*hit.collider, AbreastOfMiddle(look, hit));
+    };
+    const RayHit* hit = FindNearestToGaze(buffer, look, rayDistance, equippedItemLayer, slotAt);
+    IEquipmentGuide* slot = hit ? slotAt(*hit) : nullptr;
     if (!slot) return false;
 
     SetHighlight(nullptr, slot, nullptr);

@@ -1,6 +1,7 @@
 #include <ranges>
 
 #include "engine/physics/physics.h"
+#include "engine/physics/ragdoll.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "game/core/math_lib.h"
@@ -9,7 +10,10 @@
 #include "game/npc/npc_body.h"
 #include "game/npc/npc_brain.h"
 #include "game/npc/person_fixture.h"
+#include "game/people/visitors/visitor_brain.h"
+#include "game/people/visitors/visitor_spawner.h"
 #include "game/quests/proximity_guidance_system.h"
+#include "game/quests/quest_manager.h"
 #include "game/quests/quest_test.h"
 #include "support/hero.h"
 
@@ -130,6 +134,80 @@ TEST_F(HeroInThePark, FoodReachesTheFaceThatTheAimDotRestsOnFromUpCloseOrAPaceOf
     }
 }
 
+// A visitor who walks across in front of him is fed though the aim dot trails her face by a
+// hand's breadth or two, as a player's thumb does; with the dot well clear of her, E puts the item
+// down.
+TEST_F(HeroInThePark, FoodReachesAWalkingVisitorThatTheAimDotTrails) {
+    LaunchAtQuest(3);
+    Step(2);
+    int fed = 0;
+    QuestEvents::OnStepByTypeCompleted.Subscribe(hero.Interaction(),
+                                                 [&](QuestConditionType type, std::string_view) {
+                                                     if (type == QuestConditionType::FeedVisitor)
+                                                         ++fed;
+                                                 });
+    struct Case {
+        float gap, trail;
+        bool given;
+    };
+    for (const auto [gap, trail, given] :
+         {Case{1.3f, 0.3f, true}, Case{2, 0.3f, true}, Case{1.3f, 0.45f, true},
+          Case{2, 0.45f, true}, Case{1.6f, 1.3f, false}}) {
+        NPCBody& person = SpawnPerson(*this, {-17, 0, -12});
+        Step(30);
+        hero.PlaceAt({-15, 0, -12 - gap}, 0);
+        ItemBase& fries = hero.Hold("items/fries");
+        person.SetDestination({-11, 0, -12}, 1.3f);
+        // As she passes in front of him.
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                hero.AimAt(person.Position() + kUp * 1.55f - kRight * trail);
+                return person.Position().x > -15.1f;
+            },
+            4));
+        fed = 0;
+        TapKey(Key::E);
+        Run(1);
+        EXPECT_EQ(hero.HeldItem(), nullptr);
+        EXPECT_EQ(fed, given ? 1 : 0) << gap << " m away, the dot " << trail << " m behind";
+        if (!fries.IsEquipped()) fries.GetObject().SetActive(false);
+        person.GetObject().Root().SetActive(false);
+        Step(2);
+    }
+}
+
+// A photo counts the visitor whom the aim dot is near, a step or a few paces off, and not one who
+// stands well aside of where the camera looks.
+TEST_F(HeroInThePark, APhotoCountsAVisitorNearTheAimDot) {
+    LaunchIntoTheEmptyOpenPark();
+    QuestManager::Ins().CurrentStep()->conditionType2 = QuestConditionType2::TakePictureOfVisitor;
+    int counted = 0;
+    QuestEvents::OnStepByType2Completed.Subscribe(
+        hero.Interaction(), [&](QuestConditionType2 type, std::string_view) {
+            if (type == QuestConditionType2::TakePictureOfVisitor) ++counted;
+        });
+    VisitorBrain& visitor = *VisitorSpawner::Ins().SpawnVisitor();
+    Step(2);
+    hero.Hold("items/camera");
+    const Vec3 feet{8, 0, -22};
+    struct Case {
+        float away, aside;
+        bool counts;
+    };
+    for (const auto [away, aside, counts] :
+         {Case{3, 0, true}, Case{2, 1.1f, true}, Case{3, 1.7f, true}, Case{5, 2.6f, true},
+          Case{2, 4.5f, false}}) {
+        visitor.Body().PuppetMaster().Teleport(feet + kForward * away, AngleAxis(180, kUp));
+        hero.PlaceAt(feet, 0);
+        hero.AimAt(feet + Vec3(aside, 1.2f, away));
+        Run(0.5);
+        counted = 0;
+        TapKey(Key::F);
+        Run(1.4);
+        EXPECT_EQ(counted, counts ? 1 : 0) << away << " m away, the dot " << aside << " m aside";
+    }
+}
+
 // Somebody off to one side, whom the aim dot rests on, is who a punch goes to, before he has
 // turned to where the camera looks.
 TEST_F(HeroInThePark, APunchGoesWhereTheAimDotRestsEvenBeforeHeHasTurnedThere) {
@@ -175,8 +253,9 @@ TEST_F(HeroInThePark, ALooseItemBesideHimIsReachedWithoutTiltingTheView) {
     struct Spot {
         float side, ahead;
     };
-    for (const Spot spot :
-         {Spot{1.1f, 0}, Spot{-1.1f, 0.4f}, Spot{0.9f, 0.9f}, Spot{-0.6f, 1.2f}}) {
+    for (const Spot spot : {Spot{1.1f, 0}, Spot{-1.1f, 0.4f}, Spot{0.9f, 0.9f}, Spot{-0.6f, 1.2f},
+                            // Just walked past it.
+                            Spot{0.9f, -0.35f}, Spot{-1, -0.3f}}) {
         for (const float tilt : {-20, 0, 10}) {
             rock.GetObject().SetPosition(feet + Vec3(spot.side, 0.12f, spot.ahead));
             hero.PlaceAt(feet, 0);
@@ -200,9 +279,70 @@ TEST_F(HeroInThePark, ALooseItemBesideHimIsReachedWithoutTiltingTheView) {
     // must not buy an ad.
     rock.GetObject().SetActive(false);
     const Vec3 dispenser = Get("Fixtures/CageDispenser").Position();
-    hero.PlaceAt(dispenser + Vec3(-1.1f, 0, -0.3f), 0);
+    hero.PlaceAt(dispenser + Vec3(1.1f, 0, -0.3f), 0);
     Tilt(0);
     EXPECT_EQ(hero.Interaction().HighlightedItem(), nullptr);
+}
+
+// Of two loose items that lie close together, the one that the aim dot rests on is the one he
+// takes, though the other lies nearer or between.
+TEST_F(HeroInThePark, OfTwoItemsLyingTogetherTheOneTheAimDotRestsOnIsTaken) {
+    LaunchAtQuest(3);
+    Step(2);
+    const auto lay = [&](std::string_view path, Vec3 at) -> ItemBase& {
+        ItemBase& item = *Spawn(fmt::format("{{ extends: {} }}", path)).Find<ItemBase>();
+        item.PickupHandler()->Rb()->SetKinematic(true);
+        item.GetObject().SetPosition(at);
+        return item;
+    };
+    const Vec3 feet{-15, 0, -17};
+    struct Case {
+        std::string_view aimed, other;
+        Vec3 beside;
+    };
+    for (const auto& [aimed, other, beside] : {Case{"items/food", "items/rock", {0.45f, 0, -0.35f}},
+                                               Case{"items/rock", "items/photo", {-0.4f, 0, -0.3f}},
+                                               Case{"items/poop", "items/fist", {0.3f, 0, -0.6f}},
+                                               Case{"items/food", "items/rock", {0, 0, -0.6f}}}) {
+        for (const float away : {1.6f, 2.3f}) {
+            const Vec3 spot = feet + kForward * away + kUp * 0.12f;
+            ItemBase& wanted = lay(aimed, spot);
+            ItemBase& near = lay(other, spot + beside);
+            Step(2);
+            hero.PlaceAt(feet, 0);
+            hero.AimAt(wanted.Position());
+            TapKey(Key::E);
+            EXPECT_EQ(hero.HeldItem(), &wanted)
+                << aimed << " " << away << " m away, " << other << " beside it, took "
+                << (hero.HeldItem() ? hero.HeldItem()->ItemID : "nothing");
+            if (hero.HeldItem()) hero.Interaction().OnDropButton();
+            wanted.GetObject().SetActive(false);
+            near.GetObject().SetActive(false);
+            Step(2);
+        }
+    }
+}
+
+// Somebody standing a few paces ahead, as visitors at the bars do, does not keep him from what lies
+// beside him.
+TEST_F(HeroInThePark, ALooseItemBesideHimIsReachedWithSomebodyStandingAhead) {
+    LaunchAtQuest(3);
+    Step(2);
+    ItemBase& fries = *Spawn("{ extends: items/fries }").Find<ItemBase>();
+    fries.PickupHandler()->Rb()->SetKinematic(true);
+    const Vec3 feet{-14, 0, -14.5f};
+    NPCBody& person = SpawnPerson(*this, feet + Vec3(0.3f, 0, 2.6f));
+    Step(30);
+    for (const Vec3 beside : {Vec3(1, 0.12f, 0), Vec3(-1, 0.12f, 0.3f), Vec3(0.8f, 0.12f, 0.7f)}) {
+        fries.GetObject().SetPosition(feet + beside);
+        hero.PlaceAt(feet, 0);
+        Tilt(0);
+        const auto* lit = dynamic_cast<Component*>(hero.Interaction().HighlightedItem());
+        EXPECT_EQ(hero.Interaction().HighlightedItem(), &fries)
+            << beside.x << " m aside and " << beside.z << " m ahead, lit "
+            << (lit ? lit->GetObject().Name() : "nothing");
+    }
+    person.GetObject().Root().SetActive(false);
 }
 
 // Of two loose items beside him, the one that the mission points at is the one he takes.
@@ -290,6 +430,42 @@ TEST_F(HeroInThePark, AlongTheBarsByTheCageDoorHeWalksOnPastTheDispenser) {
         << "he stopped at " << hero.Position().x << ", " << hero.Position().z;
 }
 
+// Walking in through the cage door to what is inside, or out to it from there, he never meets the
+// cage's dispenser: it neither stops him nor lights up, so that E there starts no ad.
+TEST_F(HeroInThePark, ThroughTheCageDoorHeNeverMeetsTheDispenser) {
+    LaunchAtQuest(4);
+    Step(2);
+    const Object& dispenser = Get("Fixtures/CageDispenser");
+    const auto* offer = dispenser.Find<ItemBase>();
+    const Vec3 doorway{-8.4f, 0, -15};
+    const Vec3 places[] = {{-15.5f, 0, -10.4f}, {-20, 0, -12.4f},    {-24.5f, 0, -20},
+                           {-13.2f, 0, -20},    {-16.5f, 0, -17.5f}, {-12.2f, 0, -11}};
+    const auto walk = [&](Vec3 from, Vec3 to) {
+        hero.PlaceAt(from, Degrees(std::atan2(to.x - from.x, to.z - from.z)));
+        float nearest = kInfinity;
+        bool lit = false;
+        SetKey(Key::W, true);
+        const bool reached = RunUntil(
+            [&] {
+                nearest = std::min(nearest, Length(Flat(hero.Position() - dispenser.Position())));
+                lit = lit || hero.Interaction().HighlightedItem() == offer;
+                return Length(Flat(to - hero.Position())) < 0.8f;
+            },
+            5);
+        SetKey(Key::W, false);
+        EXPECT_TRUE(reached) << "from " << from.x << ", " << from.z << " to " << to.x << ", "
+                             << to.z << " he stopped at " << hero.Position().x << ", "
+                             << hero.Position().z;
+        EXPECT_GT(nearest, 1.6f) << "from " << from.x << ", " << from.z << " to " << to.x << ", "
+                                 << to.z;
+        EXPECT_FALSE(lit) << "from " << from.x << ", " << from.z << " to " << to.x << ", " << to.z;
+    };
+    for (const Vec3 place : places) {
+        walk(doorway, place);
+        walk(place, doorway);
+    }
+}
+
 // On the plaza, between the bench and the bin beside it, there is room to walk through.
 TEST_F(HeroInThePark, BetweenThePlazasBenchAndBinHeWalksThrough) {
     LaunchAtQuest(kOpenParkQuest);
@@ -371,6 +547,34 @@ TEST_F(HeroInThePark, AHatThatTheAimDotRestsOnIsWhatHeTakes) {
         hero.Interaction().OnDropButton();
         person.ReturnAllEquipmentToPool();
         hat.GetObject().SetActive(false);
+    }
+}
+
+// Of a hat and the sunglasses below it, the one that the aim dot rests on is what he takes.
+TEST_F(HeroInThePark, OfAHatAndSunglassesTheOneTheAimDotRestsOnIsTaken) {
+    LaunchAtQuest(3);
+    NPCBody& person = SpawnPerson(*this, {-14, 0, -12.8f});
+    person.GetObject().SetRotation(AngleAxis(180, kUp));
+    Step(30);
+    for (const bool atHat : {true, false}) {
+        for (const float away : {1.2f, 1.8f, 2.4f}) {
+            ItemBase& hat = *Spawn("{ extends: items/hat }").Find<ItemBase>();
+            ItemBase& glasses = *Spawn("{ extends: items/glasses }").Find<ItemBase>();
+            ASSERT_TRUE(person.GetEquipmentSlot(EquipmentSlotType::Head)->TryEquip(hat));
+            ASSERT_TRUE(person.GetEquipmentSlot(EquipmentSlotType::Face)->TryEquip(glasses));
+            Step(60);
+            ItemBase& aimed = atHat ? hat : glasses;
+            hero.PlaceAt({-14, 0, -12.8f - away}, 0);
+            hero.AimAt(aimed.Position());
+            TapKey(Key::E);
+            EXPECT_EQ(hero.HeldItem(), &aimed)
+                << aimed.ItemID << " " << away << " m away, took "
+                << (hero.HeldItem() ? hero.HeldItem()->ItemID : "nothing");
+            if (hero.HeldItem()) hero.Interaction().OnDropButton();
+            person.ReturnAllEquipmentToPool();
+            hat.GetObject().SetActive(false);
+            glasses.GetObject().SetActive(false);
+        }
     }
 }
 
