@@ -153,9 +153,11 @@ int Soak::Run() {
 
 void Soak::PlayPrank() {
     BackOut();
-    // Every other prank comes from a deck that holds each once, so that a soak of five minutes
-    // plays even the lightest; the others are drawn by weight.
-    if (++pranksPlayed % 2 == 0) {
+    // The first round of pranks, and every other one after it, comes from a deck that holds each
+    // once, so that even a short soak plays the lightest; the others are drawn by weight.
+    const bool fromDeck = pranksPlayed < Pranks().size() || pranksPlayed % 2 == 1;
+    ++pranksPlayed;
+    if (fromDeck) {
         if (deck.empty()) {
             for (const auto& [name, prank] : Pranks()) deck.push_back(name);
             Random::Shuffle(deck);

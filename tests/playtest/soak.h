@@ -145,7 +145,7 @@ private:
     /// With the time at which he took each.
     std::vector<std::pair<Rental<ItemBase>, double>> litter;
     int frames = 0;
-    int pranksPlayed = 0;
+    size_t pranksPlayed = 0;
     /// What is left of the deck of pranks, by name.
     std::vector<std::string> deck;
     double lastGameTime = 0;
