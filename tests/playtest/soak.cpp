@@ -6,10 +6,12 @@
 #include "engine/platform/display.h"
 #include "engine/scene/pool.h"
 #include "engine/ui/widget.h"
+#include "game/core/ui_manager.h"
 #include "game/items/item_base.h"
 #include "game/people/visitors/visitor_spawner.h"
 #include "game/player/jxw_character_camera.h"
 #include "game/player/player_interaction.h"
+#include "game/screens/ui_fade_screen.h"
 #include "support/carryables.h"
 #include "support/hero.h"
 
@@ -152,6 +154,8 @@ int Soak::Run() {
 }
 
 void Soak::PlayPrank() {
+    // Nothing that he does lands while he is out cold and the screen is black.
+    for (int waits = 0; waits < 40 && UIManager::Ins().IsOpened<UIFadeScreen>(); ++waits) Wait(0.2);
     BackOut();
     // The first round of pranks, and every other one after it, comes from a deck that holds each
     // once, so that even a short soak plays the lightest; the others are drawn by weight.

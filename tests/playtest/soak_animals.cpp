@@ -6,9 +6,19 @@
 
 namespace {
 
+/// One that walks on may be missed, and then, as a player would, he tries again.
 const Soak::Prank kPunchAnAnimal("punch a farm animal", 4, [](Soak& soak) {
-    const AnimalBrain* animal = soak.AnyInPark<AnimalBrain>();
-    return animal && soak.PunchAt(animal->Position());
+    constexpr int kTries = 3;
+    const auto anyDown = [] {
+        return std::ranges::any_of(Scene::FindAll<AnimalBrain>(),
+                                   [](const AnimalBrain* animal) { return animal->IsRagdolled(); });
+    };
+    bool punched = false;
+    for (int tries = 0; tries < kTries && !anyDown(); ++tries) {
+        const AnimalBrain* animal = soak.AnyInPark<AnimalBrain>();
+        punched = (animal && soak.PunchAt(animal->Position())) || punched;
+    }
+    return punched;
 });
 
 const Soak::Prank kTemptASheep("stand near a sheep", 1, [](Soak& soak) {

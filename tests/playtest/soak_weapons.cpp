@@ -1,12 +1,10 @@
 #include "game/core/item_id.h"
 #include "game/core/quest_events.h"
-#include "game/core/ui_manager.h"
 #include "game/items/abilities/stick_on_collision_ability.h"
 #include "game/items/weapons/projectiles.h"
 #include "game/npc/electric_effect.h"
 #include "game/npc/npc_brain.h"
 #include "game/people/visitors/visitor_brain.h"
-#include "game/screens/ui_fade_screen.h"
 #include "playtest/soak.h"
 #include "support/hero.h"
 
@@ -53,11 +51,6 @@ const Soak::Prank kShoot("shoot at somebody", 5, [](Soak& soak) {
 const Soak::Prank kNail("nail somebody down", 4, [](Soak& soak) {
     constexpr Vec3 kShins{0, 0.3f, 0};
     const Rental<NPCBrain> victim = Confront(soak, {ItemID::NailGun}, Random::Range(1.5f, 4.0f));
-    if (!victim) return false;
-    // Nothing fires while the hero is out cold and the screen is black.
-    for (int waits = 0; waits < 40 && UIManager::Ins().IsOpened<UIFadeScreen>(); ++waits) {
-        soak.Wait(0.2);
-    }
     if (!victim) return false;
     Hero hero(soak.game);
     hero.AimAt(Lerp(hero.Position(), victim->Position(), 0.7f));
