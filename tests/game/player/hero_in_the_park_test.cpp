@@ -344,6 +344,12 @@ TEST_F(HeroInThePark, AHatThatTheAimDotRestsOnIsWhatHeTakes) {
     }
 }
 
+/// Where he stands for a look at the camera.
+struct Place {
+    const char* name;
+    Vec3 feet;
+};
+
 /// Whatever stands in the way: walls, bars, the screens above them, the park's border.
 LayerMask Walls() {
     return LayerMask::Named(
@@ -416,10 +422,6 @@ TEST_F(HeroInThePark, TheCameraStaysOnHisSideOfEveryWallAndKeepsHimInView) {
     JXWCharacterCamera& camera = hero.FollowCamera();
     const Camera& lens = *camera.camera;
 
-    struct Place {
-        const char* name;
-        Vec3 feet;
-    };
     const Place places[] = {
         {"in the cage by its north bars", {-20, 0, -5.6f}},
         {"in the cage with his back to its north bars", {-20, 0, -4.65f}},
@@ -585,6 +587,52 @@ TEST_F(HeroInThePark, WithHisBackToTheBarsTheCameraLooksAheadFromHisHeadAndRises
     EXPECT_GT(closeness(), 2);
     EXPECT_LT(PitchDown(camera.GetObject()), 5);
     EXPECT_TRUE(fur.IsEnabled() && inView());
+}
+
+// With his back to a gate post, the kennel, a fence or the tap, the camera comes in to his head
+// and looks where the player looks, rather than rising a little way back to look steeply down on
+// the top of his head; and it settles there instead of nodding from frame to frame.
+TEST_F(HeroInThePark, CloseByAPostOrAKennelTheCameraNeitherLooksSteeplyDownNorNods) {
+    LaunchAtQuest(kOpenParkQuest);
+    Step(2);
+    const JXWCharacterCamera& camera = hero.FollowCamera();
+    const Place places[] = {
+        {"outside the cage by its gate post", {-8, 0, -13}},
+        {"inside the cage by its gate post", {-10, 0, -13}},
+        {"by the kennel", {0.4f, 0, 14.5f}},
+        {"by the farm's fence", {0, 0, 6.8f}},
+        {"by the tap", {-12, 0, -20}},
+        {"by the barn", {6, 0, 30.6f}},
+    };
+    std::vector<std::string> faults;
+    for (const Place& place : places) {
+        for (float yaw = 0; yaw < 360; yaw += 6) {
+            hero.PlaceAt(place.feet, yaw);
+            for (const float tilt : {0, 25}) {
+                Tilt(tilt);
+                float low = 90, high = -90;
+                for (int frame = 0; frame < 30; ++frame) {
+                    Step(1);
+                    if (frame < 20) continue;
+                    low = std::min(low, PitchDown(camera.GetObject()));
+                    high = std::max(high, PitchDown(camera.GetObject()));
+                }
+                const float closeness =
+                    Distance(camera.GetObject().Position(), camera.FollowTransform()->Position());
+                std::string wrong;
+                if (closeness < 2.5f && high > 35)
+                    wrong += fmt::format(" {:.0f} degrees down from {:.1f} m;", high, closeness);
+                if (high - low > 0.5f) wrong += fmt::format(" nods {:.1f} degrees;", high - low);
+                if (!wrong.empty()) {
+                    faults.push_back(
+                        fmt::format("{}, facing {}, tilted {}:{}", place.name, yaw, tilt, wrong));
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << faults.size() << " views are wrong, such as:\n"
+                                << fmt::format("{}",
+                                               fmt::join(faults | std::views::take(20), "\n"));
 }
 
 // Pulled in close by a wall behind him, the camera shows what is ahead, and not the back of his
