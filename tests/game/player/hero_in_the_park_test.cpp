@@ -360,10 +360,11 @@ LayerMask Walls() {
 /// him whether or not anything stops the camera there.
 class WallTriangles {
 public:
-    WallTriangles() {
+    /// Of the props that `counts`, all of them by default.
+    explicit WallTriangles(const std::function<bool(const Object&)>& counts = StandsInTheWay) {
         for (const Ref<Renderer>& renderer : Scene::FindAll<Renderer>()) {
             const Mesh* mesh = renderer->GetMesh();
-            if (!mesh || !renderer->IsScenery() || !StandsInTheWay(renderer->GetObject())) continue;
+            if (!mesh || !renderer->IsScenery() || !counts(renderer->GetObject())) continue;
             std::vector<Vertex> posed(mesh->vertices.size());
             renderer->Pose(posed);
             for (size_t i = 0; i + 2 < mesh->indices.size(); i += 3) {
@@ -397,7 +398,6 @@ public:
         return nullptr;
     }
 
-private:
     /// Of a solid prop, but for the leaves of a tree, which hide him only for a moment as the
     /// camera swings through them.
     static bool StandsInTheWay(const Object& object) {
@@ -410,6 +410,7 @@ private:
         return false;
     }
 
+private:
     std::vector<std::array<Vec3, 3>> triangles;
     std::vector<std::string> owners;
 };
@@ -487,6 +488,42 @@ TEST_F(HeroInThePark, TheCameraStaysOnHisSideOfEveryWallAndKeepsHimInView) {
     EXPECT_TRUE(faults.empty()) << faults.size() << " views are wrong, such as:\n"
                                 << fmt::format("{}",
                                                fmt::join(faults | std::views::take(30), "\n"));
+}
+
+// The bunting that hangs between the lamps is never between him and the camera, however far the
+// camera looks down on him from under it or beside it.
+TEST_F(HeroInThePark, TheBuntingBetweenTheLampsNeverHangsBetweenHimAndTheCamera) {
+    LaunchAtQuest(kOpenParkQuest);
+    Step(2);
+    const WallTriangles flags(
+        [](const Object& object) { return object.Path().find("/Bunting/") != std::string::npos; });
+    JXWCharacterCamera& camera = hero.FollowCamera();
+    std::vector<std::string> faults;
+    for (const Object* bunting : Get("Plaza/Scenery/Bunting").Children()) {
+        for (const float across : {-1.5f, 1.5f}) {
+            for (const float along : {-2.5f, 0.0f, 2.5f}) {
+                const Vec3 feet = Flat(bunting->PointToWorld({along, 0, across}));
+                for (float yaw = 0; yaw < 360; yaw += 30) {
+                    hero.PlaceAt(feet, yaw);
+                    for (const float tilt : {20, 35, 50, 65}) {
+                        Tilt(tilt);
+                        for (int frame = 0; frame < 3; ++frame)
+                            camera.UpdateWithInput(10, 0, Vec2(0));
+                        const Vec3 head = hero.Position() + kUp * 1.25f;
+                        if (flags.Cut(head, camera.GetObject().Position(), 0)) {
+                            faults.push_back(
+                                fmt::format("{} m along and {} m across {}, facing {}, "
+                                            "tilted {}",
+                                            along, across, bunting->Path(), yaw, tilt));
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << faults.size() << " views are wrong, such as:\n"
+                                << fmt::format("{}",
+                                               fmt::join(faults | std::views::take(20), "\n"));
 }
 
 // Beside a tree, looking down on him from high up, the camera stops under the leaves or outside
