@@ -103,16 +103,17 @@ float JXWCharacterCamera::CraneDegrees(Quat rotation) const {
     constexpr float kSteepest = 60;
     constexpr float kStep = 5;
 
-    const float wanted = std::min(CraneDistance, TargetDistance);
     const float pitch = -MathLib::Elevation(rotation * kForward);
     // Looking up, he aims at something, and the view must go where he looks.
-    if (wanted <= 0 || pitch < 0) return 0;
-    if (FindObstruction(rotation).value_or(TargetDistance) >= wanted) return 0;
+    const float near = std::min(CraneDistance, TargetDistance);
+    if (near <= 0 || pitch < 0) return 0;
+    if (FindObstruction(rotation).value_or(TargetDistance) >= near) return 0;
+    // Steeply, only for the whole distance, as over a low wall: rising steeply just to stand a
+    // little further back by a post, a fence or a kennel looks down on his head from close by.
+    constexpr float kGentle = 30;
     for (float extra = kStep; pitch + extra <= kSteepest; extra += kStep) {
-        if (FindObstruction(rotation * AngleAxis(extra, kRight)).value_or(TargetDistance) >=
-            wanted) {
-            return extra;
-        }
+        const std::optional<float> blocked = FindObstruction(rotation * AngleAxis(extra, kRight));
+        if (!blocked || (pitch + extra <= kGentle && *blocked >= near)) return extra;
     }
     return 0;
 }

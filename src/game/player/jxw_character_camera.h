@@ -34,8 +34,8 @@ private:
     Vec3 Offset(float distance) const;
     /// How far behind the follow point the first obstruction lies, looking out with that rotation.
     std::optional<float> FindObstruction(Quat rotation) const;
-    /// How much further down than `rotation` the camera must look to stand `CraneDistance` back;
-    /// none when only a view of the ground at his feet would.
+    /// When it is pulled in nearer than `CraneDistance`, how much further down than `rotation` the
+    /// camera must look to stand its whole distance back; none when only a steep view would.
     float CraneDegrees(Quat rotation) const;
     /// How far the point that the camera turns about rises over the follow point at `rotation`.
     float RiseOverGround(Quat rotation) const;

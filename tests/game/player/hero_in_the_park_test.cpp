@@ -578,6 +578,12 @@ TEST_F(HeroInThePark, OfAHatAndSunglassesTheOneTheAimDotRestsOnIsTaken) {
     }
 }
 
+/// Where he stands for a look at the camera.
+struct Place {
+    const char* name;
+    Vec3 feet;
+};
+
 /// Whatever stands in the way: walls, bars, the screens above them, the park's border.
 LayerMask Walls() {
     return LayerMask::Named(
@@ -588,10 +594,11 @@ LayerMask Walls() {
 /// him whether or not anything stops the camera there.
 class WallTriangles {
 public:
-    WallTriangles() {
+    /// Of the props that `counts`, all of them by default.
+    explicit WallTriangles(const std::function<bool(const Object&)>& counts = StandsInTheWay) {
         for (const Ref<Renderer>& renderer : Scene::FindAll<Renderer>()) {
             const Mesh* mesh = renderer->GetMesh();
-            if (!mesh || !renderer->IsScenery() || !StandsInTheWay(renderer->GetObject())) continue;
+            if (!mesh || !renderer->IsScenery() || !counts(renderer->GetObject())) continue;
             std::vector<Vertex> posed(mesh->vertices.size());
             renderer->Pose(posed);
             for (size_t i = 0; i + 2 < mesh->indices.size(); i += 3) {
@@ -625,7 +632,6 @@ public:
         return nullptr;
     }
 
-private:
     /// Of a solid prop, but for the leaves of a tree, which hide him only for a moment as the
     /// camera swings through them.
     static bool StandsInTheWay(const Object& object) {
@@ -638,6 +644,7 @@ private:
         return false;
     }
 
+private:
     std::vector<std::array<Vec3, 3>> triangles;
     std::vector<std::string> owners;
 };
@@ -650,10 +657,6 @@ TEST_F(HeroInThePark, TheCameraStaysOnHisSideOfEveryWallAndKeepsHimInView) {
     JXWCharacterCamera& camera = hero.FollowCamera();
     const Camera& lens = *camera.camera;
 
-    struct Place {
-        const char* name;
-        Vec3 feet;
-    };
     const Place places[] = {
         {"in the cage by its north bars", {-20, 0, -5.6f}},
         {"in the cage with his back to its north bars", {-20, 0, -4.65f}},
@@ -719,6 +722,42 @@ TEST_F(HeroInThePark, TheCameraStaysOnHisSideOfEveryWallAndKeepsHimInView) {
     EXPECT_TRUE(faults.empty()) << faults.size() << " views are wrong, such as:\n"
                                 << fmt::format("{}",
                                                fmt::join(faults | std::views::take(30), "\n"));
+}
+
+// The bunting that hangs between the lamps is never between him and the camera, however far the
+// camera looks down on him from under it or beside it.
+TEST_F(HeroInThePark, TheBuntingBetweenTheLampsNeverHangsBetweenHimAndTheCamera) {
+    LaunchAtQuest(kOpenParkQuest);
+    Step(2);
+    const WallTriangles flags(
+        [](const Object& object) { return object.Path().find("/Bunting/") != std::string::npos; });
+    JXWCharacterCamera& camera = hero.FollowCamera();
+    std::vector<std::string> faults;
+    for (const Object* bunting : Get("Plaza/Scenery/Bunting").Children()) {
+        for (const float across : {-1.5f, 1.5f}) {
+            for (const float along : {-2.5f, 0.0f, 2.5f}) {
+                const Vec3 feet = Flat(bunting->PointToWorld({along, 0, across}));
+                for (float yaw = 0; yaw < 360; yaw += 30) {
+                    hero.PlaceAt(feet, yaw);
+                    for (const float tilt : {20, 35, 50, 65}) {
+                        Tilt(tilt);
+                        for (int frame = 0; frame < 3; ++frame)
+                            camera.UpdateWithInput(10, 0, Vec2(0));
+                        const Vec3 head = hero.Position() + kUp * 1.25f;
+                        if (flags.Cut(head, camera.GetObject().Position(), 0)) {
+                            faults.push_back(
+                                fmt::format("{} m along and {} m across {}, facing {}, "
+                                            "tilted {}",
+                                            along, across, bunting->Path(), yaw, tilt));
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << faults.size() << " views are wrong, such as:\n"
+                                << fmt::format("{}",
+                                               fmt::join(faults | std::views::take(20), "\n"));
 }
 
 // Beside a tree, looking down on him from high up, the camera stops under the leaves or outside
@@ -819,6 +858,52 @@ TEST_F(HeroInThePark, WithHisBackToTheBarsTheCameraLooksAheadFromHisHeadAndRises
     EXPECT_GT(closeness(), 2);
     EXPECT_LT(PitchDown(camera.GetObject()), 5);
     EXPECT_TRUE(fur.IsEnabled() && inView());
+}
+
+// With his back to a gate post, the kennel, a fence or the tap, the camera comes in to his head
+// and looks where the player looks, rather than rising a little way back to look steeply down on
+// the top of his head; and it settles there instead of nodding from frame to frame.
+TEST_F(HeroInThePark, CloseByAPostOrAKennelTheCameraNeitherLooksSteeplyDownNorNods) {
+    LaunchAtQuest(kOpenParkQuest);
+    Step(2);
+    const JXWCharacterCamera& camera = hero.FollowCamera();
+    const Place places[] = {
+        {"outside the cage by its gate post", {-8, 0, -13}},
+        {"inside the cage by its gate post", {-10, 0, -13}},
+        {"by the kennel", {0.4f, 0, 14.5f}},
+        {"by the farm's fence", {0, 0, 6.8f}},
+        {"by the tap", {-12, 0, -20}},
+        {"by the barn", {6, 0, 30.6f}},
+    };
+    std::vector<std::string> faults;
+    for (const Place& place : places) {
+        for (float yaw = 0; yaw < 360; yaw += 6) {
+            hero.PlaceAt(place.feet, yaw);
+            for (const float tilt : {0, 25}) {
+                Tilt(tilt);
+                float low = 90, high = -90;
+                for (int frame = 0; frame < 30; ++frame) {
+                    Step(1);
+                    if (frame < 20) continue;
+                    low = std::min(low, PitchDown(camera.GetObject()));
+                    high = std::max(high, PitchDown(camera.GetObject()));
+                }
+                const float closeness =
+                    Distance(camera.GetObject().Position(), camera.FollowTransform()->Position());
+                std::string wrong;
+                if (closeness < 2.5f && high > 35)
+                    wrong += fmt::format(" {:.0f} degrees down from {:.1f} m;", high, closeness);
+                if (high - low > 0.5f) wrong += fmt::format(" nods {:.1f} degrees;", high - low);
+                if (!wrong.empty()) {
+                    faults.push_back(
+                        fmt::format("{}, facing {}, tilted {}:{}", place.name, yaw, tilt, wrong));
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << faults.size() << " views are wrong, such as:\n"
+                                << fmt::format("{}",
+                                               fmt::join(faults | std::views::take(20), "\n"));
 }
 
 // Pulled in close by a wall behind him, the camera shows what is ahead, and not the back of his
