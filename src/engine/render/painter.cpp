@@ -300,7 +300,8 @@ void Painter::DrawParticles(const View& view, const Mat4& viewProjection) {
         return Distance(system->Position(), view.eye);
     });
     DrawList list;
-    for (const ParticleSystem* system : systems) system->Draw(list, view.camera.Rotation());
+    for (const ParticleSystem* system : systems)
+        system->Draw(list, view.eye, view.camera.Rotation());
     DrawSprites(list, viewProjection);
 }
 

@@ -231,7 +231,11 @@ Bounds ParticleSystem::WorldBounds() const {
     return bounds.Transformed(ToWorld());
 }
 
-void ParticleSystem::Draw(DrawList& list, Quat cameraRotation) const {
+void ParticleSystem::Draw(DrawList& list, Vec3 eye, Quat cameraRotation) const {
+    // A mote that drifts up to the lens would fill the view: it fades out as it comes near.
+    constexpr float kNearest = 0.4f;
+    constexpr float kFadeDepth = 1.2f;
+
     const Mat4 toWorld = ToWorld();
     const float scale = Length(Vec3(toWorld[0]));
     const Quat plane = facing == Facing::Ground ? FromEuler({90, 0, 0}) : cameraRotation;
@@ -250,7 +254,9 @@ void ParticleSystem::Draw(DrawList& list, Quat cameraRotation) const {
         const Vec3 center = toWorld * Vec4(particle.position, 1);
         const Vec3 across = Cross(up, normal) * half;
         const Vec3 along = up * length;
-        const Pixel color = Pixel::From(particle.color * Sample(colorOverLife, fraction, kWhite));
+        Color tint = particle.color * Sample(colorOverLife, fraction, kWhite);
+        tint.a *= std::clamp((Distance(center, eye) - kNearest) / kFadeDepth, 0.0f, 1.0f);
+        const Pixel color = Pixel::From(tint);
         const SpriteVertex corners[] = {{center - across + along, {0, 0}, color},
                                         {center + across + along, {1, 0}, color},
                                         {center + across - along, {1, 1}, color},

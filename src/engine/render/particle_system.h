@@ -59,8 +59,8 @@ public:
     float LongestLifetime() const { return lifetime.max; }
 
     Bounds WorldBounds() const;
-    /// Appends its sprites, in the world, for a camera turned that way.
-    void Draw(DrawList& list, Quat cameraRotation) const;
+    /// Appends its sprites, in the world, for a camera there, turned that way.
+    void Draw(DrawList& list, Vec3 eye, Quat cameraRotation) const;
 
 private:
     struct Particle {

@@ -1,4 +1,5 @@
 #include "engine/base/random.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/particle_system.h"
 #include "support/game_test.h"
 
@@ -88,6 +89,24 @@ TEST_F(ParticleTest, EffectsLeaveTheGamesChanceAlone) {
     Spawn("extends: effects/hit");
     Step(5);
     EXPECT_EQ(Random::Value(), first);
+}
+
+// Something that drifts up to the lens, as a sleeper's letters do, would fill the view.
+TEST_F(ParticleTest, AParticleFadesOutAsItComesUpToTheCamera) {
+    const auto& system = *Spawn(R"(
+components: { ParticleSystem: { rate: 0, speed: 0, lifetime: 9, bursts: [{ count: 1 }] } })")
+                              .Find<ParticleSystem>();
+    Step(2);
+    ASSERT_EQ(system.ParticleCount(), 1);
+    const auto alphaFrom = [&](float away) {
+        DrawList list;
+        system.Draw(list, kForward * -away, kNoRotation);
+        return list.Vertices().front().color.a;
+    };
+    EXPECT_EQ(alphaFrom(0.2f), 0);
+    EXPECT_GT(alphaFrom(1), 0);
+    EXPECT_LT(alphaFrom(1), 255);
+    EXPECT_EQ(alphaFrom(3), 255);
 }
 
 }  // namespace
