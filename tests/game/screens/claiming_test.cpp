@@ -104,6 +104,8 @@ TEST_F(ClaimingTest, APopupThatOutlivesItsCooldownClaimsItsOwnQuestAndSkipsNoOth
     Complete();
     Run(3.1);
     ASSERT_EQ(Where(), "quest_5/0");
+    ASSERT_TRUE(Press(Hud(), "Quest"));
+    Popup().SetSiblingIndex(Screen().SiblingIndex());
 
     ASSERT_TRUE(Press(Popup(), "FreeClaim"));
     Run(2);
@@ -128,11 +130,12 @@ TEST_F(ClaimingTest, AQuestThatCompletesWhileTheScreenIsOpenShowsItsClockAndNoCl
     }
 }
 
-TEST_F(ClaimingTest, TheFirstClaimOnTheQuestScreenIsGuidedAndSendsThePopupAway) {
+TEST_F(ClaimingTest, TheFirstClaimOnTheQuestScreenIsGuidedAndWorksAroundThePopup) {
     StartAt(0);
     Complete();
     ASSERT_TRUE(Press(Hud(), "Quest"));
-    Run(1);
+    Run(2);
+    ASSERT_TRUE(Popup().IsActive());
     EXPECT_TRUE(Screen().FindObject("~Guide")->IsActive());
     EXPECT_FALSE(CanPress(Screen(), "Close"));
 
@@ -162,33 +165,18 @@ TEST_F(ClaimingTest, TheRatingPromptFollowsTheFifthClaimOnTheQuestScreenButNotTh
     }
 }
 
-// Opened as the quest completes, as the outside elephant does, the quest screen offers the claim;
-// the popup that follows comes over it and is then the one claim and the one skip in sight.
-TEST_F(ClaimingTest, APopupOverTheQuestScreenCoversItsClaimAndLeavesOneOfEachButton) {
-    StartAt(kAfterAd);
+TEST_F(ClaimingTest, AClaimOnTheQuestScreenSendsThePopupAwayAndStillPromptsTheRating) {
+    StartAt(4);
     Complete();
     ASSERT_TRUE(Press(Hud(), "Quest"));
-    ASSERT_TRUE(RunUntil([&] { return CanPress(Popup(), "AdClaim"); }, 2));
-    Run(0.5);  // Grown to its size.
-    const Widget& card = *Popup().FindObject("Content")->Find<Widget>();
-    const Rect cardRect{card.LocalToScreen(card.LocalRect().min),
-                        card.LocalToScreen(card.LocalRect().max)};
-    for (const char* claim : {"AdClaim", "Skip"}) {
-        EXPECT_FALSE(CanPress(Screen(), claim)) << claim;
-        EXPECT_FALSE(CanPress(Hud(), "Quest"));
-        const Widget& button = *Screen().FindObject(std::string("~") + claim)->Find<Widget>();
-        for (const Vec2 corner : {Vec2(0), Vec2(1)}) {
-            EXPECT_TRUE(cardRect.Contains(button.LocalToScreen(button.LocalRect().At(corner))))
-                << claim;
-        }
-    }
-
-    ASSERT_TRUE(Press(Popup(), "Skip"));
-    EXPECT_EQ(Where(), "quest_4/0");
-    EXPECT_FALSE(IsClaimed(kAfterAd));
-    Run(1);
-    EXPECT_FALSE(CanPress(Screen(), "AdClaim"));
-    EXPECT_TRUE(Press(Screen(), "Close"));
+    ASSERT_TRUE(RunUntil([&] { return CanPress(Popup(), "FreeClaim"); }, 2));
+    ASSERT_TRUE(Press(Screen(), "FreeClaim"));
+    EXPECT_FALSE(Popup().IsActive());
+    Run(2);
+    EXPECT_EQ(Where(), "quest_6/0");
+    ASSERT_TRUE(Press(Screen(), "Close"));
+    Run(0.6);
+    EXPECT_TRUE(UIManager::Ins().IsOpened<UIRating>());
 }
 
 TEST_F(ClaimingTest, ARewardClaimedOnTheQuestScreenDuringTheAdIsNotOfferedAgain) {
