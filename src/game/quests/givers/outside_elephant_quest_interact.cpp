@@ -59,12 +59,7 @@ void OutsideElephantQuestInteract::OnInteract(Object*, bool) {
 void OutsideElephantQuestInteract::SyncClaimState() {
     const QuestStepSO* step = QuestManager::Ins().CurrentStep();
     const bool hasSpoken = questBubble->GetObject().IsActive() && !questBubble->IsDisplayingTexts();
-    const bool wasClaimable =
-        std::exchange(_canClaim, step && step->isFinalStep && !IsEndOfCampaign(step) && hasSpoken);
-    // She lights up as the claim opens, wherever the player is: she speaks for a few seconds each
-    // time she comes out, and one who has walked up to her meanwhile would otherwise find her
-    // unmarked, as her outline comes on only with her arrow, from afar.
-    if (_canClaim && !wasClaimable) outline->SetEnabled(true);
+    _canClaim = step && step->isFinalStep && !IsEndOfCampaign(step) && hasSpoken;
 }
 
 void OutsideElephantQuestInteract::OnBubbleFinished() {
