@@ -35,7 +35,8 @@ private:
     /// How far behind the follow point the first obstruction lies, looking out with that rotation.
     std::optional<float> FindObstruction(Quat rotation) const;
     /// When it is pulled in nearer than `CraneDistance`, how much further down than `rotation` the
-    /// camera must look to stand its whole distance back; none when only a steep view would.
+    /// camera must look to stand clear: within a gentle pitch, `CraneDistance` back; steeper, only
+    /// its whole distance back; none when only a steeper view than that would do.
     float CraneDegrees(Quat rotation) const;
     /// How far the point that the camera turns about rises over the follow point at `rotation`.
     float RiseOverGround(Quat rotation) const;

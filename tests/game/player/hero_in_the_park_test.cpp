@@ -415,11 +415,9 @@ TEST_F(HeroInThePark, InTheCageDoorwayOrJustOutsideItHeHasReachedTheCageDoor) {
     }
 }
 
-// However the camera looks at it, from a step to a couple of paces away: the aim dot on the hat,
-// or a little beside it as a walking head bobs, which is all a player goes by, is enough.
 // Along the bars inside the cage, past its door, nothing stands so close to them that he is caught
 // in between.
-TEST_F(HeroInThePark, AlongTheBarsByTheCageDoorHeWalksOnPastTheDispenser) {
+TEST_F(HeroInThePark, AlongTheBarsByTheCageDoorHeWalksOnUncaught) {
     LaunchAtQuest(3);
     Step(2);
     hero.PlaceAt({-9.7f, 0, -14}, 0);
