@@ -21,13 +21,16 @@ void AutoRotate::OnUpdate() {
 void KeepScreenSize::Describe(Fields& fields) {
     fields.Add("fullSizeDistance", fullSizeDistance);
     fields.Add("nearDistance", nearDistance);
+    fields.Add("mostGrowth", mostGrowth);
 }
 
 void KeepScreenSize::OnAfterFrame() {
     const Camera* camera = Camera::Main();
     if (!camera || fullSizeDistance <= 0) return;
     const float distance = Distance(camera->Position(), GetObject().Position());
-    GetObject().SetLocalScale(baseScale * std::max(distance, nearDistance) / fullSizeDistance);
+    const float near =
+        mostGrowth > 0 ? std::min(nearDistance, distance * mostGrowth) : nearDistance;
+    GetObject().SetLocalScale(baseScale * std::max(distance, near) / fullSizeDistance);
 }
 
 void WaterFlowEffect::Describe(Fields& fields) {

@@ -17,8 +17,9 @@ private:
 };
 
 /// Keeps on screen the size that it would have `fullSizeDistance` from the main camera, however far
-/// off it is, and from `nearDistance` in grows as anything else does: a sign that has to be found
-/// across the park, and that must not fill the view when the camera passes close to it.
+/// off it is, and from `nearDistance` in grows as anything else does, up to `mostGrowth` times that
+/// size: a sign that has to be found across the park, and that must not fill the view when the
+/// camera passes close to it.
 class KeepScreenSize final : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -29,6 +30,8 @@ private:
 
     float fullSizeDistance = 15;
     float nearDistance = 15;
+    /// None at 0.
+    float mostGrowth = 0;
     Vec3 baseScale{1};
 };
 

@@ -128,6 +128,10 @@ TEST_F(SceneServices, TheGuidanceArrowLooksAsLargeFromAcrossTheParkAsFromAFewPac
         EXPECT_NEAR(height(distance), atFullSize, atFullSize * 0.15f) << distance << " m off";
     }
     EXPECT_GT(height(2.5f), atFullSize * 1.5f);
+    // Nor does it fill the view as the camera passes right by it.
+    for (const float distance : {1.0f, 0.5f}) {
+        EXPECT_LT(height(distance), atFullSize * 2.5f) << distance << " m off";
+    }
 }
 
 TEST(GameUtility, CurrencyLosesOnlyTheZerosOfItsDecimals) {
