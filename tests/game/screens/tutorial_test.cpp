@@ -1,3 +1,4 @@
+#include "engine/ui/widget.h"
 #include "game/core/data_manager.h"
 #include "game/core/ui_manager.h"
 #include "game/quests/quest_manager.h"
@@ -63,6 +64,30 @@ TEST_F(TutorialTest, TheClickHintLastsUntilTheFourthQuestStarts) {
     EXPECT_FALSE(Shows("ClickHand"));
     Tutorial().ShowClickHint(true);
     EXPECT_FALSE(UIManager::Ins().IsOpened<UITutorial>());
+}
+
+// The hands of the lessons stand where what they teach is: the stick and the pick-up button.
+TEST_F(TutorialTest, ItsHandsStandOnTheStickAndThePickUpButton) {
+    LaunchAtQuest(1);
+    QuestManager::Ins().PrepareNextQuest();
+    Tutorial().ShowClickHint(true);
+    Step(2);
+    const auto middle = [](const Object& object) {
+        const Widget& widget = *object.Find<Widget>();
+        return widget.LocalToScreen(widget.LocalRect().Center());
+    };
+    Object& hud = Get<UIGamePlay>().GetObject();
+    Object& tutorial = Tutorial().GetObject();
+    const float pixels = Display::Size().y / 100;
+    EXPECT_LT(Length(middle(*tutorial.FindObject("ClickHand")) -
+                     middle(Get<UIGamePlay>().PickupBtn().GetObject())),
+              5 * pixels);
+    for (const char* lesson : {"FakeStick", "StickHand"}) {
+        EXPECT_LT(
+            Length(middle(*tutorial.FindObject(lesson)) - middle(*hud.FindObject("Stick/Home"))),
+            pixels)
+            << lesson;
+    }
 }
 
 }  // namespace
