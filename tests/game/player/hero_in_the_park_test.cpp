@@ -788,6 +788,34 @@ TEST_F(HeroInThePark, TheCameraStaysOutOfATreesCrown) {
     EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
 }
 
+// Nor under a parasol's shade by the pond, where the view would be a flat sheet of canvas.
+TEST_F(HeroInThePark, TheCameraStaysOutOfAParasolsShade) {
+    LaunchAtQuest(kOpenParkQuest);
+    Step(2);
+    JXWCharacterCamera& camera = hero.FollowCamera();
+    std::vector<std::string> faults;
+    const Object& table = Get("Plaza/Scenery/Tables/0");
+    const auto inShade = [&](Vec3 point) {
+        const Vec3 local = table.PointToLocal(point);
+        return Length(Vec2(local.x, local.z)) < 1.6f && local.y > 2.7f && local.y < 3.4f;
+    };
+    // With his back to it, a few paces off, as the camera swings up behind him.
+    for (float yaw = 0; yaw < 360; yaw += 45) {
+        for (const float away : {3.0f, 3.6f, 4.2f}) {
+            hero.PlaceAt(Flat(table.Position()) + AngleAxis(yaw, kUp) * kForward * away, yaw);
+            for (const float tilt : {15, 25, 35}) {
+                Tilt(tilt);
+                for (int frame = 0; frame < 3; ++frame) camera.UpdateWithInput(10, 0, Vec2(0));
+                if (inShade(camera.GetObject().Position())) {
+                    faults.push_back(
+                        fmt::format("facing {}, {} m off, tilted {}", yaw, away, tilt));
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
+}
+
 // Looking up at a hat on the open plaza, the camera keeps its distance, over the ground, with him
 // at the foot of the view rather than his head across it.
 TEST_F(HeroInThePark, LookingUpTheCameraStaysBackWithHimLowInTheView) {
