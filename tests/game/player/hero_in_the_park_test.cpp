@@ -816,6 +816,32 @@ TEST_F(HeroInThePark, TheCameraStaysOutOfAParasolsShade) {
     EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
 }
 
+// Nor among the flaps that hang from the cage's canopy, outside the bars.
+TEST_F(HeroInThePark, TheCameraStaysOutOfTheFlapsOfTheCagesCanopy) {
+    LaunchAtQuest(kOpenParkQuest);
+    Step(2);
+    JXWCharacterCamera& camera = hero.FollowCamera();
+    std::vector<std::string> faults;
+    // The north side runs along z = -4, with the outside to the north.
+    const auto inFlaps = [](Vec3 point) {
+        return std::abs(point.x + 20) < 4.5f && point.y > 3.18f && point.y < 3.6f &&
+               point.z > -3.4f && point.z < -2.8f;
+    };
+    for (const float x : {-22.0f, -20.0f, -18.0f}) {
+        for (const float away : {1.5f, 2.5f, 3.5f, 4.5f}) {
+            hero.PlaceAt({x, 0, -4 + away}, 0);
+            for (const float tilt : {5, 15, 25, 35}) {
+                Tilt(tilt);
+                for (int frame = 0; frame < 3; ++frame) camera.UpdateWithInput(10, 0, Vec2(0));
+                if (inFlaps(camera.GetObject().Position())) {
+                    faults.push_back(fmt::format("at x {}, {} m out, tilted {}", x, away, tilt));
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
+}
+
 // Looking up at a hat on the open plaza, the camera keeps its distance, over the ground, with him
 // at the foot of the view rather than his head across it.
 TEST_F(HeroInThePark, LookingUpTheCameraStaysBackWithHimLowInTheView) {
