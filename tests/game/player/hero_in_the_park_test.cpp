@@ -49,6 +49,13 @@ protected:
         Step(3);
     }
 
+    /// Where the follow camera comes to rest after a few long frames, zoomed by `zoom` each.
+    Vec3 SettledEye(float zoom = 0) {
+        JXWCharacterCamera& camera = hero.FollowCamera();
+        for (int frame = 0; frame < 3; ++frame) camera.UpdateWithInput(10, zoom, Vec2(0));
+        return camera.GetObject().Position();
+    }
+
     Hero hero{*this};
 };
 
@@ -688,9 +695,7 @@ TEST_F(HeroInThePark, TheCameraStaysOnHisSideOfEveryWallAndKeepsHimInView) {
                 Tilt(tilt);
                 for (const float zoom : {-100.0f, 0.0f, 100.0f}) {
                     camera.TargetDistance = defaultDistance;
-                    for (int frame = 0; frame < 3; ++frame)
-                        camera.UpdateWithInput(10, zoom, Vec2(0));
-                    const Vec3 eye = camera.GetObject().Position();
+                    const Vec3 eye = SettledEye(zoom);
                     // The crown of his head, which is what the camera keeps when it is pulled in
                     // close: a point above him can be in view while he is not.
                     const Vec3 head = hero.Position() + kUp * kCrown;
@@ -729,7 +734,6 @@ TEST_F(HeroInThePark, TheBuntingBetweenTheLampsNeverHangsBetweenHimAndTheCamera)
     Step(2);
     const WallTriangles flags(
         [](const Object& object) { return object.Path().find("/Bunting/") != std::string::npos; });
-    JXWCharacterCamera& camera = hero.FollowCamera();
     std::vector<std::string> faults;
     for (const Object* bunting : Get("Plaza/Scenery/Bunting").Children()) {
         for (const float across : {-1.5f, 1.5f}) {
@@ -739,10 +743,8 @@ TEST_F(HeroInThePark, TheBuntingBetweenTheLampsNeverHangsBetweenHimAndTheCamera)
                     hero.PlaceAt(feet, yaw);
                     for (const float tilt : {20, 35, 50, 65}) {
                         Tilt(tilt);
-                        for (int frame = 0; frame < 3; ++frame)
-                            camera.UpdateWithInput(10, 0, Vec2(0));
                         const Vec3 head = hero.Position() + kUp * 1.25f;
-                        if (flags.Cut(head, camera.GetObject().Position(), 0)) {
+                        if (flags.Cut(head, SettledEye(), 0)) {
                             faults.push_back(
                                 fmt::format("{} m along and {} m across {}, facing {}, "
                                             "tilted {}",
@@ -763,7 +765,6 @@ TEST_F(HeroInThePark, TheBuntingBetweenTheLampsNeverHangsBetweenHimAndTheCamera)
 TEST_F(HeroInThePark, TheCameraStaysOutOfATreesCrown) {
     LaunchAtQuest(kOpenParkQuest);
     Step(2);
-    JXWCharacterCamera& camera = hero.FollowCamera();
     std::vector<std::string> faults;
     for (const char* path : {"Grounds/Scenery/Limes/1", "Grounds/Scenery/Cherries/1"}) {
         const Object& tree = Get(path);
@@ -778,8 +779,7 @@ TEST_F(HeroInThePark, TheCameraStaysOutOfATreesCrown) {
             hero.PlaceAt(feet, yaw);
             for (const float tilt : {40, 65}) {
                 Tilt(tilt);
-                for (int frame = 0; frame < 3; ++frame) camera.UpdateWithInput(10, 0, Vec2(0));
-                if (inCrown(camera.GetObject().Position())) {
+                if (inCrown(SettledEye())) {
                     faults.push_back(fmt::format("{}, facing {}, tilted {}", path, yaw, tilt));
                 }
             }
@@ -792,7 +792,6 @@ TEST_F(HeroInThePark, TheCameraStaysOutOfATreesCrown) {
 TEST_F(HeroInThePark, TheCameraStaysOutOfAParasolsShade) {
     LaunchAtQuest(kOpenParkQuest);
     Step(2);
-    JXWCharacterCamera& camera = hero.FollowCamera();
     std::vector<std::string> faults;
     const Object& table = Get("Plaza/Scenery/Tables/0");
     const auto inShade = [&](Vec3 point) {
@@ -805,8 +804,7 @@ TEST_F(HeroInThePark, TheCameraStaysOutOfAParasolsShade) {
             hero.PlaceAt(Flat(table.Position()) + AngleAxis(yaw, kUp) * kForward * away, yaw);
             for (const float tilt : {15, 25, 35}) {
                 Tilt(tilt);
-                for (int frame = 0; frame < 3; ++frame) camera.UpdateWithInput(10, 0, Vec2(0));
-                if (inShade(camera.GetObject().Position())) {
+                if (inShade(SettledEye())) {
                     faults.push_back(
                         fmt::format("facing {}, {} m off, tilted {}", yaw, away, tilt));
                 }
@@ -820,7 +818,6 @@ TEST_F(HeroInThePark, TheCameraStaysOutOfAParasolsShade) {
 TEST_F(HeroInThePark, TheCameraStaysOutOfTheFlapsOfTheCagesCanopy) {
     LaunchAtQuest(kOpenParkQuest);
     Step(2);
-    JXWCharacterCamera& camera = hero.FollowCamera();
     std::vector<std::string> faults;
     // The north side runs along z = -4, with the outside to the north.
     const auto inFlaps = [](Vec3 point) {
@@ -832,8 +829,7 @@ TEST_F(HeroInThePark, TheCameraStaysOutOfTheFlapsOfTheCagesCanopy) {
             hero.PlaceAt({x, 0, -4 + away}, 0);
             for (const float tilt : {5, 15, 25, 35}) {
                 Tilt(tilt);
-                for (int frame = 0; frame < 3; ++frame) camera.UpdateWithInput(10, 0, Vec2(0));
-                if (inFlaps(camera.GetObject().Position())) {
+                if (inFlaps(SettledEye())) {
                     faults.push_back(fmt::format("at x {}, {} m out, tilted {}", x, away, tilt));
                 }
             }
@@ -982,7 +978,6 @@ TEST_F(HeroInThePark, PulledInCloseTheCameraHidesHimRatherThanTheViewBehindHisHe
 TEST_F(HeroInThePark, TheCameraStopsAtAGiverBehindHimAndDoesNotLookOutFromInsideHer) {
     LaunchAtQuest(3);
     Step(2);
-    JXWCharacterCamera& camera = hero.FollowCamera();
     for (const char* giver : {"Givers/OldChicken", "Givers/CagedElephant"}) {
         const Object& creature = Get(giver);
         const Vec3 middle = creature.Position();
@@ -991,8 +986,7 @@ TEST_F(HeroInThePark, TheCameraStopsAtAGiverBehindHimAndDoesNotLookOutFromInside
         const float gap = std::string_view(giver).ends_with("Elephant") ? 3.2f : 1.8f;
         const Vec3 feet = Flat(middle) + away * gap;
         hero.PlaceAt(feet, SignedAngle(kForward, away, kUp));
-        for (int frame = 0; frame < 3; ++frame) camera.UpdateWithInput(10, 0, Vec2(0));
-        const float toCamera = Distance(Flat(camera.GetObject().Position()), Flat(feet));
+        const float toCamera = Distance(Flat(SettledEye()), Flat(feet));
         EXPECT_LT(toCamera, gap - 0.3f) << giver;
     }
 }
