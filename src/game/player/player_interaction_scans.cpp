@@ -44,13 +44,12 @@ IEquipmentGuide* FindSlotToFill(const Collider& collider, const ItemBase& item) 
 }
 
 /// The point of the ray nearest the middle of what it hit.
-Vec3 AbreastOfMiddle(Ray look, const RayHit& hit) {
-    const Vec3 middle = hit.collider->WorldBounds().Center();
+Vec3 AbreastOfMiddle(Ray look, Vec3 middle) {
     return look.origin + look.direction * std::max(0.0f, Dot(middle - look.origin, look.direction));
 }
 
-float OffAxis(Ray look, const RayHit& hit) {
-    return LengthSquared(hit.collider->WorldBounds().Center() - AbreastOfMiddle(look, hit));
+Vec3 AbreastOfMiddle(Ray look, const RayHit& hit) {
+    return AbreastOfMiddle(look, hit.collider->WorldBounds().Center());
 }
 
 /// Of the hits that can be worked, the one whose middle the ray passes nearest. Where things lie or
@@ -60,9 +59,15 @@ template <class Works>
 const RayHit* FindNearestToGaze(std::span<RayHit> buffer, Ray look, float reach, LayerMask layers,
                                 Works works) {
     const RayHit* nearest = nullptr;
+    float nearestOffAxis = 0;
     for (const RayHit& hit : Physics::RaycastAll(buffer, look, reach, layers)) {
         if (!works(hit)) continue;
-        if (!nearest || OffAxis(look, hit) < OffAxis(look, *nearest)) nearest = &hit;
+        const Vec3 middle = hit.collider->WorldBounds().Center();
+        const float offAxis = LengthSquared(middle - AbreastOfMiddle(look, middle));
+        if (!nearest || offAxis < nearestOffAxis) {
+            nearest = &hit;
+            nearestOffAxis = offAxis;
+        }
     }
     return nearest;
 }
