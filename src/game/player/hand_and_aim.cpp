@@ -85,8 +85,9 @@ void GazePitch::OnAfterFrame() {
     // What lies beside him is in reach of his paws, and he may turn his head further for it.
     constexpr float kMostNearYaw = 70;
 
-    AimFists(AimedPoint(false));
-    if (const std::optional<Vec3> aimed = AimedPoint(true)) return LookAt(*aimed, kMostAimedYaw);
+    const AimedPoints aimed = FindAimedPoints();
+    AimFists(aimed.any);
+    if (aimed.offered) return LookAt(*aimed.offered, kMostAimedYaw);
     // Each side of the level on its own, so that the gaze can turn up faster than it turns down.
     const float camera = -MathLib::Elevation(playerCamera->Forward());
     const float pitch = camera < 0 ? MathLib::Remap(0, cameraRange.x, ownLevel, ownRange.x, camera)
@@ -151,8 +152,8 @@ std::optional<Vec3> GazePitch::NearPoint(Quat rotation) const {
     return nearest;
 }
 
-std::optional<Vec3> GazePitch::AimedPoint(bool offered) const {
-    if (aimReach <= 0) return std::nullopt;
+GazePitch::AimedPoints GazePitch::FindAimedPoints() const {
+    if (aimReach <= 0) return {};
     const Vec3 origin = GetObject().Position();
     const Vec3 from = playerCamera->Position();
     const Vec3 along = playerCamera->Forward();
@@ -167,19 +168,31 @@ std::optional<Vec3> GazePitch::AimedPoint(bool offered) const {
     // someone's handle would only take his gaze off whom he holds it out to.
     const bool full = receiverSlack > 0 && hands && hands->IsHoldingItem();
     const LayerMask layers = full ? receiverLayers : aimLayers;
-    std::optional<Vec3> entered;
+    // A thing that the dot rests on comes before the reach round something else that the view
+    // passes through on its way there.
+    struct Pick {
+        std::optional<Vec3> solid, entered;
+        void Take(const RayHit& hit) {
+            if (!hit.collider->IsTrigger()) {
+                solid = hit.point;
+            } else if (!entered) {
+                entered = hit.point;
+            }
+        }
+        std::optional<Vec3> Point() const { return solid ? solid : entered; }
+    };
+    Pick any, offered;
     for (const RayHit& hit : Physics::RaycastAll(buffer, view, 2 * aimReach, layers)) {
         // What he holds is his own too.
         if (hit.collider->GetObject().IsUnder(hero)) continue;
         if (Distance(hit.point, origin) > aimReach) break;
-        if (offered && !full && !OffersSomething(*hit.collider)) continue;
-        // A thing that the dot rests on comes before the reach round something else that the view
-        // passes through on its way there.
-        if (!hit.collider->IsTrigger()) return hit.point;
-        if (!entered) entered = hit.point;
+        if (!any.solid) any.Take(hit);
+        if (!offered.solid && (full || OffersSomething(*hit.collider))) offered.Take(hit);
+        if (any.solid && offered.solid) break;
     }
-    if (entered) return entered;
-    return full ? NearlyAimedPoint(view) : std::nullopt;
+    const std::optional<Vec3> nearly = full && !any.Point() ? NearlyAimedPoint(view) : std::nullopt;
+    return {.any = any.Point() ? any.Point() : nearly,
+            .offered = offered.Point() ? offered.Point() : nearly};
 }
 
 std::optional<Vec3> GazePitch::NearlyAimedPoint(Ray view) const {

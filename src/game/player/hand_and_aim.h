@@ -57,11 +57,17 @@ public:
 private:
     void OnAfterFrame() override;
 
-    /// Where the middle of the view rests on something of `aimLayers` within `aimReach` of the
-    /// gaze, that point; none otherwise. While his hands are full, of `receiverLayers` instead,
-    /// and failing that a point inside whoever of them the middle of the view passes within
-    /// `receiverSlack` of. With empty hands and `offered`, only what they could take or work.
-    std::optional<Vec3> AimedPoint(bool offered) const;
+    struct AimedPoints {
+        /// Where the middle of the view rests on something of `aimLayers` within `aimReach` of
+        /// the gaze; none otherwise. While his hands are full, of `receiverLayers` instead, and
+        /// failing that a point inside whoever of them the middle of the view passes within
+        /// `receiverSlack` of.
+        std::optional<Vec3> any;
+        /// The same, but with empty hands only of what they could take or work.
+        std::optional<Vec3> offered;
+    };
+    /// Both from one look along the view.
+    AimedPoints FindAimedPoints() const;
     /// Inside the nearest of `receiverLayers` that a ball of `receiverSlack` along the view meets
     /// within `aimReach` of the gaze.
     std::optional<Vec3> NearlyAimedPoint(Ray view) const;
