@@ -2,7 +2,6 @@
 
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
-#include "game/core/math_lib.h"
 
 void JXWCharacterCamera::Describe(Fields& fields) {
     fields.Add("Camera", camera);
@@ -24,7 +23,6 @@ void JXWCharacterCamera::Describe(Fields& fields) {
     fields.Add("ObstructionCheckRadius", ObstructionCheckRadius);
     fields.Add("ObstructionLayers", ObstructionLayers);
     fields.Add("ObstructionSharpness", ObstructionSharpness);
-    fields.Add("CraneDistance", CraneDistance);
     fields.Add("GroundClearance", GroundClearance);
     fields.Add("IgnoredColliders", IgnoredColliders);
 }
@@ -52,15 +50,11 @@ void JXWCharacterCamera::UpdateWithInput(float deltaTime, float zoomInput, Vec2 
         return Lerp(from, to, BlendFactor(sharpness, deltaTime));
     };
 
-    // Rising over the hero takes a moment, and so does coming back down.
-    constexpr float kCraneSharpness = 6;
-
     const Vec2 signs(InvertX ? -1 : 1, InvertY ? -1 : 1);
-    const Quat look = ease(_lookRotation.value_or(Rotation()),
-                           Turn(rotationInput * signs * RotationSpeed), RotationSharpness);
-    _lookRotation = look;
-    _craneDegrees = ease(_craneDegrees, CraneDegrees(look), kCraneSharpness);
-    const Quat rotation = look * AngleAxis(_craneDegrees, kRight);
+    // The view always looks the way the player turned it: a wall only pulls it in, and never
+    // tips it, or a drag of the same length would turn it by different amounts by a wall.
+    const Quat rotation =
+        ease(Rotation(), Turn(rotationInput * signs * RotationSpeed), RotationSharpness);
     Zoom(zoomInput);
     _currentFollowPosition =
         ease(_currentFollowPosition, followTransform->Position(), FollowingSharpness);
@@ -95,27 +89,6 @@ void JXWCharacterCamera::Zoom(float input) {
     if (input != 0 && _distanceIsObstructed) TargetDistance = _currentDistance;
     TargetDistance =
         std::clamp(TargetDistance + input * DistanceMovementSpeed, MinDistance, MaxDistance);
-}
-
-float JXWCharacterCamera::CraneDegrees(Quat rotation) const {
-    // Steeper than this the view shows the ground at his feet and nothing ahead: against a tall
-    // wall or the bars it stays close in at his head instead, looking where the player looks.
-    constexpr float kSteepest = 60;
-    constexpr float kStep = 5;
-
-    const float pitch = -MathLib::Elevation(rotation * kForward);
-    // Looking up, he aims at something, and the view must go where he looks.
-    const float near = std::min(CraneDistance, TargetDistance);
-    if (near <= 0 || pitch < 0) return 0;
-    if (FindObstruction(rotation).value_or(TargetDistance) >= near) return 0;
-    // Steeply, only for the whole distance, as over a low wall: rising steeply just to stand a
-    // little further back by a post, a fence or a kennel looks down on his head from close by.
-    constexpr float kGentle = 30;
-    for (float extra = kStep; pitch + extra <= kSteepest; extra += kStep) {
-        const std::optional<float> blocked = FindObstruction(rotation * AngleAxis(extra, kRight));
-        if (!blocked || (pitch + extra <= kGentle && *blocked >= near)) return extra;
-    }
-    return 0;
 }
 
 float JXWCharacterCamera::RiseOverGround(Quat rotation) const {

@@ -34,10 +34,6 @@ private:
     Vec3 Offset(float distance) const;
     /// How far behind the follow point the first obstruction lies, looking out with that rotation.
     std::optional<float> FindObstruction(Quat rotation) const;
-    /// When it is pulled in nearer than `CraneDistance`, how much further down than `rotation` the
-    /// camera must look to stand clear: within a gentle pitch, `CraneDistance` back; steeper, only
-    /// its whole distance back; none when only a steeper view than that would do.
-    float CraneDegrees(Quat rotation) const;
     /// How far the point that the camera turns about rises over the follow point at `rotation`.
     float RiseOverGround(Quat rotation) const;
 
@@ -58,9 +54,6 @@ private:
     float ObstructionCheckRadius = 0.2f;
     LayerMask ObstructionLayers = LayerMask::All();
     float ObstructionSharpness = 10000;
-    /// Pulled in nearer than this, the camera rises and looks down over the hero instead, so that
-    /// with his back to bars or a wall he stays in sight; not while he looks up. Metres; none at 0.
-    float CraneDistance = 0;
     /// Looking up, the camera would sink into the ground under him and be pulled in against the
     /// back of his head; the point that it turns about rises instead, so that it stays this far
     /// over the level of his feet, and he sits low in the view. Metres; none at 0.
@@ -73,7 +66,4 @@ private:
     Vec3 _currentFollowPosition = kZero;
     /// What the camera turns about and searches for obstructions from: the follow point, risen.
     Vec3 _pivot = kZero;
-    /// The rotation that the look input asks for, before the camera rises over the hero.
-    std::optional<Quat> _lookRotation;
-    float _craneDegrees = 0;
 };

@@ -409,9 +409,10 @@ TEST_F(HeroInThePark, InTheCageDoorwayOrJustOutsideItHeHasReachedTheCageDoor) {
     };
     LaunchAtQuest(4);
     for (const Spot& spot : spots) {
+        hero.PlaceAt({-12, 0, -15}, 90);
+        Step(2);
         Quests().GoToQuestByIndex(4);
         Report(Type2::StartQuest, "OldChicken");
-        hero.PlaceAt({-12, 0, -15}, 90);
         Step(2);
         ASSERT_EQ(Quests().CurrentStep()->Path(), "quests/04_hello/exit");
         hero.PlaceAt(spot.feet, 90);
@@ -420,6 +421,18 @@ TEST_F(HeroInThePark, InTheCageDoorwayOrJustOutsideItHeHasReachedTheCageDoor) {
         EXPECT_EQ(Quests().CurrentStep()->Path() != "quests/04_hello/exit", spot.isThere)
             << spot.where;
     }
+}
+
+// One who already stands just outside the cage door when he is sent there, having accepted from
+// beyond the bars, is there, without leaving the place and coming back.
+TEST_F(HeroInThePark, SentToTheCageDoorWhereHeAlreadyStandsHeIsThere) {
+    LaunchAtQuest(4);
+    hero.PlaceAt({-8, 0, -14}, 270);
+    Step(2);
+    Report(Type2::StartQuest, "OldChicken");
+    Step(2);
+    EXPECT_NE(Quests().CurrentStep()->Path(), "quests/04_hello/exit");
+    EXPECT_NE(Quests().CurrentStep()->Path(), "quests/04_hello/to_exit");
 }
 
 // Along the bars inside the cage, past its door, nothing stands so close to them that he is caught
@@ -863,9 +876,10 @@ TEST_F(HeroInThePark, LookingUpTheCameraStaysBackWithHimLowInTheView) {
     }
 }
 
-// Backed up against the bars, the camera comes in to his head and looks where the player looks,
-// rather than rising to look down on him from above them; over a low wall it rises, and sees him.
-TEST_F(HeroInThePark, WithHisBackToTheBarsTheCameraLooksAheadFromHisHeadAndRisesOnlyOverLowWalls) {
+// Backed up against the bars or a low wall, the camera comes in to his head and looks where the
+// player looks, rather than tipping down to look on him from above; tilted down far enough, it
+// looks over the low wall from its whole distance, and sees him.
+TEST_F(HeroInThePark, WithHisBackToTheBarsOrALowWallTheCameraLooksWhereThePlayerLooks) {
     LaunchAtQuest(3);
     Step(2);
     const Renderer& fur = *Get("Player/Quilo/Model").FindInChildren<Renderer>();
@@ -890,21 +904,25 @@ TEST_F(HeroInThePark, WithHisBackToTheBarsTheCameraLooksAheadFromHisHeadAndRises
     Run(1);
     EXPECT_LT(PitchDown(camera.GetObject()), -10);
 
-    // A wall behind him as high as his chest is looked over.
+    // A wall behind him as high as his chest.
     Spawn(
         "{ position: [-21, 0, -11.3], components: { BoxCollider: { size: [4, 1.2, 0.4], center: "
         "[0, 0.6, 0] } } }");
     hero.PlaceAt({-21, 0, -12}, 180);
-    Run(1.5);
-    EXPECT_GT(closeness(), 1);
-    EXPECT_LT(PitchDown(camera.GetObject()), 60);
+    for (const float tilt : {0, 10, 20, 30}) {
+        Tilt(tilt);
+        Run(1.5);
+        EXPECT_NEAR(PitchDown(camera.GetObject()), tilt, 1) << "tilted " << tilt;
+        if (tilt >= 20) EXPECT_GT(closeness(), 4) << "tilted " << tilt;
+    }
     EXPECT_TRUE(fur.IsEnabled() && inView());
 
-    // And in the open, it comes back down behind him.
+    // And in the open, it comes back behind him.
     hero.PlaceAt({-21, 0, -14}, 180);
+    Tilt(0);
     Run(1.5);
     EXPECT_GT(closeness(), 2);
-    EXPECT_LT(PitchDown(camera.GetObject()), 5);
+    EXPECT_LT(std::abs(PitchDown(camera.GetObject())), 1);
     EXPECT_TRUE(fur.IsEnabled() && inView());
 }
 
