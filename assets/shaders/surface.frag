@@ -26,6 +26,17 @@ float Unshadowed(highp sampler2DShadow map, vec3 point) {
 #endif
 }
 
+// Thins out, in a fine even pattern, what comes so near the eye that it would fill the view: a
+// flower or a face that the camera passes through.
+void FadeNearTheEye(vec3 point, vec2 pixel) {
+    float shown = smoothstep(nearFade.x, nearFade.y, distance(point, eye.xyz));
+    if (shown >= 1.0) return;
+    // A 4 by 4 ordered pattern, so that half of it shown is every other pixel.
+    ivec2 cell = ivec2(pixel) & 3;
+    int bayer[16] = int[16](0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5);
+    if (shown * 16.0 <= float(bayer[cell.y * 4 + cell.x]) + 0.5) discard;
+}
+
 // About -1..1, in blobs about one unit across.
 float Blobs(vec3 point) {
     vec3 waves = sin(point * 3.1 + 1.4 * sin(point.yzx * 2.3 + point.zxy * 1.7));
@@ -33,6 +44,7 @@ float Blobs(vec3 point) {
 }
 
 void main() {
+    FadeNearTheEye(worldPosition, gl_FragCoord.xy);
     vec3 point = shadowPointAndFog.xyz;
     vec3 nearPoint = vec3(point.xy * toNearShadowMap.xy + toNearShadowMap.zw, point.z);
     float sun = min(Unshadowed(sceneryShadows, point), Unshadowed(nearShadows, nearPoint));

@@ -16,6 +16,7 @@ layout(std140) uniform View {
     vec4 fog;               // Start, gain per metre, limit.
     vec4 vignette;          // Colour and intensity.
     vec4 pixelSize;         // In clip space.
+    vec4 nearFade;          // Nearer to the eye than x nothing shows; beyond y all of it does.
 };
 
 vec3 Vignetted(vec3 color, vec2 pixel) {
@@ -23,3 +24,4 @@ vec3 Vignetted(vec3 color, vec2 pixel) {
     float far = dot(fromCentre, fromCentre);
     return mix(color, vignette.rgb, min(vignette.a * far * (0.3 + 0.35 * far), 1.0));
 }
+

@@ -14,6 +14,9 @@ constexpr float kSmallestFine = 2.5f;
 constexpr float kSmallestFast = 6;
 constexpr float kShadowLift = 0.045f;
 constexpr float kReferenceHeight = 720;
+// Metres from the eye within which surfaces thin out, from none of them to all.
+constexpr float kNearFadeStart = 0.15f;
+constexpr float kNearFadeEnd = 0.45f;
 
 /// The block `View` of shaders/view.glsl.
 struct ViewBlock {
@@ -30,6 +33,7 @@ struct ViewBlock {
     Vec4 fog;
     Vec4 vignette;
     Vec4 pixelSize;
+    Vec4 nearFade;
 };
 
 Vec4 Channels(Color color) {
@@ -249,6 +253,7 @@ void Painter::DescribeView(const View& view, const Mat4& viewProjection, Into in
                 air.fogLimit, 0},
         .vignette = vignette ? Channels(vignette->color.WithAlpha(vignette->intensity)) : Vec4(0),
         .pixelSize = {2.0f / view.camera.PixelSize(), 0, 0},
+        .nearFade = {kNearFadeStart, kNearFadeEnd, 0, 0},
     };
     glBufferData(GL_UNIFORM_BUFFER, sizeof block, &block, GL_STREAM_DRAW);
 }

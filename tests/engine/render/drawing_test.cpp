@@ -62,6 +62,26 @@ TEST_F(DrawingTest, ThingsAreDrawnWhereTheCameraProjectsThemAndWhereItsRaysGo) {
     EXPECT_EQ(Count(kRed), 0);
 }
 
+// A flower or a face that the camera comes right up to thins out, so that the view goes on past it
+// instead of filling with it.
+TEST_F(DrawingTest, WhatComesRightUpToTheEyeThinsOutSoThatTheViewGoesOnPastIt) {
+    Renderer& crate = Crate();
+    const Bounds bounds = crate.WorldBounds();
+    const auto redShare = [&](float nearFace) {
+        crate.GetObject().SetPosition(Vec3(0, 0.5f, -4 + nearFace) -
+                                      Vec3(bounds.Center().x, bounds.Center().y, bounds.min.z));
+        const std::unique_ptr<Texture> frame = Graphics::Screenshot();
+        return static_cast<float>(std::ranges::count(frame->Pixels(), kRed)) /
+               static_cast<float>(frame->Pixels().size());
+    };
+    // The crate's slats stand a little proud of its face, which so lies a little farther off.
+    EXPECT_GT(redShare(0.6f), 0.95f);
+    const float halfWay = redShare(0.2f);
+    EXPECT_GT(halfWay, 0.3f);
+    EXPECT_LT(halfWay, 0.8f);
+    EXPECT_LT(redShare(0.13f), halfWay * 0.6f);
+}
+
 TEST_F(DrawingTest, SceneryIsOneDrawCallYetEachPropCanStillBeChangedOrDestroyed) {
     Object& row = Spawn(R"(
 static: true
