@@ -377,7 +377,7 @@ void Soak::Limit(const Invariant& rule, const Component& subject, bool isFaulty,
 }
 
 bool Soak::IsLingering(const Component& subject, float radius) {
-    Vec3& anchor = anchors.try_emplace(subject.GetLifetime(), kInfinity).first->second;
+    Vec3& anchor = anchors.try_emplace({subject.GetLifetime(), radius}, kInfinity).first->second;
     if (Distance(anchor, subject.Position()) <= radius) return true;
     anchor = subject.Position();
     return false;

@@ -95,7 +95,8 @@ public:
     /// A violation once `isFaulty` has been true for the rule's seconds on end.
     void Limit(const Invariant& rule, const Component& subject, bool isFaulty,
                std::string_view detail = {});
-    /// Whether it is within `radius` of where it was when this last answered false.
+    /// Whether it is within `radius` of where it was when this last answered false for that
+    /// radius: one who is both a person and an officer is measured by each rule on its own.
     bool IsLingering(const Component& subject, float radius);
     /// Whether no walkable ground lies below a point `tolerance` above it.
     static bool IsUnderTheGround(Vec3 position, float tolerance);
@@ -151,7 +152,7 @@ private:
     double lastGameTime = 0;
     int looksWithoutTime = 0;
     std::map<std::pair<Lifetime, const Invariant*>, Spell> spells;
-    std::map<Lifetime, Vec3> anchors;
+    std::map<std::pair<Lifetime, float>, Vec3> anchors;
     std::set<std::string> violations;
     std::map<std::string, int> tallies;
     std::map<const Invariant*, int> examined;

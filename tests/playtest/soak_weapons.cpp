@@ -117,11 +117,13 @@ const Soak::Prank kTase("run at somebody with the taser", 4, [](Soak& soak) {
     bool ran = false;
     for (int tries = 0; tries < kTries && !(ran && sparking()); ++tries) {
         // It shocks visitors alone.
-        const VisitorBrain* victim = Confront<VisitorBrain>(soak, {ItemID::Taser}, 2);
+        const Rental<VisitorBrain> victim = Confront<VisitorBrain>(soak, {ItemID::Taser}, 2);
         if (!victim) continue;
         UseOn(soak, *victim, 0);
+        // Running at him, and turning after him as he walks on.
         soak.game.SetKey(Key::W, true);
-        soak.Wait(0.6);
+        for (int turns = 0; turns < 4 && victim && !sparking(); ++turns)
+            Hero(soak.game).AimAt(victim->Position() + kChest);
         soak.game.SetKey(Key::W, false);
         ran = true;
     }
