@@ -45,6 +45,7 @@ void GazePitch::Describe(Fields& fields) {
     fields.Add("aimReach", aimReach);
     fields.Add("nearLayers", nearLayers);
     fields.Add("nearReach", nearReach);
+    fields.Add("guidedReach", guidedReach);
     fields.Add("hands", hands);
     fields.Add("receiverLayers", receiverLayers);
     fields.Add("receiverSlack", receiverSlack);
@@ -87,13 +88,18 @@ void GazePitch::OnAfterFrame() {
 
     const AimedPoints aimed = FindAimedPoints();
     AimFists(aimed.any);
-    if (aimed.offered) return LookAt(*aimed.offered, kMostAimedYaw);
+    if (aimed.offered && aimed.offeredIsSolid) return LookAt(*aimed.offered, kMostAimedYaw);
     // Each side of the level on its own, so that the gaze can turn up faster than it turns down.
     const float camera = -MathLib::Elevation(playerCamera->Forward());
     const float pitch = camera < 0 ? MathLib::Remap(0, cameraRange.x, ownLevel, ownRange.x, camera)
                                    : MathLib::Remap(0, cameraRange.y, ownLevel, ownRange.y, camera);
     const Quat tilted = AngleAxis(pitch, kRight);
-    if (const std::optional<Vec3> near = NearPoint(tilted)) return LookAt(*near, kMostNearYaw);
+    // What the mission points at, a couple of paces ahead, comes before the reach of something
+    // else that the view only passes through, such as a rock by his feet.
+    const NearItem near = NearPoint(tilted);
+    if (near.point && near.isGuidedTo) return LookAt(*near.point, kMostNearYaw);
+    if (aimed.offered) return LookAt(*aimed.offered, kMostAimedYaw);
+    if (near.point) return LookAt(*near.point, kMostNearYaw);
     GetObject().SetLocalRotation(tilted);
 }
 
@@ -110,34 +116,25 @@ void GazePitch::AimFists(std::optional<Vec3> point) {
     fists->SetLocalRotation(AngleAxis(yaw, kUp));
 }
 
-std::optional<Vec3> GazePitch::NearPoint(Quat rotation) const {
-    if (nearReach <= 0) return std::nullopt;
+GazePitch::NearItem GazePitch::NearPoint(Quat rotation) const {
+    if (nearReach <= 0) return {};
     const Object& hero = GetObject().Root();
     const Object& parent = *GetObject().Parent();
     const Vec3 origin = GetObject().Position();
-    const auto own = [&](const Collider& collider) { return collider.GetObject().IsUnder(hero); };
-
-    // The tilted gaze already meets something close by, which is what he is looking at. What it
-    // meets paces off, such as somebody at the bars, the aim dot is not on, and does not keep
-    // him from what lies at his feet.
-    constexpr size_t kMostHits = 8;
-    RayHit hits[kMostHits];
     const Vec3 feet = parent.Position();
-    const Ray gaze{origin, parent.Rotation() * rotation * kForward};
-    for (const RayHit& hit : Physics::RaycastAll(hits, gaze, aimReach, aimLayers)) {
-        if (!own(*hit.collider) && Length(Flat(hit.point - feet)) <= nearReach) return std::nullopt;
-    }
+    const auto own = [&](const Collider& collider) { return collider.GetObject().IsUnder(hero); };
 
     // Further behind abreast of him, it is too far round for a glance; what he has just walked
     // past, by his side, is not.
     constexpr float kMostBehind = 0.45f;
     constexpr size_t kMostNear = 16;
     Collider* found[kMostNear];
-    std::optional<Vec3> nearest;
+    NearItem nearest;
     // What the mission points at comes before anything nearer that lies beside it.
     std::pair<bool, float> best{true, nearReach};  // Not guided to; how far.
+    const float reach = std::max(nearReach, guidedReach);
     for (Collider* collider :
-         Physics::Overlap(found, Solid::Sphere(feet, nearReach), nearLayers, Triggers::Hit)) {
+         Physics::Overlap(found, Solid::Sphere(feet, reach), nearLayers, Triggers::Hit)) {
         if (own(*collider)) continue;
         // Only what lies loose: a button, a lock or a dispenser is worked on purpose, by aiming.
         const ItemBase* item = collider->FindInParents<ItemBase>();
@@ -145,9 +142,20 @@ std::optional<Vec3> GazePitch::NearPoint(Quat rotation) const {
         const Vec3 middle = collider->GetObject().Position();
         if (Dot(middle - feet, parent.Forward()) < -kMostBehind) continue;
         const std::pair rank{!item->IsGuidedTo(), Length(Flat(middle - feet))};
-        if (rank >= best) continue;
+        if (rank >= best || rank.second > reach) continue;
         best = rank;
-        nearest = middle;
+        nearest = {middle, item->IsGuidedTo()};
+    }
+    if (!nearest.point || nearest.isGuidedTo) return nearest;
+
+    // The tilted gaze already meets something close by, which is what he is looking at. What it
+    // meets paces off, such as somebody at the bars, the aim dot is not on, and does not keep
+    // him from what lies at his feet.
+    constexpr size_t kMostHits = 8;
+    RayHit hits[kMostHits];
+    const Ray gaze{origin, parent.Rotation() * rotation * kForward};
+    for (const RayHit& hit : Physics::RaycastAll(hits, gaze, aimReach, aimLayers)) {
+        if (!own(*hit.collider) && Length(Flat(hit.point - feet)) <= nearReach) return {};
     }
     return nearest;
 }
@@ -192,7 +200,8 @@ GazePitch::AimedPoints GazePitch::FindAimedPoints() const {
     }
     const std::optional<Vec3> nearly = full && !any.Point() ? NearlyAimedPoint(view) : std::nullopt;
     return {.any = any.Point() ? any.Point() : nearly,
-            .offered = offered.Point() ? offered.Point() : nearly};
+            .offered = offered.Point() ? offered.Point() : nearly,
+            .offeredIsSolid = offered.solid || (!offered.Point() && nearly)};
 }
 
 std::optional<Vec3> GazePitch::NearlyAimedPoint(Ray view) const {

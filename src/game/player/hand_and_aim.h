@@ -65,16 +65,22 @@ private:
         std::optional<Vec3> any;
         /// The same, but with empty hands only of what they could take or work.
         std::optional<Vec3> offered;
+        /// Whether that is on a thing itself, and not in the reach round it.
+        bool offeredIsSolid = false;
+    };
+    struct NearItem {
+        std::optional<Vec3> point;
+        bool isGuidedTo = false;
     };
     /// Both from one look along the view.
     AimedPoints FindAimedPoints() const;
     /// Inside the nearest of `receiverLayers` that a ball of `receiverSlack` along the view meets
     /// within `aimReach` of the gaze.
     std::optional<Vec3> NearlyAimedPoint(Ray view) const;
-    /// The middle of the nearest loose item on `nearLayers` within `nearReach` of his feet and at
-    /// most a little behind abreast of him, the one that the guidance points at first, when the
-    /// gaze at `rotation` meets nothing of `aimLayers`.
-    std::optional<Vec3> NearPoint(Quat rotation) const;
+    /// The middle of the loose item on `nearLayers` that the guidance points at, within
+    /// `guidedReach` of his feet and at most a little behind abreast of him; failing that, of the
+    /// nearest one within `nearReach`, when the gaze at `rotation` meets nothing of `aimLayers`.
+    NearItem NearPoint(Quat rotation) const;
     void LookAt(Vec3 point, float mostYaw);
     /// Level, toward the point, as far aside as the gaze turns; ahead without one.
     void AimFists(std::optional<Vec3> point);
@@ -101,4 +107,6 @@ private:
     /// no tilt of the view. Metres; none at 0.
     LayerMask nearLayers;
     float nearReach = 0;
+    /// What the mission points at is glanced at from further off. Metres; `nearReach` below it.
+    float guidedReach = 0;
 };

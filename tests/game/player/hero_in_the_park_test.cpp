@@ -4,6 +4,7 @@
 #include "engine/physics/ragdoll.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "game/core/item_id.h"
 #include "game/core/math_lib.h"
 #include "game/core/quest_events.h"
 #include "game/npc/equipment_slot.h"
@@ -354,22 +355,66 @@ TEST_F(HeroInThePark, ALooseItemBesideHimIsReachedWithSomebodyStandingAhead) {
 
 // Of two loose items beside him, the one that the mission points at is the one he takes.
 TEST_F(HeroInThePark, OfTwoLooseItemsBesideHimTheMissionsComesFirst) {
+    struct Spot {
+        const char* where;
+        Vec3 food;  ///< From his feet, as he faces along z.
+        Vec3 rock;
+    };
+    // Looking past both, so that the aim dot rests on neither.
+    const Spot spots[] = {
+        {"both beside him, the rock the nearer", {1.2f, 0, 0}, {-1, 0, 0}},
+        {"the food two paces ahead, the rock at his feet", {0.2f, 0, 2.3f}, {0.25f, 0, 0.7f}},
+        {"the food two paces ahead, the rock a pace ahead", {-0.3f, 0, 2.2f}, {0, 0, 1.1f}},
+    };
     LaunchAtQuest(0);
     Report(Type2::StartQuest, "OldChicken");
     ASSERT_TRUE(RunUntil([] { return ProximityGuidanceSystem::Ins().LockedHighlightItem(); }, 3));
     auto* food = dynamic_cast<ItemBase*>(ProximityGuidanceSystem::Ins().LockedHighlightItem());
     ASSERT_NE(food, nullptr);
     food->PickupHandler()->Rb()->SetKinematic(true);
-    const Vec3 feet = Flat(food->Position()) + Vec3(-1.2f, 0, 0);
     ItemBase& rock = *Spawn("{ extends: items/rock }").Find<ItemBase>();
     rock.PickupHandler()->Rb()->SetKinematic(true);
-    rock.GetObject().SetPosition(feet + Vec3(-1, 0.12f, 0));
-    // Between them, the rock the nearer, and looking past both, so that his gaze meets neither.
-    hero.PlaceAt(feet, 0);
-    Tilt(0);
-    EXPECT_EQ(hero.Interaction().HighlightedItem(), food);
-    TapKey(Key::E);
-    EXPECT_EQ(hero.HeldItem(), food);
+    const Vec3 feet = Flat(food->Position()) + Vec3(-1.2f, 0, 0);
+    for (const Spot& spot : spots) {
+        hero.PlaceAt({-20, 0, -12}, 0);
+        Step(2);
+        food->GetObject().SetPosition(feet + spot.food + Vec3(0, food->Position().y, 0));
+        rock.GetObject().SetPosition(feet + spot.rock + Vec3(0, 0.12f, 0));
+        hero.PlaceAt(feet, 0);
+        Tilt(0);
+        EXPECT_EQ(hero.Interaction().HighlightedItem(), food) << spot.where;
+        TapKey(Key::E);
+        EXPECT_EQ(hero.HeldItem(), food) << spot.where;
+        hero.Interaction().OnDropButton();
+        Step(2);
+    }
+}
+
+// Sent for poop, he reaches the ring's poop from a couple of paces off, looking a little up or
+// down, and not the rock that he has just put down by his feet.
+TEST_F(HeroInThePark, SentForPoopEIsForTheRingsPoopAndNotARockByHisFeet) {
+    LaunchAtQuest(2);
+    Report(Type2::StartQuest, "OldChicken");
+    ASSERT_TRUE(RunUntil([] { return ProximityGuidanceSystem::Ins().LockedHighlightItem(); }, 3));
+    const auto* poop =
+        dynamic_cast<ItemBase*>(ProximityGuidanceSystem::Ins().LockedHighlightItem());
+    ASSERT_NE(poop, nullptr);
+    ItemBase& rock = *Spawn("{ extends: items/rock }").Find<ItemBase>();
+    for (const float back : {1.2f, 2.0f, 2.4f}) {
+        for (const float tilt : {-10, 0, 10}) {
+            const Vec3 feet = Flat(poop->Position()) - kForward * back;
+            hero.PlaceAt(feet - kForward * 3.0f, 0);
+            Step(2);
+            rock.GetObject().SetPosition(feet + Vec3(0.25f, 0.3f, 0.3f));
+            rock.PickupHandler()->Rb()->SetVelocity(Vec3(0));
+            hero.PlaceAt(feet, 0);
+            Tilt(tilt);
+            Step(20);
+            const auto* lit = dynamic_cast<const ItemBase*>(hero.Interaction().HighlightedItem());
+            EXPECT_EQ(lit ? lit->ItemID : "nothing", std::string(ItemID::Poop))
+                << back << " m off, tilted " << tilt;
+        }
+    }
 }
 
 // The opened leaf lies back along the bars, so that walking along them outside takes him into the
