@@ -57,6 +57,30 @@ protected:
         return camera.GetObject().Position();
     }
 
+    /// Where he stands, as he faces.
+    struct Stand {
+        std::string name;
+        Vec3 feet;
+        float yaw = 0;
+    };
+    /// Those of the stands and tilts from which the camera comes to rest inside what `inside`
+    /// answers.
+    std::vector<std::string> ViewsFromInside(std::span<const Stand> stands,
+                                             std::initializer_list<float> tilts,
+                                             const std::function<bool(Vec3)>& inside) {
+        std::vector<std::string> faults;
+        for (const Stand& stand : stands) {
+            hero.PlaceAt(stand.feet, stand.yaw);
+            for (const float tilt : tilts) {
+                Tilt(tilt);
+                if (inside(SettledEye())) {
+                    faults.push_back(fmt::format("{}, tilted {}", stand.name, tilt));
+                }
+            }
+        }
+        return faults;
+    }
+
     Hero hero{*this};
 };
 
@@ -819,80 +843,65 @@ TEST_F(HeroInThePark, TheBuntingBetweenTheLampsNeverHangsBetweenHimAndTheCamera)
 }
 
 // Beside a tree, looking down on him from high up, the camera stops under the leaves or outside
-// them, and never shows the inside of the crown.
-TEST_F(HeroInThePark, TheCameraStaysOutOfATreesCrown) {
+// them, and never shows the inside of the crown; nor under a parasol's shade by the pond, where the
+// view would be a flat sheet of canvas; nor among the flaps that hang from the cage's canopy,
+// outside the bars; nor inside the fountain's jets, with his back to it.
+TEST_F(HeroInThePark, TheCameraStaysOutOfATreesCrownAParasolTheCanopysFlapsAndTheFountainsJets) {
     LaunchAtQuest(kOpenParkQuest);
     Step(2);
     std::vector<std::string> faults;
+    const auto add = [&](std::vector<std::string> more) {
+        faults.insert(faults.end(), more.begin(), more.end());
+    };
     for (const char* path : {"Grounds/Scenery/Limes/1", "Grounds/Scenery/Cherries/1"}) {
         const Object& tree = Get(path);
-        // The main lump of leaves, as the model has it.
-        const auto inCrown = [&](Vec3 point) {
-            const Vec3 local = tree.PointToLocal(point);
-            const Vec3 off = (local - Vec3(0, 5.3f, 0)) / Vec3(2.3f, 1.9f, 2.3f);
-            return Length(off) < 1;
-        };
+        std::vector<Stand> stands;
         for (float yaw = 0; yaw < 360; yaw += 45) {
-            const Vec3 feet = Flat(tree.Position()) + AngleAxis(yaw, kUp) * kForward * 1.6f;
-            hero.PlaceAt(feet, yaw);
-            for (const float tilt : {40, 65}) {
-                Tilt(tilt);
-                if (inCrown(SettledEye())) {
-                    faults.push_back(fmt::format("{}, facing {}, tilted {}", path, yaw, tilt));
-                }
+            stands.push_back({fmt::format("by {}, facing {}", path, yaw),
+                              Flat(tree.Position()) + AngleAxis(yaw, kUp) * kForward * 1.6f, yaw});
+        }
+        // The main lump of leaves, as the model has it.
+        add(ViewsFromInside(stands, {40, 65}, [&](Vec3 point) {
+            const Vec3 off = (tree.PointToLocal(point) - Vec3(0, 5.3f, 0)) / Vec3(2.3f, 1.9f, 2.3f);
+            return Length(off) < 1;
+        }));
+    }
+
+    // With his back to a parasol or the fountain, a few paces off, as the camera swings up behind
+    // him.
+    const auto backTo = [](const Object& thing, std::initializer_list<float> aways) {
+        std::vector<Stand> stands;
+        for (float yaw = 0; yaw < 360; yaw += 45) {
+            for (const float away : aways) {
+                stands.push_back({fmt::format("{} m off {}, facing {}", away, thing.Path(), yaw),
+                                  Flat(thing.Position()) + AngleAxis(yaw, kUp) * kForward * away,
+                                  yaw});
             }
         }
-    }
-    EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
-}
-
-// Nor under a parasol's shade by the pond, where the view would be a flat sheet of canvas.
-TEST_F(HeroInThePark, TheCameraStaysOutOfAParasolsShade) {
-    LaunchAtQuest(kOpenParkQuest);
-    Step(2);
-    std::vector<std::string> faults;
+        return stands;
+    };
     const Object& table = Get("Plaza/Scenery/Tables/0");
-    const auto inShade = [&](Vec3 point) {
+    add(ViewsFromInside(backTo(table, {3.0f, 3.6f, 4.2f}), {15, 25, 35}, [&](Vec3 point) {
         const Vec3 local = table.PointToLocal(point);
         return Length(Vec2(local.x, local.z)) < 1.6f && local.y > 2.7f && local.y < 3.4f;
-    };
-    // With his back to it, a few paces off, as the camera swings up behind him.
-    for (float yaw = 0; yaw < 360; yaw += 45) {
-        for (const float away : {3.0f, 3.6f, 4.2f}) {
-            hero.PlaceAt(Flat(table.Position()) + AngleAxis(yaw, kUp) * kForward * away, yaw);
-            for (const float tilt : {15, 25, 35}) {
-                Tilt(tilt);
-                if (inShade(SettledEye())) {
-                    faults.push_back(
-                        fmt::format("facing {}, {} m off, tilted {}", yaw, away, tilt));
-                }
-            }
-        }
-    }
-    EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
-}
+    }));
+    const Object& fountain = Get("Plaza/Scenery/Fountain");
+    add(ViewsFromInside(backTo(fountain, {2.9f, 3.5f, 4.5f}), {-15, 0, 15, 35}, [&](Vec3 point) {
+        return Length(Flat(point - fountain.Position())) < 2.3f && point.y > 0.4f && point.y < 4;
+    }));
 
-// Nor among the flaps that hang from the cage's canopy, outside the bars.
-TEST_F(HeroInThePark, TheCameraStaysOutOfTheFlapsOfTheCagesCanopy) {
-    LaunchAtQuest(kOpenParkQuest);
-    Step(2);
-    std::vector<std::string> faults;
     // The north side runs along z = -4, with the outside to the north.
-    const auto inFlaps = [](Vec3 point) {
-        return std::abs(point.x + 20) < 4.5f && point.y > 3.18f && point.y < 3.6f &&
-               point.z > -3.4f && point.z < -2.8f;
-    };
+    std::vector<Stand> outside;
     for (const float x : {-22.0f, -20.0f, -18.0f}) {
         for (const float away : {1.5f, 2.5f, 3.5f, 4.5f}) {
-            hero.PlaceAt({x, 0, -4 + away}, 0);
-            for (const float tilt : {5, 15, 25, 35}) {
-                Tilt(tilt);
-                if (inFlaps(SettledEye())) {
-                    faults.push_back(fmt::format("at x {}, {} m out, tilted {}", x, away, tilt));
-                }
-            }
+            outside.push_back(
+                {fmt::format("at x {}, {} m out of the cage", x, away), {x, 0, -4 + away}});
         }
     }
+    add(ViewsFromInside(outside, {5, 15, 25, 35}, [](Vec3 point) {
+        return std::abs(point.x + 20) < 4.5f && point.y > 3.18f && point.y < 3.6f &&
+               point.z > -3.4f && point.z < -2.8f;
+    }));
     EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
 }
 
