@@ -363,9 +363,9 @@ TEST_F(GiversTest, TheElephantDropsAWrongItemAndEatsTheRightOneEvenIfItIsNotFrom
 // Wherever a player stands before a giver with what she asks for, facing her, the hand offers
 // to give it: the give ray must meet her mouth, and not only from where the tests stand.
 TEST_F(GiversTest, AGiverInFrontTakesWhatSheAsksForFromWhereverAPlayerStands) {
-    LaunchAtQuest(1);
+    LaunchAtQuest(0);
     SkipTo("bring");
-    hero.Hold("items/watermelon");
+    hero.Hold("items/food");
     std::vector<std::string> misses;
     int tried = 0;
     for (const std::string& giver : {kChicken, kCaged}) {
@@ -401,9 +401,9 @@ TEST_F(GiversTest, AGiverInFrontTakesWhatSheAsksForFromWhereverAPlayerStands) {
 // The give key hands over only to whoever takes it, and puts the item down otherwise: its caption
 // says which, before a player presses it.
 TEST_F(GiversTest, TheGiveButtonSaysWhetherItWillGiveOrDrop) {
-    LaunchAtQuest(1);
+    LaunchAtQuest(0);
     SkipTo("bring");
-    hero.Hold("items/watermelon");
+    hero.Hold("items/food");
     const Text& caption = Get<Text>("~Give/~Caption");
     StandBefore(kCaged, 2.4f);
     Step(2);
@@ -446,6 +446,37 @@ TEST_F(GiversTest, TheElephantsArrowIsStillUpAfterTheHeroHasBeenOutside) {
     EnterCage();
     Run(0.4);
     EXPECT_EQ(Get<Animator>(kCaged + "/Arrow").CurrentState(), NameHash("Bob"));
+}
+
+// Woken in the cage when only the elephant outside can hear his report, he is pointed to the door
+// and not to the elephant in here, who cannot hear it.
+TEST_F(GiversTest, WhileAReportIsWantedTheArrowInTheCageStandsOverItsDoor) {
+    const auto lit = [&](const std::string& giver) {
+        const auto outlines = Get(giver + "/Model").FindAll<Outline>();
+        return std::ranges::any_of(outlines, [](const Ref<Outline>& o) { return o->IsEnabled(); });
+    };
+    // While he brings the elephant something, the arrow is over her.
+    LaunchAtQuest(0);
+    const Arrow& arrow = Get<Arrow>(kCaged + "/Arrow");
+    SkipTo("bring");
+    hero.Hold("items/food");
+    hero.PlaceAt({-21, 0, -19}, 90);
+    Run(1);
+    EXPECT_TRUE(arrow.IsShowing());
+    EXPECT_LT(Length(Flat(arrow.Position() - Get(kCaged).Position())), 0.5f);
+
+    Quests().GoToQuestByIndex(4);
+    SkipTo("report");
+    hero.Interaction().OnDropButton();
+    Run(1);
+    const Object& door = Get("QuestPlaces/CageDoor");
+    EXPECT_TRUE(arrow.IsShowing());
+    EXPECT_LT(Length(Flat(arrow.Position() - door.Position())), 1);
+    EXPECT_FALSE(lit(kCaged));
+    // At the door he needs it no more.
+    hero.PlaceAt({-10.4f, 0, -15}, 90);
+    Run(1);
+    EXPECT_FALSE(arrow.IsShowing());
 }
 
 TEST_F(GiversTest, TheOutsideElephantHearsTheReportOnceItHasHadItsSay) {

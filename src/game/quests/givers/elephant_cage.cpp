@@ -45,6 +45,11 @@ void ElephantGuide::Describe(Fields& fields) {
     fields.Require("knockout", knockout);
     fields.Require("player", player);
     fields.Add("hideArrowDistance", hideArrowDistance);
+    fields.Add("wayOut", wayOut);
+}
+
+void ElephantGuide::OnCreate() {
+    arrowOverElephant = arrow->GetObject().LocalPosition();
 }
 
 void ElephantGuide::OnEnable() {
@@ -56,7 +61,7 @@ void ElephantGuide::OnEnable() {
 void ElephantGuide::GuideToElephant(QuestInstance& quest) {
     if (quest.currentStep->conditionType.Has(QuestConditionType::TalkToNPC)) {
         errand = Errand::Talk;
-        outline->SetEnabled(!isInCage);
+        outline->SetEnabled(!isInCage && !GuidesToTheDoor());
     } else if (GiverSteps::IsDelivery(quest.currentStep)) {
         errand = Errand::Bring;
     } else {
@@ -67,11 +72,18 @@ void ElephantGuide::GuideToElephant(QuestInstance& quest) {
 
 void ElephantGuide::OnUpdate() {
     if (errand == Errand::None) return;
-    if (Distance(player->Position(), outline->Position()) < hideArrowDistance) {
+    Object& overhead = arrow->GetObject();
+    if (GuidesToTheDoor()) {
+        overhead.SetPosition(wayOut->Position());
+    } else {
+        overhead.SetLocalPosition(arrowOverElephant);
+    }
+    const Vec3 guidedTo = GuidesToTheDoor() ? wayOut->Position() : outline->Position();
+    if (Distance(Flat(player->Position()), Flat(guidedTo)) < hideArrowDistance) {
         arrow->Hide();
     } else if (IsPlayerExpected()) {
         arrow->Open();
-        if (!isInCage) outline->SetEnabled(true);
+        if (!isInCage && !GuidesToTheDoor()) outline->SetEnabled(true);
     } else {
         HideGuidance();
     }
@@ -88,7 +100,7 @@ void ElephantGuide::OnTriggerExit(Collider& other) {
     if (!other.HasTag("Player")) return;
     isInCage = false;
     knockout->SetSafeRoom(false);
-    if (IsPlayerExpected()) outline->SetEnabled(true);
+    if (IsPlayerExpected() && !GuidesToTheDoor()) outline->SetEnabled(true);
 }
 
 bool ElephantGuide::IsPlayerExpected() const {

@@ -45,12 +45,15 @@ public:
 private:
     enum class Errand { None, Talk, Bring };
 
+    void OnCreate() override;
     void OnEnable() override;
     void OnUpdate() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
     void GuideToElephant(QuestInstance& quest);
+    /// Only the elephant outside hears a report: from in here, the way to her is the door.
+    bool GuidesToTheDoor() const { return errand == Errand::Talk && wayOut; }
     /// Any quest item will do here, whichever the step asks for.
     bool IsPlayerExpected() const;
     void HideGuidance();
@@ -61,7 +64,10 @@ private:
     Ref<KnockoutManager> knockout;
     Ref<Object> player;
     float hideArrowDistance = 3;
+    /// Where the arrow stands while a report is wanted, over the way out of the cage.
+    Ref<Object> wayOut;
 
+    Vec3 arrowOverElephant = kZero;
     bool isInCage = false;
     Errand errand = Errand::None;
 };
