@@ -845,8 +845,8 @@ TEST_F(HeroInThePark, TheBuntingBetweenTheLampsNeverHangsBetweenHimAndTheCamera)
 // Beside a tree, looking down on him from high up, the camera stops under the leaves or outside
 // them, and never shows the inside of the crown; nor under a parasol's shade by the pond, where the
 // view would be a flat sheet of canvas; nor among the flaps that hang from the cage's canopy,
-// outside the bars; nor inside the fountain's jets, with his back to it.
-TEST_F(HeroInThePark, TheCameraStaysOutOfATreesCrownAParasolTheCanopysFlapsAndTheFountainsJets) {
+// outside the bars; nor inside a stall's awning or the fountain's jets, with his back to them.
+TEST_F(HeroInThePark, TheCameraStaysOutOfACrownAParasolAnAwningTheCanopysFlapsAndTheJets) {
     LaunchAtQuest(kOpenParkQuest);
     Step(2);
     std::vector<std::string> faults;
@@ -885,6 +885,14 @@ TEST_F(HeroInThePark, TheCameraStaysOutOfATreesCrownAParasolTheCanopysFlapsAndTh
         const Vec3 local = table.PointToLocal(point);
         return Length(Vec2(local.x, local.z)) < 1.6f && local.y > 2.7f && local.y < 3.4f;
     }));
+    for (const char* path : {"Farm/Scenery/CakeStall", "Plaza/Scenery/DonutStall"}) {
+        const Object& stall = Get(path);
+        add(ViewsFromInside(backTo(stall, {2.4f, 3.0f, 3.6f}), {15, 25, 35}, [&](Vec3 point) {
+            const Vec3 local = stall.PointToLocal(point);
+            return std::abs(local.x) < 1.6f && local.y > 2.45f && local.y < 3 && local.z > -0.65f &&
+                   local.z < 1.05f;
+        }));
+    }
     const Object& fountain = Get("Plaza/Scenery/Fountain");
     add(ViewsFromInside(backTo(fountain, {2.9f, 3.5f, 4.5f}), {-15, 0, 15, 35}, [&](Vec3 point) {
         return Length(Flat(point - fountain.Position())) < 2.3f && point.y > 0.4f && point.y < 4;
