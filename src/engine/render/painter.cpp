@@ -326,6 +326,13 @@ void Painter::DrawOutline(const Outline& outline, const View& view, int stencilM
         outlineProgram.Set("tint", Channels(color));
         moverGeometry.Draw(hull.indices);
     };
+    if (outline.style == OutlineStyle::FrontBack) {
+        // Where something hides it, its whole shape shows in the back colour, and not its rim
+        // alone: a thin ring is lost against a striped canopy.
+        glDepthFunc(GL_GREATER);
+        pass(0, outline.backColor, true);
+        glDepthFunc(GL_LEQUAL);
+    }
     pass(0, kBlack.WithAlpha(0), false);
     if (outline.style == OutlineStyle::Single) {
         pass(outline.width, outline.color, true);

@@ -167,11 +167,12 @@ TEST_F(DrawingTest, AnOutlineSurroundsItsObjectInTheColoursOfItsStyle) {
     EXPECT_EQ(Count(kRed), wall - line);
     const auto faint = [](const Pixel& pixel) { return pixel.g > 0 && pixel.g < 128; };
     EXPECT_EQ(std::ranges::count_if(Graphics::Screenshot()->Pixels(), faint), line);
+    // The other style shows the whole of it through the wall, in its back colour.
     outline.style = OutlineStyle::FrontBack;
     outline.frontColor = {0, 1, 0};
     outline.backColor = kWhite;
     EXPECT_EQ(Count(kGreen), 0);
-    EXPECT_EQ(Count(Pixel{}), line);
+    EXPECT_EQ(Count(Pixel{}), line + crate);
 }
 
 // A red panel 200 x 100 units on a canvas in the world, at 200 units a metre.
