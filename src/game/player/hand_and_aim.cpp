@@ -198,10 +198,16 @@ GazePitch::AimedPoints GazePitch::FindAimedPoints() const {
         if (!offered.solid && (full || OffersSomething(*hit.collider))) offered.Take(hit);
         if (any.solid && offered.solid) break;
     }
-    const std::optional<Vec3> nearly = full && !any.Point() ? NearlyAimedPoint(view) : std::nullopt;
-    return {.any = any.Point() ? any.Point() : nearly,
-            .offered = offered.Point() ? offered.Point() : nearly,
-            .offeredIsSolid = offered.solid || (!offered.Point() && nearly)};
+    // Whom the view passes close by, a walker whom the dot trails: what he holds goes to him, and
+    // a punch, with full paws or empty, goes at him rather than at the reach round somebody that
+    // the view passes through behind him.
+    const std::optional<Vec3> nearly = !any.solid ? NearlyAimedPoint(view) : std::nullopt;
+    const std::optional<Vec3> given = full && !any.Point() ? nearly : std::nullopt;
+    return {.any = any.solid ? any.solid
+                   : nearly  ? nearly
+                             : any.entered,
+            .offered = offered.Point() ? offered.Point() : given,
+            .offeredIsSolid = offered.solid || (!offered.Point() && given)};
 }
 
 std::optional<Vec3> GazePitch::NearlyAimedPoint(Ray view) const {

@@ -166,45 +166,53 @@ TEST_F(HeroInThePark, FoodReachesTheFaceThatTheAimDotRestsOnFromUpCloseOrAPaceOf
     }
 }
 
-// A visitor who walks across in front of him is fed though the aim dot trails her face by a
-// hand's breadth or two, as a player's thumb does; with the dot well clear of her, E puts the item
-// down.
-TEST_F(HeroInThePark, FoodReachesAWalkingVisitorThatTheAimDotTrails) {
+// A visitor who walks across in front of him is fed, or punched, though the aim dot trails her by a
+// hand's breadth or two, as a player's thumb does, through the reach round her; with the dot well
+// clear of her, E puts the item down and the punch misses.
+TEST_F(HeroInThePark, FoodAndAPunchReachAWalkingVisitorThatTheAimDotTrails) {
     LaunchAtQuest(3);
     Step(2);
-    int fed = 0;
-    QuestEvents::OnStepByTypeCompleted.Subscribe(hero.Interaction(),
-                                                 [&](QuestConditionType type, std::string_view) {
-                                                     if (type == QuestConditionType::FeedVisitor)
-                                                         ++fed;
-                                                 });
+    std::vector<QuestConditionType> reported;
+    QuestEvents::OnStepByTypeCompleted.Subscribe(
+        hero.Interaction(),
+        [&](QuestConditionType type, std::string_view) { reported.push_back(type); });
     struct Case {
+        bool feeds;
         float gap, trail;
-        bool given;
+        bool counts;
     };
-    for (const auto [gap, trail, given] :
-         {Case{1.3f, 0.3f, true}, Case{2, 0.3f, true}, Case{1.3f, 0.45f, true},
-          Case{2, 0.45f, true}, Case{1.6f, 1.3f, false}}) {
+    for (const auto [feeds, gap, trail, counts] :
+         {Case{true, 1.3f, 0.3f, true}, Case{true, 2, 0.3f, true}, Case{true, 1.3f, 0.45f, true},
+          Case{true, 2, 0.45f, true}, Case{true, 1.6f, 1.3f, false}, Case{false, 1.3f, 0.8f, true},
+          Case{false, 2.2f, 0.5f, true}, Case{false, 1.7f, 0.5f, true},
+          Case{false, 1.5f, 1.6f, false}}) {
         NPCBody& person = SpawnPerson(*this, {-17, 0, -12});
         Step(30);
         hero.PlaceAt({-15, 0, -12 - gap}, 0);
-        ItemBase& fries = hero.Hold("items/fries");
+        ItemBase* fries = feeds ? &hero.Hold("items/fries") : nullptr;
         person.SetDestination({-11, 0, -12}, 1.3f);
-        // As she passes in front of him.
+        // As she passes in front of him: at her face, or at her middle.
+        const float height = feeds ? 1.55f : 1.1f;
         ASSERT_TRUE(RunUntil(
             [&] {
-                hero.AimAt(person.Position() + kUp * 1.55f - kRight * trail);
+                hero.AimAt(person.Position() + kUp * height - kRight * trail);
                 return person.Position().x > -15.1f;
             },
             4));
-        fed = 0;
-        TapKey(Key::E);
-        Run(1);
-        EXPECT_EQ(hero.HeldItem(), nullptr);
-        EXPECT_EQ(fed, given ? 1 : 0) << gap << " m away, the dot " << trail << " m behind";
-        if (!fries.IsEquipped()) fries.GetObject().SetActive(false);
+        reported.clear();
+        TapKey(feeds ? Key::E : Key::F);
+        Run(feeds ? 1 : 0.6);
+        const QuestConditionType wanted =
+            feeds ? QuestConditionType::FeedVisitor : QuestConditionType::HitSomeone;
+        EXPECT_EQ(std::ranges::count(reported, wanted), counts ? 1 : 0)
+            << (feeds ? "fed" : "punched") << " from " << gap << " m, the dot " << trail
+            << " m behind";
+        if (fries) {
+            EXPECT_EQ(hero.HeldItem(), nullptr);
+            if (!fries->IsEquipped()) fries->GetObject().SetActive(false);
+        }
         person.GetObject().Root().SetActive(false);
-        Step(2);
+        Run(0.6);
     }
 }
 
