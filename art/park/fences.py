@@ -44,10 +44,11 @@ def cage_sides():
 
 
 def cage_door():
-    """Lies along z, as its bolt must; the inside of the cage is -x."""
+    """Lies along z, as its bolt must; the inside of the cage is -x. In the iron of the bars, so that
+    opened back along them it is one with them, and the doorway is what shows."""
     leaf = Mesh([rod((0, 0.1, z), (0, 2.95, z), 0.04, BAR) for z in (-0.96, -0.48, 0, 0.48, 0.96)],
-                [beam((0, y, -1.46), (0, y, 1.46), 0.1, 0.14, RED) for y in (0.15, 1.2, 2.95)],
-                [beam((0, 0.08, z), (0, 3.02, z), 0.12, 0.12, RED) for z in (-1.42, 1.42)],
+                [beam((0, y, -1.46), (0, y, 1.46), 0.1, 0.14, IRON) for y in (0.15, 1.2, 2.95)],
+                [beam((0, 0.08, z), (0, 3.02, z), 0.12, 0.12, IRON) for z in (-1.42, 1.42)],
                 box((0.14, 0.5, 0.9), GOLD, 0.045, 2, at=(0, 1.2, -0.95)).gradient(0.75, 1.15),
                 [ellipsoid(0.028, shade(GOLD, 0.6), 4, 2, at=(x, 1.2 + y, -0.95 + z)) for x in (-0.075, 0.075)
                  for y in (-0.17, 0.17) for z in (-0.37, 0.37)],
