@@ -141,10 +141,11 @@ GazePitch::NearItem GazePitch::NearPoint(Quat rotation) const {
         if (!item || !item->IsPickable() || item->IsEquipped()) continue;
         const Vec3 middle = collider->GetObject().Position();
         if (Dot(middle - feet, parent.Forward()) < -kMostBehind) continue;
-        const std::pair rank{!item->IsGuidedTo(), Length(Flat(middle - feet))};
+        const bool guided = item->IsGuidedTo();
+        const std::pair rank{!guided, Length(Flat(middle - feet))};
         if (rank >= best || rank.second > reach) continue;
         best = rank;
-        nearest = {middle, item->IsGuidedTo()};
+        nearest = {middle, guided};
     }
     if (!nearest.point || nearest.isGuidedTo) return nearest;
 
@@ -211,6 +212,7 @@ GazePitch::AimedPoints GazePitch::FindAimedPoints() const {
 }
 
 std::optional<Vec3> GazePitch::NearlyAimedPoint(Ray view) const {
+    if (receiverSlack <= 0) return std::nullopt;
     constexpr size_t kMostHits = 8;
     RayHit buffer[kMostHits];
     const Object& hero = GetObject().Root();

@@ -59,9 +59,10 @@ private:
 
     struct AimedPoints {
         /// Where the middle of the view rests on something of `aimLayers` within `aimReach` of
-        /// the gaze; none otherwise. While his hands are full, of `receiverLayers` instead, and
-        /// failing that a point inside whoever of them the middle of the view passes within
-        /// `receiverSlack` of.
+        /// the gaze (while his hands are full, of `receiverLayers` instead); failing a solid
+        /// thing, a point inside whoever of `receiverLayers` the middle of the view passes within
+        /// `receiverSlack` of; failing that, where it enters the reach round something. Where his
+        /// fists strike.
         std::optional<Vec3> any;
         /// The same, but with empty hands only of what they could take or work.
         std::optional<Vec3> offered;
@@ -97,9 +98,9 @@ private:
     /// on it, so that what a player aims the view at is what he looks at. Metres; none at 0.
     LayerMask aimLayers;
     float aimReach = 0;
-    /// Those whom he holds something out to, or strikes with it, are seldom still: while he holds
-    /// something, the middle of the view a little beside one of them is on him. Metres; none at 0,
-    /// when what he holds changes nothing.
+    /// Those whom he holds something out to, or strikes, are seldom still: the middle of the view
+    /// a little beside one of them is on him, for what he holds and for his fists. Metres; none at
+    /// 0, when neither changes anything.
     Ref<PlayerInteraction> hands;
     LayerMask receiverLayers;
     float receiverSlack = 0;

@@ -72,18 +72,19 @@ void ElephantGuide::GuideToElephant(QuestInstance& quest) {
 
 void ElephantGuide::OnUpdate() {
     if (errand == Errand::None) return;
+    const bool toTheDoor = GuidesToTheDoor();
     Object& overhead = arrow->GetObject();
-    if (GuidesToTheDoor()) {
+    if (toTheDoor) {
         overhead.SetPosition(wayOut->Position());
     } else {
         overhead.SetLocalPosition(arrowOverElephant);
     }
-    const Vec3 guidedTo = GuidesToTheDoor() ? wayOut->Position() : outline->Position();
+    const Vec3 guidedTo = toTheDoor ? wayOut->Position() : outline->Position();
     if (Distance(Flat(player->Position()), Flat(guidedTo)) < hideArrowDistance) {
         arrow->Hide();
     } else if (IsPlayerExpected()) {
         arrow->Open();
-        if (!isInCage && !GuidesToTheDoor()) outline->SetEnabled(true);
+        if (!isInCage && !toTheDoor) outline->SetEnabled(true);
     } else {
         HideGuidance();
     }
