@@ -248,6 +248,46 @@ TEST_F(HeroInThePark, APhotoCountsAVisitorNearTheAimDot) {
     }
 }
 
+// A player puts the aim dot on somebody who walks by, a few metres off, and throws: he has not
+// walked out from under it before it lands.
+TEST_F(HeroInThePark, PoopThrownWithTheAimDotOnSomebodyStrollingByLandsOnHim) {
+    LaunchIntoTheEmptyOpenPark();
+    int hits = 0;
+    QuestEvents::OnStepByTypeCompleted.Subscribe(
+        hero.Interaction(), [&](QuestConditionType type, std::string_view) {
+            if (type == QuestConditionType::ThrowHitVisitor) ++hits;
+        });
+    const Vec3 feet{8, 0, -22};
+    // He passes from left to right (1) and from right to left (-1).
+    for (const auto [off, way] : {std::pair{3.f, 1.f}, {5.f, 1.f}, {3.f, -1.f}, {5.f, -1.f}}) {
+        VisitorBrain& stroller = *VisitorSpawner::Ins().SpawnVisitor();
+        stroller.Body().PuppetMaster().Teleport(feet + Vec3(-5 * way, 0, off),
+                                                AngleAxis(90 * way, kUp));
+        const float speed = stroller.Config().WalkSpeed();
+        const auto strollFor = [&](int frames) {
+            for (int frame = 0; frame < frames; ++frame) {
+                stroller.Body().SetDestination(feet + Vec3(6 * way, 0, off), speed);
+                Step();
+            }
+        };
+        hero.PlaceAt(feet, 0);
+        hero.Hold("items/poop");
+        strollFor(90);
+        // The camera takes some frames to come round: as far as he walks meanwhile, ahead of him.
+        constexpr float kAimingSeconds = 13 / 60.f;
+        hero.AimAt(stroller.Body().Position() + kUp * 1.2f + kRight * way * speed * kAimingSeconds);
+        const Ray dot = Camera::Main()->ViewportPointToRay(Vec2(0.5f));
+        const Vec3 chest = stroller.Body().Position() + kUp * 1.2f;
+        ASSERT_LT(Length(Cross(dot.direction, chest - dot.origin)), 0.25f) << off << " m off";
+
+        hits = 0;
+        TapKey(Key::Q);
+        strollFor(60);
+        EXPECT_GE(hits, 1) << off << " m off, going " << way << ", at " << speed << " m/s";
+        VisitorSpawner::Ins().DespawnAll();
+    }
+}
+
 // Somebody off to one side, whom the aim dot rests on, is who a punch goes to, before he has
 // turned to where the camera looks.
 TEST_F(HeroInThePark, APunchGoesWhereTheAimDotRestsEvenBeforeHeHasTurnedThere) {

@@ -88,8 +88,11 @@ TEST_F(InteractionTest, AThrowHitsAPersonSizedTargetInTheMiddleOfTheScreen) {
     ItemBase& rock = hero.Hold("items/rock");
     hero.ThrowAt({3, 1.2f, 4});
     EXPECT_TRUE(rock.IsThrown());
-    ASSERT_TRUE(RunUntil([&] { return Length(rock.PickupHandler()->Rb()->Velocity()) < 8; }, 1));
-    EXPECT_THAT(rock.Position(), IsNear(Vec3(2.8f, 0.7f, 3.7f), 0.5f));
+    // It is slowed where the aim ray meets the target's face, and goes no further.
+    ASSERT_TRUE(RunUntil([&] { return Length(rock.PickupHandler()->Rb()->Velocity()) < 15; }, 1));
+    EXPECT_THAT(rock.Position(), IsNear(Vec3(3, 1.2f, 3.75f), 0.4f));
+    Run(1);
+    EXPECT_LT(rock.Position().z, 4);
 }
 
 TEST_F(InteractionTest, AThrowReleasesOnlyTheItemOfItsPress) {
