@@ -328,7 +328,10 @@ void Painter::DrawOutline(const Outline& outline, const View& view, int stencilM
     };
     if (outline.style == OutlineStyle::FrontBack) {
         // Where something hides it, its whole shape shows in the back colour, and not its rim
-        // alone: a thin ring is lost against a striped canopy.
+        // alone: a thin ring is lost against a striped canopy. Only where no part of it is in
+        // plain sight: where one part of it hides another, such as an arm before a chest, it shows
+        // as it is.
+        pass(0, kBlack.WithAlpha(0), true);
         glDepthFunc(GL_GREATER);
         pass(0, outline.backColor, true);
         glDepthFunc(GL_LEQUAL);

@@ -3,7 +3,10 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/ragdoll.h"
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/outline.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "game/core/item_id.h"
 #include "game/core/math_lib.h"
 #include "game/core/quest_events.h"
@@ -801,6 +804,11 @@ TEST_F(HeroInThePark, TheCameraStaysOnHisSideOfEveryWallAndKeepsHimInView) {
         {"in the cage by its bent bars", {-20, 0, -24.4f}},
         {"in the cage by its south-west bars", {-26.6f, 0, -21.5f}},
         {"in the cage by its west bars", {-29.6f, 0, -17.5f}},
+        {"in the cage between the feeder and the straw", {-25.5f, 0, -8.2f}},
+        {"in the cage in front of the feeder", {-26.5f, 0, -8.5f}},
+        {"in the cage between the feeder's button and the bars", {-28.6f, 0, -9.9f}},
+        {"in the cage behind the beach ball", {-25.6f, 0, -12.6f}},
+        {"in the cage beside the beach ball", {-24.5f, 0, -11.4f}},
         {"outside the cage by its north bars", {-20, 0, -2.5f}},
         {"outside the cage door", {-7.8f, 0, -15}},
         {"in the souvenir store", {20, 0, -35}},
@@ -894,7 +902,7 @@ TEST_F(HeroInThePark, TheBuntingBetweenTheLampsNeverHangsBetweenHimAndTheCamera)
 // them, and never shows the inside of the crown; nor under a parasol's shade by the pond, where the
 // view would be a flat sheet of canvas; nor among the flaps that hang from the cage's canopy,
 // outside the bars; nor inside a stall's awning or the fountain's jets, with his back to them.
-TEST_F(HeroInThePark, TheCameraStaysOutOfACrownAParasolAnAwningTheCanopysFlapsAndTheJets) {
+TEST_F(HeroInThePark, TheCameraStaysOutOfCrownsParasolsAwningsTheCanopysFlapsTheJetsAndTheStraw) {
     LaunchAtQuest(kOpenParkQuest);
     Step(2);
     std::vector<std::string> faults;
@@ -944,6 +952,13 @@ TEST_F(HeroInThePark, TheCameraStaysOutOfACrownAParasolAnAwningTheCanopysFlapsAn
     const Object& fountain = Get("Plaza/Scenery/Fountain");
     add(ViewsFromInside(backTo(fountain, {2.9f, 3.5f, 4.5f}), {-15, 0, 15, 35}, [&](Vec3 point) {
         return Length(Flat(point - fountain.Position())) < 2.3f && point.y > 0.4f && point.y < 4;
+    }));
+
+    // The straw in the cage, which he wades through, as the camera swings low to look up.
+    const Object& straw = Get("Cage/Scenery/Straw");
+    add(ViewsFromInside(backTo(straw, {1.6f, 2.2f, 2.8f}), {-35, -25, -15}, [&](Vec3 point) {
+        const Vec3 local = straw.PointToLocal(point);
+        return std::abs(local.x) < 0.95f && std::abs(local.z) < 0.9f && local.y < 0.55f;
     }));
 
     // The north side runs along z = -4, with the outside to the north.
@@ -1117,6 +1132,68 @@ TEST_F(HeroInThePark, TheCameraStopsAtAGiverBehindHimAndDoesNotLookOutFromInside
         const float toCamera = Distance(Flat(SettledEye()), Flat(feet));
         EXPECT_LT(toCamera, gap - 0.3f) << giver;
     }
+
+    // Beside the elephant's head, facing away from her, the camera stays out of her ears.
+    const Object& elephant = Get("Givers/CagedElephant");
+    const Bounds drawn{{-1.4f, 0, -1.5f}, {1.4f, 2.75f, 2}};
+    for (const float side : {1.f, -1.f}) {
+        for (const float along : {0.4f, 1.2f}) {
+            const Vec3 out = elephant.Right() * side;
+            const Vec3 feet = Flat(elephant.Position() + out * 2.1f + elephant.Forward() * along);
+            hero.PlaceAt(feet, SignedAngle(kForward, Flat(out), kUp));
+            for (const float tilt : {0, 20}) {
+                Tilt(tilt);
+                const Vec3 eye =
+                    Inverse(elephant.Rotation()) * (SettledEye() - elephant.Position());
+                EXPECT_FALSE(drawn.Contains(eye))
+                    << "on her " << (side > 0 ? "right" : "left") << ", " << along
+                    << " m forward, tilted " << tilt << ": " << eye.x << ", " << eye.y << ", "
+                    << eye.z;
+            }
+        }
+    }
+}
+
+// Where something that the camera looks past stands between him and it, such as the beach ball
+// behind him, his shape shows through it; where he is in plain sight nothing is drawn over him.
+TEST_F(HeroInThePark, WhereSomethingHidesHimFromTheCameraHisShapeShowsThroughIt) {
+    LaunchAtQuest(3);
+    Step(2);
+    Object* model = hero.Controller().GetObject().FindObject("~Model");
+    ASSERT_NE(model, nullptr);
+    ASSERT_NE(model->Find<Outline>(), nullptr);
+    Outline& shape = *model->Find<Outline>();
+    // How many pixels round his middle his shape changes.
+    const auto changedRoundHim = [&] {
+        const Vec3 middle = hero.Position() + kUp * 0.5f;
+        const auto picture = [&](bool shown) {
+            shape.SetEnabled(shown);
+            Step();
+            return Graphics::Screenshot();
+        };
+        const auto with = picture(true);
+        const auto without = picture(false);
+        shape.SetEnabled(true);
+        const Vec3 at = Camera::Main()->WorldToViewportPoint(middle);
+        const int cx = static_cast<int>(at.x * with->Width());
+        const int cy = static_cast<int>((1 - at.y) * with->Height());
+        int changed = 0;
+        for (int y = cy - 20; y < cy + 20; ++y) {
+            for (int x = cx - 20; x < cx + 20; ++x) {
+                const Pixel a = with->At(x, y), b = without->At(x, y);
+                changed +=
+                    std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 24;
+            }
+        }
+        return changed;
+    };
+    // The ball a pace behind him.
+    hero.PlaceAt({-25.6f, 0, -10.4f}, 0);
+    Tilt(10);
+    EXPECT_GT(changedRoundHim(), 400) << "behind the ball";
+    hero.PlaceAt({-21, 0, -19}, 15);
+    Tilt(10);
+    EXPECT_EQ(changedRoundHim(), 0) << "in plain sight";
 }
 
 TEST_F(HeroInThePark, AThrownItemPassesTheBarsWhereHeCannotWalk) {
