@@ -44,13 +44,14 @@ def cage_sides():
 
 
 def cage_door():
-    """Lies along z, as its bolt must; the inside of the cage is -x. In the iron of the bars, so that
-    opened back along them it is one with them, and the doorway is what shows."""
+    """Lies along z, as its bolt must; the inside of the cage is -x. In the iron of the bars, its lock
+    plate too, so that opened back along them it is one with them, and the doorway is what shows:
+    only a padlock on the plate says that it is shut."""
     leaf = Mesh([rod((0, 0.1, z), (0, 2.95, z), 0.04, BAR) for z in (-0.96, -0.48, 0, 0.48, 0.96)],
                 [beam((0, y, -1.46), (0, y, 1.46), 0.1, 0.14, IRON) for y in (0.15, 1.2, 2.95)],
                 [beam((0, 0.08, z), (0, 3.02, z), 0.12, 0.12, IRON) for z in (-1.42, 1.42)],
-                box((0.14, 0.5, 0.9), GOLD, 0.045, 2, at=(0, 1.2, -0.95)).gradient(0.75, 1.15),
-                [ellipsoid(0.028, shade(GOLD, 0.6), 4, 2, at=(x, 1.2 + y, -0.95 + z)) for x in (-0.075, 0.075)
+                box((0.14, 0.5, 0.9), IRON, 0.045, 2, at=(0, 1.2, -0.95)).gradient(0.75, 1.15),
+                [ellipsoid(0.028, shade(IRON, 0.6), 4, 2, at=(x, 1.2 + y, -0.95 + z)) for x in (-0.075, 0.075)
                  for y in (-0.17, 0.17) for z in (-0.37, 0.37)],
                 [box((0.16, 0.18, 0.07), CHARCOAL, at=(-0.13, 1.3, z)) for z in (-1.3, -0.75)])
     bolt = Mesh(tube([(-0.14, 1.3, -1.7), (-0.14, 1.3, -0.65)], 0.045, SILVER),
