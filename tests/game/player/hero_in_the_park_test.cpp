@@ -291,6 +291,29 @@ TEST_F(HeroInThePark, PoopThrownWithTheAimDotOnSomebodyStrollingByLandsOnHim) {
     }
 }
 
+// A player who swings the view round and throws at once: what he throws goes where the view looks,
+// and is not stopped by himself before he has turned there.
+TEST_F(HeroInThePark, AThrowGoesWhereTheViewLooksEvenBeforeHeHasTurnedThere) {
+    LaunchIntoTheEmptyOpenPark();
+    const Vec3 feet{8, 0, -22};
+    for (const float turn : {-60, -30, 30, 60}) {
+        hero.PlaceAt(feet, 0);
+        Step(20);
+        ItemBase& poop = hero.Hold("items/poop");
+        // At once, as a quick drag does, and settled.
+        JXWCharacterCamera& camera = hero.FollowCamera();
+        camera.UpdateWithInput(10, 0, Vec2(turn, 0));
+        const Vec3 looks = Flat(camera.GetObject().Forward());
+        ASSERT_GT(Angle(looks, hero.Controller().GetObject().Forward()), 30) << turn;
+        TapKey(Key::Q);
+        Run(1.2);
+        const Vec3 went = Flat(poop.Position() - feet);
+        EXPECT_GT(Length(went), 4) << "the view turned " << turn;
+        EXPECT_LT(Angle(went, looks), 15) << "the view turned " << turn;
+        poop.GetObject().SetActive(false);
+    }
+}
+
 // Somebody off to one side, whom the aim dot rests on, is who a punch goes to, before he has
 // turned to where the camera looks.
 TEST_F(HeroInThePark, APunchGoesWhereTheAimDotRestsEvenBeforeHeHasTurnedThere) {
