@@ -5,6 +5,7 @@ uniform sampler2D picture;
 uniform vec4 dissolve;      // The origin, and how far from it the surface has gone.
 uniform vec4 dissolveEdge;  // The colour, and the distance that counts as 1.
 uniform float fillHeight;
+uniform float density;      // The share of the surface drawn.
 
 in vec4 shade;
 in vec3 sunshine;
@@ -27,9 +28,9 @@ float Unshadowed(highp sampler2DShadow map, vec3 point) {
 }
 
 // Thins out, in a fine even pattern, what comes so near the eye that it would fill the view: a
-// flower or a face that the camera passes through.
+// flower or a face that the camera passes through; and all of a surface that is drawn thinned.
 void FadeNearTheEye(vec3 point, vec2 pixel) {
-    float shown = smoothstep(nearFade.x, nearFade.y, distance(point, eye.xyz));
+    float shown = min(smoothstep(nearFade.x, nearFade.y, distance(point, eye.xyz)), density);
     if (shown >= 1.0) return;
     // A 4 by 4 ordered pattern, so that half of it shown is every other pixel.
     ivec2 cell = ivec2(pixel) & 3;

@@ -14,6 +14,7 @@ void Material::Describe(Fields& fields) {
     fields.Add("dissolveAmount", dissolveAmount);
     fields.Add("dissolveEdgeColor", dissolveEdgeColor);
     fields.Add("fillAmount", fillAmount);
+    fields.Add("density", density);
 
     Asset<Texture> picture = texture.Get();
     fields.Add("texture", picture);

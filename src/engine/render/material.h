@@ -46,4 +46,7 @@ struct Material {
     Color dissolveEdgeColor{1, 0.6f, 0.15f};
     /// 0..1: the share of its height in the world that shows, from the bottom, as liquid would.
     float fillAmount = 1;
+    /// 0..1: the share of its surface drawn, in a fine even pattern through which what lies behind
+    /// it shows.
+    float density = 1;
 };

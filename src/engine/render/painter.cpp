@@ -283,6 +283,7 @@ void Painter::DrawBatch(Gl::Geometry& geometry, const Batch& batch) {
     program.Set("emission", Vec4(Vec3(Channels(material.emission)) * flicker, unlit));
     program.Set("rim", Vec4(Vec3(Channels(material.rimColor)) * flicker, uncolored));
     program.Set("uvOffset", material.uvOffset);
+    program.Set("density", material.density);
     if (material.IsCut()) SetCut(program, batch);
     if (picture) textures.Bind(material.texture);
     geometry.Draw(batch.indices);

@@ -2,11 +2,19 @@
 
 #include "engine/render/renderer.h"
 
+namespace {
+
+/// Of him, just outside `gone`: enough to see where he stands and which way he faces.
+constexpr float kThinnest = 0.3f;
+
+}  // namespace
+
 void NearCameraHider::Describe(Fields& fields) {
     fields.Require("model", model);
     fields.Require("followPoint", followPoint);
     fields.Require("playerCamera", playerCamera);
     fields.Add("nearest", nearest);
+    fields.Add("gone", gone);
 }
 
 void NearCameraHider::OnCreate() {
@@ -15,10 +23,16 @@ void NearCameraHider::OnCreate() {
 }
 
 void NearCameraHider::OnAfterFrame() {
-    const bool near = Distance(playerCamera->Position(), followPoint->Position()) < nearest;
-    if (near == hidden) return;
-    hidden = near;
+    const float distance = Distance(playerCamera->Position(), followPoint->Position());
+    const float wanted = distance >= nearest ? 1
+                         : distance <= gone
+                             ? 0
+                             : Lerp(kThinnest, 1, (distance - gone) / (nearest - gone));
+    if (wanted == density) return;
+    density = wanted;
     for (Renderer* renderer : own) {
-        if (renderer) renderer->SetEnabled(!near);
+        if (!renderer) continue;
+        renderer->SetEnabled(density > 0);
+        for (Material& material : renderer->EditMaterials()) material.density = density;
     }
 }

@@ -4,8 +4,9 @@
 
 class Renderer;
 
-/// Hides the hero's own model while the camera is pulled in so close to him, by a wall at his
-/// back, that it would look into his head. What he holds stays in sight.
+/// Thins out the hero's own model while the camera is pulled in close to him, by a wall at his
+/// back, so that the view goes on past him and he is still seen; and hides it once the camera would
+/// look into his head. What he holds stays in sight.
 class NearCameraHider final : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -19,9 +20,11 @@ private:
     Ref<Object> model;
     Ref<Object> followPoint;
     Ref<Object> playerCamera;
-    /// Metres from the follow point.
+    /// Metres from the follow point: within `nearest` he thins out, the more the nearer, and within
+    /// `gone` he is not drawn.
     float nearest = 0.35f;
+    float gone = 0;
 
     std::vector<Ref<Renderer>> own;
-    bool hidden = false;
+    float density = 1;
 };

@@ -1125,23 +1125,37 @@ TEST_F(HeroInThePark, CloseByAPostOrAKennelTheCameraNeitherLooksSteeplyDownNorNo
 
 // Pulled in close by a wall behind him, the camera shows what is ahead, and not the back of his
 // head across half the view.
-TEST_F(HeroInThePark, PulledInCloseTheCameraHidesHimRatherThanTheViewBehindHisHead) {
+// Pulled in close by a wall at his back, the camera sees past him, thinned out, and does not look
+// into his head: he goes once it is that close.
+TEST_F(HeroInThePark, PulledInCloseTheCameraThinsHimOutAndHidesHimRatherThanTheViewBehindHisHead) {
     LaunchAtQuest(3);
     Step(2);
     const Renderer& fur = *Get("Player/Quilo/Model").FindInChildren<Renderer>();
     const JXWCharacterCamera& camera = hero.FollowCamera();
     Object& wall =
         Spawn("{ components: { BoxCollider: { size: [4, 4, 0.3], center: [0, 2, 0] } } }");
-    for (const float behind : {0.7f, 0.9f, 1.1f, 1.3f, 1.6f, 2.2f}) {
+    int hidden = 0, thinned = 0;
+    for (const float behind : {0.3f, 0.5f, 0.7f, 0.8f, 0.9f, 1.1f, 1.3f, 1.6f, 2.2f}) {
         wall.SetPosition({-21, 0, -14 - behind - 0.15f});
         hero.PlaceAt({-21, 0, -14}, 0);
         Tilt(-5);
         Run(1);
         const float closeness =
             Distance(camera.GetObject().Position(), camera.FollowTransform()->Position());
-        if (closeness < 0.75f) EXPECT_FALSE(fur.IsEnabled()) << closeness << " m from his crown";
-        if (closeness > 0.85f) EXPECT_TRUE(fur.IsEnabled()) << closeness << " m from his crown";
+        const float density = fur.Materials().front().density;
+        if (closeness < 0.5f) {
+            EXPECT_FALSE(fur.IsEnabled()) << closeness << " m from his crown";
+            ++hidden;
+        } else if (closeness > 0.6f && closeness < 0.8f) {
+            EXPECT_TRUE(fur.IsEnabled() && density > 0.2f && density < 0.9f)
+                << closeness << " m from his crown: " << density;
+            ++thinned;
+        } else if (closeness > 0.9f) {
+            EXPECT_TRUE(fur.IsEnabled() && density == 1) << closeness << " m from his crown";
+        }
     }
+    EXPECT_GT(hidden, 0);
+    EXPECT_GT(thinned, 0);
 }
 
 TEST_F(HeroInThePark, TheCameraStopsAtAGiverBehindHimAndDoesNotLookOutFromInsideHer) {
