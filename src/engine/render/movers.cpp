@@ -127,7 +127,7 @@ Batch& Movers::BatchFor(const Material& material, std::span<const Vertex> posed)
     return own;
 }
 
-Hull Movers::HullOf(const Object& root, const View& view) {
+Hull Movers::HullOf(const Object& root, const View& view, bool forALine) {
     Hull hull;
     for (const Renderer* renderer : root.FindAllInChildren<Renderer>()) {
         if (!renderer->GetMesh() || !renderer->IsInView()) continue;
@@ -140,6 +140,7 @@ Hull Movers::HullOf(const Object& root, const View& view) {
         }
 
         const std::span posed = AppendPosed(hull.vertices, *renderer);
+        if (!forALine) continue;
         std::vector<Vec3> normals(posed.size(), kZero);
         for (size_t i = 0; i < posed.size(); ++i) {
             normals[detail.Weld(i)] += posed[i].normal / std::max(Length(posed[i].normal), 1e-15f);

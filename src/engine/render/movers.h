@@ -19,8 +19,9 @@ struct Movers {
     /// Takes those in the view, and those in `shadowed` for their shadows.
     void Gather(std::span<Renderer* const> renderers, const View& view, const Frustum& shadowed,
                 Vec3 toSun);
-    /// Of the renderers in view, on and under `root`.
-    Hull HullOf(const Object& root, const View& view);
+    /// Of the renderers in view, on and under `root`. Its normals are welded, for a line pushed out
+    /// along them, only when `forALine`.
+    Hull HullOf(const Object& root, const View& view, bool forALine);
 
     std::vector<Vertex> vertices;
     std::vector<Batch> solid;

@@ -312,7 +312,7 @@ void Painter::DrawParticles(const View& view, const Mat4& viewProjection) {
 }
 
 void Painter::DrawOutline(const Outline& outline, const View& view, int stencilMark) {
-    const Hull hull = movers.HullOf(outline.GetObject(), view);
+    const Hull hull = movers.HullOf(outline.GetObject(), view, outline.width > 0);
     if (hull.indices.empty()) return;
     moverGeometry.Upload(hull.vertices);
 
@@ -337,6 +337,8 @@ void Painter::DrawOutline(const Outline& outline, const View& view, int stencilM
         pass(0, outline.backColor, true);
         glDepthFunc(GL_LEQUAL);
     }
+    // Without a line round it there is nothing more to draw.
+    if (outline.width <= 0) return glDisable(GL_STENCIL_TEST);
     pass(0, kBlack.WithAlpha(0), false);
     if (outline.style == OutlineStyle::Single) {
         pass(outline.width, outline.color, true);
