@@ -309,7 +309,7 @@ TEST_F(Farm, TheCagedChickenTakesTheGuardsPunchAndRunsToTheMiddle) {
     EXPECT_THAT(hen.Position(), IsNear(Get("FarmAnimals/MiddleCage").Position(), 2));
 }
 
-TEST_F(FarmAnimals, APunchedChickenCountsAsTeasedAndHopsBeforeItRuns) {
+TEST_F(FarmAnimals, APunchedChickenCountsAsTeasedOnceAndHopsBeforeItRuns) {
     AnimalBrain& hen = Add("chicken", {0, 0, 1.5f});
     int teases = 0;
     QuestEvents::OnStepByType2Completed.Subscribe(
@@ -317,7 +317,8 @@ TEST_F(FarmAnimals, APunchedChickenCountsAsTeasedAndHopsBeforeItRuns) {
             teases += type == QuestConditionType2::TeaseChicken && id == "Chicken";
         });
     TapKey(Key::F);
-    EXPECT_GE(teases, 1);
+    // However many of its parts the blow meets.
+    EXPECT_EQ(teases, 1);
     ASSERT_TRUE(GetsUp(hen));
     const float stoodAt = Length(hen.Position());
     Run(1);

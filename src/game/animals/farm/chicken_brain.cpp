@@ -46,7 +46,9 @@ bool ChickenBrain::CrossLink(Owner walk, Tween::Callback across) {
 }
 
 void ChickenBrain::OnMeleeRagdollHit(Vec3 force, Vec3 hitPoint) {
-    QuestEvents::OnStepByType2Completed(QuestConditionType2::TeaseChicken, "Chicken");
+    if (std::exchange(teasedInFrame, Time::Frame()) != Time::Frame()) {
+        QuestEvents::OnStepByType2Completed(QuestConditionType2::TeaseChicken, "Chicken");
+    }
     AnimalBrain::OnMeleeRagdollHit(force, hitPoint);
 }
 

@@ -18,6 +18,7 @@ public:
     ChickenBrain();
     void Describe(Fields& fields) override;
 
+    /// Each part that a blow meets pushes it; the blow counts as one tease.
     void OnMeleeRagdollHit(Vec3 force, Vec3 hitPoint) override;
     /// It does not fall, and a caged one runs to the middle of the cage.
     void OnFallbackTargetHit() override;
@@ -30,4 +31,6 @@ private:
     void OnGotUp() override;
 
     bool confinedToCage = false;
+    /// The frame of the last blow that counted, as one blow meets it at several parts at once.
+    int64_t teasedInFrame = -1;
 };
