@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -54,9 +55,17 @@ private:
 
     void OnWindowEvent(const SDL_Event& event);
     void OnMouseEvent(const SDL_Event& event);
+    /// Lets the mouse go of the finger that it holds down, and gives the pointer back where that
+    /// finger ended, inside the window.
+    void LetGoOfTheMouse();
 
     bool offScreen;
     bool knowsDpi = false;
+    /// Where the finger that the held mouse button puts down is, in window points. The pointer
+    /// stops at the edge of the screen, but a finger dragged that far would go on turning the
+    /// view, so once it is a drag the mouse moves the finger by its own motion, with no edge.
+    std::optional<Vec2> heldAt;
+    Vec2 heldFrom{};
     Video video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> handle;
     std::unique_ptr<void, void (*)(void*)> context;

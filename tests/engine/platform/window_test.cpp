@@ -1,0 +1,59 @@
+#include <SDL.h>
+
+#include "engine/platform/display.h"
+#include "engine/platform/input.h"
+#include "engine/platform/window.h"
+#include "support/game_test.h"
+
+namespace {
+
+class MouseOnTheWindow : public GameTest {
+protected:
+    MouseOnTheWindow() {
+        // Drawing leaves one open for the rest of the process.
+        if (!Window::Exists()) new Window({.size{640, 360}, .offScreen = true});
+        Window::Get().UpdateDisplay();
+        size = glm::ivec2(Display::Size());
+    }
+
+    /// As SDL reports it: the pointer's place stops at the window's edge, its motion does not.
+    void Push(Uint32 type, int x, int xrel = 0) const {
+        SDL_Event event{};
+        const int y = size.y / 2;
+        if (type == SDL_MOUSEMOTION) {
+            event.motion = {.type = type, .state = SDL_BUTTON_LMASK, .x = x, .y = y, .xrel = xrel};
+        } else {
+            event.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = x, .y = y};
+        }
+        SDL_PushEvent(&event);
+    }
+
+    static void Pump() {
+        Window::Get().PumpEvents();
+        Input::Get().BeginFrame();
+    }
+
+    glm::ivec2 size;
+};
+
+TEST_F(MouseOnTheWindow, ADragGoesOnPastTheEdgeWhereThePointerStops) {
+    const int from = size.x / 2;
+    Push(SDL_MOUSEBUTTONDOWN, from);
+    Pump();
+    EXPECT_EQ(Input::PointerPosition().x, from);
+    for (int i = 1; i <= 3; ++i)
+        Push(SDL_MOUSEMOTION, std::min(from + size.x * i, size.x - 1), size.x);
+    Pump();
+    EXPECT_EQ(Input::PointerPosition().x, from + 3 * size.x) << "it stopped where the pointer did";
+    Push(SDL_MOUSEBUTTONUP, size.x - 1);
+    Pump();
+    EXPECT_TRUE(Input::PointerWentUp());
+    EXPECT_EQ(Input::PointerPosition().x, from + 3 * size.x);
+
+    // Unheld, the mouse is no finger.
+    Push(SDL_MOUSEMOTION, 0, -size.x);
+    Pump();
+    EXPECT_THAT(Input::PointerEvents(), testing::IsEmpty());
+}
+
+}  // namespace
