@@ -75,6 +75,7 @@ private:
     bool OfferInteractable(LayerMask layers);
     bool OfferWornItem();
     void ScanReceivers();
+    bool StillOfferedToGive() const;
     bool OfferToGive(Collider& collider);
     void ClearOffer();
     /// At most one of the three is ever set.
@@ -105,4 +106,7 @@ private:
     Ref<IInteractable> highlightedItem;
     Ref<INPCReceiver> highlightedNPC;
     Ref<IEquipmentGuide> highlightedEquipment;
+    /// Whom the gaze last found to give to, and when.
+    Ref<Collider> offeredToGive;
+    double offeredToGiveAt = 0;
 };

@@ -155,9 +155,29 @@ void PlayerInteraction::ScanReceivers() {
     const std::span<RayHit> hits = Physics::RaycastAll(buffer, LookRay(), rayDistance, npcLayer);
     SortByDistanceOfObjects(hits, rayOrigin->Position());
     for (const RayHit& hit : hits) {
-        if (OfferToGive(*hit.collider)) return;
+        if (OfferToGive(*hit.collider)) {
+            offeredToGive = *hit.collider;
+            offeredToGiveAt = Time::Now();
+            return;
+        }
     }
-    ClearOffer();
+    if (!StillOfferedToGive()) ClearOffer();
+}
+
+bool PlayerInteraction::StillOfferedToGive() const {
+    // Somebody who walks by slips off the dot for a moment as the player presses: the offer
+    // outlives the gaze by about a reaction, while the gaze passes close by him, so that the press
+    // gives rather than drops. It does not follow a turn away.
+    constexpr double kOutlivesTheGaze = 0.3;
+    constexpr float kMostMetresOff = 0.75f;
+    if (!offeredToGive || !(highlightedNPC || highlightedEquipment)) return false;
+    if (Time::Now() - offeredToGiveAt >= kOutlivesTheGaze) return false;
+    const Ray look = LookRay();
+    const Bounds bounds = offeredToGive->WorldBounds();
+    const float ahead = Dot(bounds.Center() - look.origin, look.direction);
+    const Vec3 abreast = look.At(ahead);
+    return ahead > 0 && ahead <= rayDistance &&
+           Distance(abreast, bounds.ClosestPoint(abreast)) <= kMostMetresOff;
 }
 
 bool PlayerInteraction::OfferToGive(Collider& collider) {

@@ -142,6 +142,33 @@ TEST_F(InteractionTest, GivesOnlyWhatIsWantedAndNothingFromAnEmptyHand) {
     EXPECT_FALSE(hub.IsHoldingItem() || collector.lit);
 }
 
+// E gives to somebody who has just slipped off the dot, but not once he has gone from the gaze.
+TEST_F(InteractionTest, APressJustAfterTheDotSlidesOffSomebodyStillGivesToHim) {
+    struct Press {
+        const char* when;
+        Vec3 to;
+        double after;
+        bool gives;
+    };
+    const Press presses[] = {
+        {"just slipped off the dot", {-0.7f, 1.5f, 2.5f}, 0.05, true},
+        {"off the dot for a while", {-0.7f, 1.5f, 2.5f}, 0.5, false},
+        {"turned away from at once", {-3, 1.5f, 1}, 0.05, false},
+    };
+    Collector& collector = SpawnCollector();
+    for (const Press& press : presses) {
+        collector.GetObject().SetPosition({0, 1.5f, 2});
+        hero.Hold("items/rock");
+        ASSERT_TRUE(collector.lit);
+        const int before = collector.gifts;
+        collector.GetObject().SetPosition(press.to);
+        Run(press.after);
+        TapKey(Key::E);
+        EXPECT_EQ(collector.gifts - before, press.gives ? 1 : 0) << press.when;
+        EXPECT_FALSE(hub.IsHoldingItem()) << press.when;
+    }
+}
+
 TEST_F(InteractionTest, ATapReachesTheWorldUnlessAScreenCoversIt) {
     Collector& collector = SpawnCollector();
     Tap({640, 360});
