@@ -108,6 +108,21 @@ TEST_F(HeroInThePark, WhatStandsInFrontOfHimLightsUpAtEveryTiltOfTheCamera) {
         }
     }
 
+    // The tap's button on its post, from wherever a player who walks up to it stops.
+    const Object& post = Get("Fixtures/Tap/Button");
+    const ItemBase* button = post.Find<ItemBase>();
+    const Vec3 fromTap = Normalized(Flat(post.Position() - Get("Fixtures/Tap/Tap").Position()));
+    for (const float back : {0.6f, 1.2f, 2.0f}) {
+        for (const float tilt : everyTilt) {
+            const Vec3 at = post.Position() + fromTap * back;
+            hero.PlaceAt(Flat(at), SignedAngle(kForward, -fromTap, kUp));
+            Tilt(tilt);
+            EXPECT_EQ(hero.Interaction().HighlightedItem(), button)
+                << back << " m from the tap's button, the camera "
+                << PitchDown(hero.FollowCamera().GetObject()) << " degrees down";
+        }
+    }
+
     // Something at his feet, whenever he looks level or down.
     ItemBase& rock =
         *Spawn("{ extends: items/rock, position: [-14, 0.12, -13.5] }").Find<ItemBase>();
