@@ -10,6 +10,7 @@
 #include "game/core/item_id.h"
 #include "game/core/math_lib.h"
 #include "game/core/quest_events.h"
+#include "game/items/weapons/poop.h"
 #include "game/npc/equipment_slot.h"
 #include "game/npc/npc_body.h"
 #include "game/npc/npc_brain.h"
@@ -19,6 +20,7 @@
 #include "game/quests/proximity_guidance_system.h"
 #include "game/quests/quest_manager.h"
 #include "game/quests/quest_test.h"
+#include "game/screens/ui_game_play.h"
 #include "support/hero.h"
 
 namespace {
@@ -1251,6 +1253,21 @@ TEST_F(HeroInThePark, WhereSomethingHidesHimFromTheCameraHisShapeShowsThroughIt)
     EXPECT_EQ(changedRoundHim(), 0) << "in plain sight";
 }
 
+TEST_F(HeroInThePark, WithHisBackToTheBarsHisPoopDropsInTheCage) {
+    LaunchAtQuest(3);
+    Step(2);
+    // The north bars run along z = -4, and the cage is south of them; what is dropped falls
+    // through bars.
+    hero.PlaceAt({-20, 0, -4.65f}, 180);
+    Step(10);
+    Click(Get<UIGamePlay>().PoopToiletAction());
+    Run(0.5);
+    const auto dropped = Scene::FindAll<Poop>();
+    ASSERT_EQ(dropped.size(), 1u);
+    EXPECT_LT(dropped.front()->Position().z, -4.05f) << "the bars stand at z = -4";
+    EXPECT_GT(dropped.front()->Position().y, -0.1f);
+}
+
 TEST_F(HeroInThePark, AThrownItemPassesTheBarsWhereHeCannotWalk) {
     LaunchAtQuest(3);
     Step(2);
@@ -1269,6 +1286,17 @@ TEST_F(HeroInThePark, AThrownItemPassesTheBarsWhereHeCannotWalk) {
     EXPECT_TRUE(RunUntil([&] { return !hits.empty(); }, 2))
         << "the throw ended at z = " << poop.Position().z;
     if (!hits.empty()) EXPECT_EQ(hits.front(), "Poop");
+
+    // And through the bars of the shut cage door, which is where the visitors gather.
+    person.GetObject().SetActive(false);
+    NPCBody& atTheDoor = SpawnPerson(*this, {-7.6f, 0, -14.6f});
+    Step(10);
+    hero.PlaceAt({-10.2f, 0, -14.6f}, 90);
+    ItemBase& more = hero.Hold("items/poop");
+    hits.clear();
+    hero.ThrowAt(atTheDoor.Position() + kUp * 1.0f);
+    EXPECT_TRUE(RunUntil([&] { return !hits.empty(); }, 2))
+        << "the throw ended at x = " << more.Position().x;
 
     // Long after a throw, as when it bounces or rolls there, an item still flies through.
     ItemBase& rock = *Spawn("{ extends: items/rock, position: [-21, 0.8, -25] }").Find<ItemBase>();
