@@ -5,6 +5,7 @@
 
 #include "engine/platform/window.h"
 #include "engine/runtime/runtime.h"
+#include "engine/scene/scene.h"
 
 void RunFrames(Runtime& runtime, Window& window) {
     using Steady = std::chrono::steady_clock;
@@ -23,7 +24,9 @@ void RunFrames(Runtime& runtime, Window& window) {
     while (window.PumpEvents()) {
         const Steady::time_point now = Steady::now();
         runtime.Frame(Seconds(now - std::exchange(last, now)).count());
-        if (shown) {
+        // What a scene that has only just come in would show is its objects as they were made:
+        // the last picture stays up one frame longer instead.
+        if (shown && !Scene::IsJustActivated()) {
             Graphics::Draw();
             window.Present();
         }

@@ -150,6 +150,7 @@ void Scene::Broadcast(void (Component::*hook)(bool), bool value) {
 }
 
 void Scene::EndFrame() {
+    justActivated = false;
     DestroyMarked();
     if (!next) return;
     // Held here while it works, so that a load which fails is dropped.
@@ -157,6 +158,7 @@ void Scene::EndFrame() {
     if (!load->IsReady()) load->Step();
     if (load->IsReady() && activationAllowed) {
         Activate(*load);
+        justActivated = true;
     } else {
         next = std::move(load);
     }

@@ -51,6 +51,9 @@ public:
     static void LoadInBackground(std::string_view name, bool allowActivation);
     static void AllowActivation();
     static bool IsNextSceneReady();
+    /// From the end of the frame in which a scene took over until the end of its first frame: it
+    /// has placed and posed nothing yet, so there is nothing of it to draw.
+    static bool IsJustActivated() { return Get().justActivated; }
 
     // The Runtime's frame.
     void RunFirstFrames();
@@ -91,6 +94,7 @@ private:
     HookList hookLists[Component::kPhaseCount];
     std::unique_ptr<SceneLoad> next;
     bool activationAllowed = false;
+    bool justActivated = false;
     bool tearingDown = false;
     Scope loaded;
 };

@@ -1019,6 +1019,25 @@ TEST_F(HeroInThePark, TheCameraStaysOutOfCrownsParasolsAwningsTheCanopysFlapsThe
     EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
 }
 
+// The park's first frame already looks from behind him, and not from wherever the camera was put.
+TEST_F(HeroInThePark, TheParksFirstFrameLooksFromBehindHim) {
+    // As the program opens it: it is drawn in the frame at whose end the park comes in.
+    OpenLoadingScene();
+    ASSERT_TRUE(RunUntil(ParkHasOpened, 20));
+    EXPECT_TRUE(Scene::IsJustActivated()) << "it would be drawn as it was made";
+    Step();
+    ASSERT_FALSE(Scene::IsJustActivated());
+    const JXWCharacterCamera& camera = hero.FollowCamera();
+    const Vec3 eye = camera.GetObject().Position();
+    const Vec3 crown = camera.FollowTransform()->Position();
+    EXPECT_GT(eye.y, crown.y - 0.5f);
+    // As far as the camera stands back by default.
+    EXPECT_NEAR(Distance(eye, crown), 4.5f, 1);
+    const Vec3 at = camera.camera->WorldToViewportPoint(hero.Position() + kUp);
+    EXPECT_TRUE(at.z > 0 && at.x > 0.2f && at.x < 0.8f && at.y > 0.1f && at.y < 0.9f)
+        << at.x << ", " << at.y << ", " << at.z;
+}
+
 // Looking up at a hat on the open plaza, the camera keeps its distance, over the ground, with him
 // at the foot of the view rather than his head across it.
 TEST_F(HeroInThePark, LookingUpTheCameraStaysBackWithHimLowInTheView) {
