@@ -6,7 +6,8 @@ class Renderer;
 
 /// Thins out the hero's own model while the camera is pulled in close to him, by a wall at his
 /// back, so that the view goes on past him and he is still seen; and hides it once the camera would
-/// look into his head. What he holds stays in sight.
+/// look into his head. What he holds stays in sight until then, and goes with him, as it would
+/// fill the view from there.
 class NearCameraHider final : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -16,6 +17,10 @@ public:
 private:
     void OnCreate() override;
     void OnAfterFrame() override;
+    void OnDisable() override { ShowHeld(); }
+    /// Hides whatever is under the model that is not his own, or shows again what it hid.
+    void HideHeld();
+    void ShowHeld();
 
     Ref<Object> model;
     Ref<Object> followPoint;
@@ -26,5 +31,6 @@ private:
     float gone = 0;
 
     std::vector<Ref<Renderer>> own;
+    std::vector<Ref<Renderer>> hiddenHeld;
     float density = 1;
 };

@@ -1192,6 +1192,19 @@ TEST_F(HeroInThePark, PulledInCloseTheCameraThinsHimOutAndHidesHimRatherThanTheV
     }
     EXPECT_GT(hidden, 0);
     EXPECT_GT(thinned, 0);
+
+    // What he holds stays in sight, and goes with him once he has gone, as it would fill the view.
+    const Renderer& bat = *hero.Hold("items/bat").GetObject().FindInChildren<Renderer>();
+    for (const auto [behind, shown] : {std::pair{0.3f, false}, {1.6f, true}, {0.3f, false}}) {
+        wall.SetPosition({-21, 0, -14 - behind - 0.15f});
+        hero.PlaceAt({-21, 0, -14}, 0);
+        Tilt(-5);
+        Run(1);
+        EXPECT_EQ(bat.IsEnabled(), shown) << behind << " m from the wall";
+    }
+    hero.Interaction().OnDropButton();
+    Step(2);
+    EXPECT_TRUE(bat.IsEnabled()) << "dropped where the camera is in his head";
 }
 
 TEST_F(HeroInThePark, TheCameraStopsAtAGiverBehindHimAndDoesNotLookOutFromInsideHer) {
