@@ -428,6 +428,12 @@ TEST_F(GiversTest, BothSleepWhileTheHeroIsAwayAndTheElephantWakesOnlyForItsItem)
     Step(3);
     EXPECT_TRUE(IsAsleep(kChicken));
     EXPECT_FALSE(hero.Knockout().IsSafeRoom());
+    // From outside her pen, where one who has come to hear her out stands.
+    StandBefore(kChicken, 4);
+    EXPECT_FALSE(IsAsleep(kChicken));
+    hero.PlaceAt({-14, 0, -16});
+    Step(3);
+    EXPECT_TRUE(IsAsleep(kChicken));
 
     StandBefore(kCaged, 6);
     EXPECT_TRUE(hero.Knockout().IsSafeRoom());
