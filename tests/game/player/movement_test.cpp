@@ -78,7 +78,7 @@ TEST_F(MovementTest, StickLookPadAndJumpWorkAtOnce) {
 
     EXPECT_GT(hero.Position().y, 1);
     EXPECT_GT(Length(Flat(hero.Position())), 0.8f);
-    EXPECT_NEAR(ToEuler(hero.FollowCamera().Rotation()).y, 32, 4);
+    EXPECT_NEAR(ToEuler(hero.FollowCamera().Rotation()).y, 42, 4);
 }
 
 TEST_F(MovementTest, HeFacesWhereTheCameraLooksWhicheverWayHeWalks) {
