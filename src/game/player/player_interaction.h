@@ -75,7 +75,8 @@ private:
     bool OfferInteractable(LayerMask layers);
     bool OfferWornItem();
     void ScanReceivers();
-    bool StillOfferedToGive() const;
+    bool StillOffered(Ray look) const;
+    bool StillOfferedAWornItem() const;
     bool OfferToGive(Collider& collider);
     void ClearOffer();
     /// At most one of the three is ever set.
@@ -106,7 +107,7 @@ private:
     Ref<IInteractable> highlightedItem;
     Ref<INPCReceiver> highlightedNPC;
     Ref<IEquipmentGuide> highlightedEquipment;
-    /// Whom the gaze last found to give to, and when.
-    Ref<Collider> offeredToGive;
-    double offeredToGiveAt = 0;
+    /// Whom the gaze last found to give to or to take a worn item from, and when.
+    Ref<Collider> offeredTo;
+    double offeredAt = 0;
 };

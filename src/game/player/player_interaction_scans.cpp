@@ -102,7 +102,11 @@ void PlayerInteraction::ScanTap() const {
 }
 
 void PlayerInteraction::ScanItems() {
-    if (OfferInteractable(interactLayer) || OfferWornItem() || OfferInteractable(ikLayer)) return;
+    // A worn item that the gaze has only just left still comes before the one who wears it.
+    if (OfferInteractable(interactLayer) || OfferWornItem() || StillOfferedAWornItem() ||
+        OfferInteractable(ikLayer)) {
+        return;
+    }
     ClearOffer();
     if (lockBubble) lockBubble->Hide();
     pickupBtn->GetObject().SetActive(true);
@@ -145,6 +149,8 @@ bool PlayerInteraction::OfferWornItem() {
     SetHighlight(nullptr, slot, nullptr);
     pickupBtn->SetInteractable(true);
     ShowInteractUI(hit->collider->GetObject(), Offer::Take);
+    offeredTo = *hit->collider;
+    offeredAt = Time::Now();
     return true;
 }
 
@@ -156,28 +162,36 @@ void PlayerInteraction::ScanReceivers() {
     SortByDistanceOfObjects(hits, rayOrigin->Position());
     for (const RayHit& hit : hits) {
         if (OfferToGive(*hit.collider)) {
-            offeredToGive = *hit.collider;
-            offeredToGiveAt = Time::Now();
+            offeredTo = *hit.collider;
+            offeredAt = Time::Now();
             return;
         }
     }
-    if (!StillOfferedToGive()) ClearOffer();
+    if (!StillOffered(LookRay())) ClearOffer();
 }
 
-bool PlayerInteraction::StillOfferedToGive() const {
+bool PlayerInteraction::StillOffered(Ray look) const {
     // Somebody who walks by slips off the dot for a moment as the player presses: the offer
-    // outlives the gaze by about a reaction, while the gaze passes close by him, so that the press
-    // gives rather than drops. It does not follow a turn away.
+    // outlives the gaze by about a reaction, while `look` passes close by him, so that the press
+    // gives, or takes his hat, rather than dropping or doing nothing. It does not follow a turn
+    // away.
     constexpr double kOutlivesTheGaze = 0.3;
     constexpr float kMostMetresOff = 0.75f;
-    if (!offeredToGive || !(highlightedNPC || highlightedEquipment)) return false;
-    if (Time::Now() - offeredToGiveAt >= kOutlivesTheGaze) return false;
-    const Ray look = LookRay();
-    const Bounds bounds = offeredToGive->WorldBounds();
+    if (!offeredTo || !(highlightedNPC || highlightedEquipment)) return false;
+    if (Time::Now() - offeredAt >= kOutlivesTheGaze) return false;
+    const Bounds bounds = offeredTo->WorldBounds();
     const float ahead = Dot(bounds.Center() - look.origin, look.direction);
     const Vec3 abreast = look.At(ahead);
-    return ahead > 0 && ahead <= rayDistance &&
+    const Vec3 from = rayOrigin->Position();
+    return ahead > 0 && Distance(from, bounds.ClosestPoint(from)) <= rayDistance &&
            Distance(abreast, bounds.ClosestPoint(abreast)) <= kMostMetresOff;
+}
+
+bool PlayerInteraction::StillOfferedAWornItem() const {
+    // From the aim dot, which is what the player sees slip: up at a hat, his gaze tips back down
+    // to its own level the moment it is off what it was looking at.
+    const Camera* camera = Camera::Main();
+    return highlightedEquipment && camera && StillOffered(camera->ViewportPointToRay(Vec2(0.5f)));
 }
 
 bool PlayerInteraction::OfferToGive(Collider& collider) {

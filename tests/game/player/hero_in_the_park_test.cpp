@@ -728,6 +728,30 @@ TEST_F(HeroInThePark, AHatThatTheAimDotRestsOnIsWhatHeTakes) {
     }
 }
 
+// E takes the hat of somebody who has just walked off the aim dot, but not once he is well past it.
+TEST_F(HeroInThePark, APressJustAfterAHatSlipsOffTheDotStillTakesIt) {
+    LaunchAtQuest(3);
+    NPCBody& person = SpawnPerson(*this, {-14, 0, -12.8f});
+    person.GetObject().SetRotation(AngleAxis(180, kUp));
+    Step(30);
+    for (const auto [after, takes] : {std::pair{0.05, true}, {0.6, false}}) {
+        ItemBase& hat = *Spawn("{ extends: items/hat }").Find<ItemBase>();
+        ASSERT_TRUE(person.GetEquipmentSlot(EquipmentSlotType::Head)->TryEquip(hat));
+        Step(60);
+        hero.PlaceAt({-14, 0, -14.6f}, 0);
+        hero.AimAt(hat.Position());
+        Step(2);
+        // As far as a stroller goes in a reaction.
+        hero.AimAt(hat.Position() + kRight * 0.5f);
+        Run(after);
+        TapKey(Key::E);
+        EXPECT_EQ(hero.HeldItem() == &hat, takes) << after << " s after";
+        if (hero.HeldItem()) hero.Interaction().OnDropButton();
+        person.ReturnAllEquipmentToPool();
+        hat.GetObject().SetActive(false);
+    }
+}
+
 // Of a hat and the sunglasses below it, the one that the aim dot rests on is what he takes.
 TEST_F(HeroInThePark, OfAHatAndSunglassesTheOneTheAimDotRestsOnIsTaken) {
     LaunchAtQuest(3);
