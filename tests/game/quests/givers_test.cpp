@@ -526,6 +526,35 @@ TEST_F(GiversTest, TheOutsideElephantLightsUpAsSheStartsToHearTheReportACoupleOf
         std::ranges::any_of(outlines, [](const Ref<Outline>& o) { return o->IsEnabled(); }));
 }
 
+// Wherever a player walks up to her and looks at her, E is for the report.
+TEST_F(GiversTest, TheOutsideElephantTakesTheReportFromBesideAndBehindHerAsFromTheFront) {
+    LaunchAtQuest(4);
+    SkipTo("report");
+    LeaveCage();
+    const auto& elephant = Get<OutsideElephantQuestInteract>();
+    ASSERT_TRUE(RunUntil([&] { return elephant.CanInteract(); }, kLineSeconds + 0.5));
+    Object& her = Get(kOutside);
+    const Vec3 where = Flat(her.Position());
+    const Quat facing = her.Rotation();
+    std::vector<std::string> misses;
+    for (const float degrees : {0, 60, 90, 135, 180, 225, 270, 300}) {
+        for (const float off : {1.5f, 2.0f, 3.0f}) {
+            for (const float up : {0.8f, 1.6f, 2.4f}) {
+                her.SetPose(where, facing);
+                const Vec3 away = AngleAxis(degrees, kUp) * (facing * kForward);
+                hero.PlaceAt(where + away * off, ToEuler(LookRotation(-away)).y);
+                hero.AimAt(where + kUp * up);
+                Step(3);
+                if (hero.Interaction().HighlightedItem() != &elephant) {
+                    misses.push_back(
+                        fmt::format("{} degrees round, {} m off, {} m up", degrees, off, up));
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(misses.empty()) << fmt::format("{}", fmt::join(misses, "\n"));
+}
+
 TEST_F(GiversTest, AnEpilogueWaitsForTheHeroAndOneCutShortDoesNotBlockTheNext) {
     LaunchAtQuest(1);
     const auto reachEpilogue = [] {
