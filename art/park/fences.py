@@ -23,13 +23,26 @@ def plinth(left, right):
     return block((right - left, 0.28, 0.5), PALE_STONE, ((left + right) / 2, 0, 0))
 
 
-def cage_frame():
+def doorway_post(x):
+    """Striped like the games yard's gateway, so that from across the park it reads as a way in, not a bay."""
+    bands = [(0.13, 0.66 * i, (RED, WHITE)[i % 2]) for i in range(6)] + [(0.13, 3.95, GOLD), (0.2, 4.0), (0, 4.3)]
+    return turned([(0.22, 0, RED), (0.2, 0.4, RED)] + bands[1:], RED, 6, at=(x, 0, 0))
+
+
+def cage_frame(doorway=False):
     """A side of the cage but for its middle bay; the outside is +z."""
     end = SIDE / 2
-    return Mesh(column(-end, 0.2, 4.2), column(-BAY, 0.13), column(BAY, 0.13), bars(-end, -BAY), bars(BAY, end),
+    middle = [doorway_post(-BAY), doorway_post(BAY)] if doorway else [column(-BAY, 0.13), column(BAY, 0.13)]
+    return Mesh(column(-end, 0.2, 4.2), *middle, bars(-end, -BAY), bars(BAY, end),
                 [rail((-end, y, 0), (end, y, 0), 0.1, 0.12, IRON) for y in (3.1, 3.5)],
                 awning(SIDE - 0.2, 1.1, 0.6, GOLD, 8, flare=0.91, hang=0.42, at=(0, 4.2, -0.24)),
                 ball(0.26, RED, (-end, 4.35, 0)), flag((-end, 4.5, 0), TEAL))
+
+
+def mat():
+    """Lies on the threshold and out onto the path, where the way in shows from afar over the heads."""
+    return Mesh(box((3.0, 0.03, 2.4), RED, at=(0, 0.015, 0.7)), box((2.5, 0.032, 1.9), YELLOW, at=(0, 0.016, 0.7)),
+                box((2.2, 0.034, 1.6), RED, at=(0, 0.017, 0.7)))
 
 
 def cage_sides():
@@ -40,7 +53,8 @@ def cage_sides():
     name_board += rod((1, 3.5, 0), (1, 4.2, 0), 0.05, IRON).mirrored()
     return [prop("cage_side", cage_frame(), plinth(-end, end), bars(-BAY, BAY), occlusion=0),
             prop("cage_side_bent", cage_frame(), plinth(-end, end), bent, occlusion=0),
-            prop("cage_side_doorway", cage_frame(), plinth(BAY, end).mirrored(), name_board, occlusion=0)]
+            prop("cage_side_doorway", cage_frame(doorway=True), plinth(BAY, end).mirrored(), name_board, mat(),
+                 occlusion=0)]
 
 
 def cage_door():

@@ -102,6 +102,7 @@ void WorldCanvas::Describe(Fields& fields) {
     fields.Add("unitsPerMetre", unitsPerMetre);
     fields.Add("alwaysOnTop", alwaysOnTop);
     fields.Add("maxPixelsPerUnit", maxPixelsPerUnit);
+    fields.Add("minPixelsPerUnit", minPixelsPerUnit);
     fields.Add("keepClear", keepClear);
     fields.Add("keepOutOfMarked", keepOutOfMarked);
     fields.Add("keepOutGap", keepOutGap);
@@ -162,14 +163,17 @@ Mat4 SquareToScreen(const Mat4& toWorld, const Camera& camera) {
 
 }  // namespace
 
-Mat4 WorldCanvas::Shrunk(Mat4 toWorld, float pixelsPerMetre, const Camera& camera) const {
+Mat4 WorldCanvas::Sized(Mat4 toWorld, float pixelsPerMetre, const Camera& camera) const {
     constexpr float kReferenceHeight = 720;
-    if (maxPixelsPerUnit <= 0) return toWorld;
+    if (maxPixelsPerUnit <= 0 && minPixelsPerUnit <= 0) return toWorld;
     const float metresPerUnit = Length(Vec3(toWorld[0])) / unitsPerMetre;
     const float pixelsPerUnit =
         pixelsPerMetre * metresPerUnit * kReferenceHeight / camera.PixelSize().y;
-    if (pixelsPerUnit <= maxPixelsPerUnit) return toWorld;
-    return toWorld * ComposeMatrix(kZero, kNoRotation, Vec3(maxPixelsPerUnit / pixelsPerUnit));
+    float wanted = pixelsPerUnit;
+    if (maxPixelsPerUnit > 0) wanted = std::min(wanted, maxPixelsPerUnit);
+    if (minPixelsPerUnit > 0) wanted = std::max(wanted, minPixelsPerUnit);
+    if (wanted == pixelsPerUnit) return toWorld;
+    return toWorld * ComposeMatrix(kZero, kNoRotation, Vec3(wanted / pixelsPerUnit));
 }
 
 std::vector<Rect> WorldCanvas::KeptOutOf() const {
@@ -257,14 +261,15 @@ Vec2 WorldCanvas::SlideToClear(Vec2 low, Vec2 high, Vec2 screen,
 std::optional<Mat4> WorldCanvas::FitOnScreen(Mat4 toWorld) const {
     lastShown.reset();
     const Camera* camera = Camera::Main();
-    if (!camera || (maxPixelsPerUnit <= 0 && !keepClear) || picture.Vertices().empty()) {
+    if (!camera || (maxPixelsPerUnit <= 0 && minPixelsPerUnit <= 0 && !keepClear) ||
+        picture.Vertices().empty()) {
         return toWorld;
     }
     const Vec3 origin(toWorld[3]);
     const float pixelsPerMetre = PixelsPerMetreAt(*camera, origin);
     if (pixelsPerMetre <= 0) return toWorld;
 
-    toWorld = Shrunk(SquareToScreen(toWorld, *camera), pixelsPerMetre, *camera);
+    toWorld = Sized(SquareToScreen(toWorld, *camera), pixelsPerMetre, *camera);
     if (!keepClear) return toWorld;
 
     // The bounds on the screen of this picture, and of the one read with it while it shows.
@@ -283,8 +288,8 @@ std::optional<Mat4> WorldCanvas::FitOnScreen(Mat4 toWorld) const {
     if (keepWith && keepWith->IsActiveAndEnabled()) {
         const Mat4 partner = keepWith->Unslid();
         const float partnerPixels = PixelsPerMetreAt(*camera, Vec3(partner[3]));
-        if (!addBounds(keepWith->picture, keepWith->Shrunk(SquareToScreen(partner, *camera),
-                                                           partnerPixels, *camera))) {
+        if (!addBounds(keepWith->picture,
+                       keepWith->Sized(SquareToScreen(partner, *camera), partnerPixels, *camera))) {
             return toWorld;
         }
     }

@@ -65,6 +65,8 @@ private:
 /// it then lies flat on the screen, whichever way its object is turned:
 ///   maxPixelsPerUnit  it shrinks about its origin so that a unit never covers more pixels than
 ///                     this on a screen 720 high, and so does not fill the screen up close
+///   minPixelsPerUnit  it grows about its origin so that a unit never covers fewer pixels than
+///                     this on a screen 720 high, and so still reads from across the park
 ///   keepClear         [left, bottom, right, top], in screen layout units from the screen's edges:
 ///                     it slides across the view to stay whole inside what these leave, out from
 ///                     under the edges; it is not drawn while the point it stands on is off either
@@ -101,9 +103,9 @@ private:
     std::optional<Mat4> FitOnScreen(Mat4 toWorld) const;
     /// Where its object stands when nothing slides it.
     Mat4 Unslid() const;
-    /// Where it goes before any slide: no larger on the screen than `maxPixelsPerUnit` allows, at
-    /// `pixelsPerMetre` across the view where it stands.
-    Mat4 Shrunk(Mat4 toWorld, float pixelsPerMetre, const Camera& camera) const;
+    /// Where it goes before any slide: within the size on the screen that `minPixelsPerUnit` and
+    /// `maxPixelsPerUnit` allow, at `pixelsPerMetre` across the view where it stands.
+    Mat4 Sized(Mat4 toWorld, float pixelsPerMetre, const Camera& camera) const;
     /// How far to slide a picture of these bounds on the screen, in pixels, to stay whole inside
     /// `keepClear` and out of `boxes`.
     Vec2 SlideToClear(Vec2 low, Vec2 high, Vec2 screen, std::span<const Rect> boxes) const;
@@ -113,6 +115,7 @@ private:
     float unitsPerMetre = 200;
     bool alwaysOnTop = false;
     float maxPixelsPerUnit = 0;
+    float minPixelsPerUnit = 0;
     std::optional<Vec4> keepClear;
     bool keepOutOfMarked = false;
     float keepOutGap = 0;

@@ -176,7 +176,8 @@ TEST_F(DrawingTest, AnOutlineSurroundsItsObjectInTheColoursOfItsStyle) {
 }
 
 // A red panel 200 x 100 units on a canvas in the world, at 200 units a metre.
-TEST_F(DrawingTest, AWorldCanvasKeptWithinBoundsStaysSmallUpCloseAndSlidesOutOfTheMargins) {
+TEST_F(DrawingTest,
+       AWorldCanvasKeptWithinBoundsStaysSmallUpCloseReadableFarOffAndSlidesOutOfTheMargins) {
     const auto panelAt = [&](Vec3 position, std::string_view limits) -> Object& {
         return Spawn(fmt::format(R"(
 position: [{}, {}, {}]
@@ -213,6 +214,20 @@ children: {{ Panel: {{ components: {{ Image: {{ size: [200, 100], color: "#ff000
     EXPECT_NEAR(shrunk.w - shrunk.y + 1, 15, 2);
     EXPECT_NEAR((shrunk.x + shrunk.z) / 2.0f, 160, 2);
     small.SetActive(false);
+
+    // Far off, one with a least size is drawn at that size, about the point it stands on.
+    constexpr Vec3 kFar{0, 0.5f, 36};
+    Object& far = panelAt(kFar, "");
+    const glm::ivec4 tiny = redBounds();
+    ASSERT_GT(tiny.z, 0);
+    ASSERT_LT(tiny.z - tiny.x + 1, 30);
+    far.SetActive(false);
+    Object& readable = panelAt(kFar, ", minPixelsPerUnit: 0.8");
+    const glm::ivec4 grown = redBounds();
+    EXPECT_NEAR(grown.z - grown.x + 1, 40, 2);
+    EXPECT_NEAR(grown.w - grown.y + 1, 20, 2);
+    EXPECT_NEAR((grown.x + grown.z) / 2.0f, (tiny.x + tiny.z) / 2.0f, 2);
+    readable.SetActive(false);
 
     // However its object is turned, it is drawn flat on the screen and upright, to be read.
     Object& turned = panelAt({0.4f, 0.7f, 0}, ", keepClear: [0, 0, 0, 0]");
