@@ -107,15 +107,34 @@ float JXWCharacterCamera::RiseOverGround(Quat rotation) const {
     for (const RayHit& hit :
          Physics::SphereCastAll(buffer, {_currentFollowPosition, up}, ObstructionCheckRadius,
                                 wanted, ObstructionLayers, Triggers::Ignore)) {
-        if (std::ranges::count(IgnoredColliders, hit.collider) == 0) {
-            rise = std::min(rise, hit.distance);
-        }
+        if (!IsIgnored(hit.collider)) rise = std::min(rise, hit.distance);
     }
     return rise;
 }
 
+bool JXWCharacterCamera::LooksPast(const Collider& collider) {
+    constexpr float kWidest = 0.85f;
+    constexpr float kTallness = 2.5f;
+    // All of what its object stands in, so that the post of a shelter or a stall is not.
+    return std::ranges::all_of(collider.GetObject().FindAll<Collider>(),
+                               [&](const Ref<Collider>& part) {
+                                   if (part->IsTrigger()) return true;
+                                   const Vec3 size = part->WorldBounds().Size();
+                                   const float width = std::max(size.x, size.z);
+                                   return width < kWidest && size.y > kTallness * width;
+                               });
+}
+
 std::optional<float> JXWCharacterCamera::FindObstruction(Quat rotation) const {
     const Vec3 end = _pivot + rotation * Offset(TargetDistance);
+    // What the camera would stand in stops it, however slender it is.
+    Collider* touched[MaxObstructions];
+    const std::span<Collider*> atEnd = Physics::Overlap(
+        touched, Solid::Sphere(end, ObstructionCheckRadius), ObstructionLayers, Triggers::Ignore);
+    const auto passes = [&](const Collider* collider) {
+        return IsIgnored(collider) ||
+               (LooksPast(*collider) && std::ranges::count(atEnd, collider) == 0);
+    };
     // The share of the way from `from` to the end at which something stands in it.
     const auto blockedAt = [&](Vec3 from) -> std::optional<float> {
         const Vec3 away = end - from;
@@ -125,7 +144,7 @@ std::optional<float> JXWCharacterCamera::FindObstruction(Quat rotation) const {
         for (const RayHit& hit :
              Physics::SphereCastAll(buffer, {from, away / length}, ObstructionCheckRadius, length,
                                     ObstructionLayers, Triggers::Ignore)) {
-            if (hit.distance > 0 && std::ranges::count(IgnoredColliders, hit.collider) == 0) {
+            if (hit.distance > 0 && !passes(hit.collider)) {
                 return hit.distance / length;
             }
         }
@@ -141,4 +160,8 @@ std::optional<float> JXWCharacterCamera::FindObstruction(Quat rotation) const {
     }
     if (!share) return std::nullopt;
     return *share * TargetDistance;
+}
+
+bool JXWCharacterCamera::IsIgnored(const Collider* collider) const {
+    return std::ranges::count(IgnoredColliders, collider) > 0;
 }

@@ -17,6 +17,11 @@ public:
     void ResetToForward(Vec3 forward);
     /// Positive `zoomInput` moves away; `rotationInput` turns right and up.
     void UpdateWithInput(float deltaTime, float zoomInput, Vec2 rotationInput);
+    /// Whether it looks past the collider rather than pulling in before it: a lamp post, a sign's
+    /// post or a trunk, upright, narrow and standing alone, hides little of him as it passes
+    /// between, and pulling in for one made the camera leap in and out as he walked by. It still
+    /// stops where it would stand in one.
+    static bool LooksPast(const Collider& collider);
 
     Ref<Camera> camera;
     bool RotateWithPhysicsMover = false;
@@ -34,6 +39,7 @@ private:
     Vec3 Offset(float distance) const;
     /// How far behind the follow point the first obstruction lies, looking out with that rotation.
     std::optional<float> FindObstruction(Quat rotation) const;
+    bool IsIgnored(const Collider* collider) const;
     /// How far the point that the camera turns about rises over the follow point at `rotation`.
     float RiseOverGround(Quat rotation) const;
 

@@ -904,11 +904,16 @@ TEST_F(HeroInThePark, TheCameraStaysOnHisSideOfEveryWallAndKeepsHimInView) {
                     // The crown of his head, which is what the camera keeps when it is pulled in
                     // close: a point above him can be in view while he is not.
                     const Vec3 head = hero.Position() + kUp * kCrown;
+                    // A lamp post or a trunk may stand between, as it hides little of him.
                     const auto blocked = [&](Vec3 from) {
                         const Vec3 along = eye - from;
-                        return Physics::Raycast({from, Normalized(along)}, Length(along), Walls(),
-                                                Triggers::Ignore)
-                            .has_value();
+                        RayHit buffer[32];
+                        const auto hits =
+                            Physics::RaycastAll(buffer, {from, Normalized(along)}, Length(along),
+                                                Walls(), Triggers::Ignore);
+                        return std::ranges::any_of(hits, [](const RayHit& hit) {
+                            return !JXWCharacterCamera::LooksPast(*hit.collider);
+                        });
                     };
                     const auto inView = [&](Vec3 point) {
                         const Vec3 at = lens.WorldToViewportPoint(point);
@@ -1090,6 +1095,30 @@ TEST_F(HeroInThePark, LookingUpTheCameraStaysBackWithHimLowInTheView) {
 // Backed up against the bars or a low wall, the camera comes in to his head and looks where the
 // player looks, rather than tipping down to look on him from above; tilted down far enough, it
 // looks over the low wall from its whole distance, and sees him.
+// A lamp post that he walks past on the plaza passes between him and the camera without pulling it
+// in, as it hides little of him; where the camera would stand in the post, it stops before it.
+TEST_F(HeroInThePark, ALampPostBetweenHimAndTheCameraLeavesItWhereItIs) {
+    LaunchAtQuest(kOpenParkQuest);
+    Step(2);
+    const JXWCharacterCamera& camera = hero.FollowCamera();
+    const auto eye = [&] {
+        Run(1.5);
+        return camera.GetObject().Position();
+    };
+    constexpr Vec3 kLamp{13.6f, 0, -5.6f};
+    hero.PlaceAt(kLamp + Vec3(0, 0, 2.5f), 0);
+    const Vec3 open = eye() - hero.Position();
+    ASSERT_GT(Length(Flat(open)), 4) << "the post stands in the open, with room behind it";
+
+    for (const float across : {-0.2f, 0.0f, 0.2f}) {
+        hero.PlaceAt(kLamp + Vec3(across, 0, 2), 0);
+        EXPECT_NEAR(Distance(eye() - hero.Position(), open), 0, 0.1f) << across << " m across";
+    }
+    hero.PlaceAt(kLamp - Flat(open), 0);
+    const Vec3 pulledIn = eye();
+    EXPECT_LT(Length(Flat(pulledIn - hero.Position())), Length(Flat(open)) - 0.3f);
+}
+
 TEST_F(HeroInThePark, WithHisBackToTheBarsOrALowWallTheCameraLooksWhereThePlayerLooks) {
     LaunchAtQuest(3);
     Step(2);
