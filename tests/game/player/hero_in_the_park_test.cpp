@@ -1095,6 +1095,33 @@ TEST_F(HeroInThePark, LookingUpTheCameraStaysBackWithHimLowInTheView) {
 // Backed up against the bars or a low wall, the camera comes in to his head and looks where the
 // player looks, rather than tipping down to look on him from above; tilted down far enough, it
 // looks over the low wall from its whole distance, and sees him.
+// Wherever he stands round the tap to press its button, the camera has room behind him, and he is
+// in view rather than gone with the camera in his head.
+TEST_F(HeroInThePark, RoundTheTapTheCameraHasRoomBehindHim) {
+    LaunchAtQuest(2);
+    Step(2);
+    const Renderer& fur = *Get("Player/Quilo/Model").FindInChildren<Renderer>();
+    const JXWCharacterCamera& camera = hero.FollowCamera();
+    const Vec3 tap = Get("Fixtures/Tap").Position();
+    std::vector<std::string> faults;
+    for (float around = 0; around < 360; around += 30) {
+        for (const float away : {0.9f, 1.3f, 1.8f}) {
+            const Vec3 feet = tap + away * Vec3(std::sin(glm::radians(around)), 0,
+                                                std::cos(glm::radians(around)));
+            hero.PlaceAt(feet, around + 180);
+            if (Distance(hero.Position(), feet) > 0.3f) continue;  // in the tap or the sink
+            Run(0.5);
+            const float closeness =
+                Distance(camera.GetObject().Position(), camera.FollowTransform()->Position());
+            if (!fur.IsEnabled() || closeness < 1) {
+                faults.push_back(fmt::format("{} m off at {} degrees: the camera {:.2f} m behind",
+                                             away, around, closeness));
+            }
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
+}
+
 // A lamp post that he walks past on the plaza passes between him and the camera without pulling it
 // in, as it hides little of him; where the camera would stand in the post, it stops before it.
 TEST_F(HeroInThePark, ALampPostBetweenHimAndTheCameraLeavesItWhereItIs) {
