@@ -1095,6 +1095,31 @@ TEST_F(HeroInThePark, LookingUpTheCameraStaysBackWithHimLowInTheView) {
 // Backed up against the bars or a low wall, the camera comes in to his head and looks where the
 // player looks, rather than tipping down to look on him from above; tilted down far enough, it
 // looks over the low wall from its whole distance, and sees him.
+// From in front of the elephant, where he hears her ask for a watermelon, it is in view, and out of
+// his reach while she has her say, so that E is for her and not for the melon.
+TEST_F(HeroInThePark, TheWatermelonThatTheElephantAsksForLiesInViewOfHer) {
+    LaunchAtQuest(1);
+    Step(2);
+    const Camera& lens = *hero.FollowCamera().camera;
+    const Object& elephant = Get("Givers/CagedElephant");
+    const ItemBase* melon = nullptr;
+    for (const Ref<ItemBase>& item : Scene::FindAll<ItemBase>()) {
+        if (item->ItemID == ItemID::Watermelon) melon = item;
+    }
+    ASSERT_NE(melon, nullptr);
+    for (const float turn : {-50.0f, 0.0f, 50.0f}) {
+        const Vec3 out = FromEuler({0, turn, 0}) * Flat(elephant.Forward());
+        const Vec3 feet = elephant.Position() + out * 2.6f;
+        hero.PlaceAt(feet, glm::degrees(std::atan2(-out.x, -out.z)));
+        Run(1);
+        const Vec3 at = lens.WorldToViewportPoint(melon->Position());
+        EXPECT_TRUE(at.z > 0 && at.x > 0.05f && at.x < 0.95f && at.y > 0.05f && at.y < 0.95f)
+            << "from " << turn << " degrees round her, the melon is at " << at.x << ", " << at.y;
+        EXPECT_NE(hero.Interaction().HighlightedItem(), static_cast<const IInteractable*>(melon))
+            << "from " << turn << " degrees round her";
+    }
+}
+
 // Wherever he stands round the tap to press its button, the camera has room behind him, and he is
 // in view rather than gone with the camera in his head.
 TEST_F(HeroInThePark, RoundTheTapTheCameraHasRoomBehindHim) {
