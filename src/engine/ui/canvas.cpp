@@ -117,12 +117,17 @@ void WorldCanvas::OnEnable() {
 }
 
 const DrawList& WorldCanvas::Picture() {
-    Canvas::Picture();
     Object& object = GetObject();
     if (carryObject) {
-        if (!home) home = object.LocalPosition();
+        if (!home) {
+            home = object.LocalPosition();
+            homeScale = object.LocalScale();
+        }
         object.SetLocalPosition(*home);
+        object.SetLocalScale(homeScale);
+        carriedScale = 1;
     }
+    Canvas::Picture();
     const Mat4 unslid = object.Matrix();
     const std::optional<Mat4> placed = FitOnScreen(unslid);
     if (!placed) {
@@ -131,16 +136,22 @@ const DrawList& WorldCanvas::Picture() {
         return kNothing;
     }
     picture.toWorld = placed;
-    // Shrinking keeps the origin where it is, so what moved it is the slide alone.
+    // Sizing keeps the origin where it is, so what moved it is the slide alone.
     slidBy = Vec3((*picture.toWorld)[3]) - Vec3(unslid[3]);
-    if (carryObject) object.SetPosition(Vec3(unslid[3]) + slidBy);
+    if (carryObject) {
+        object.SetPosition(Vec3(unslid[3]) + slidBy);
+        carriedScale = Length(Vec3((*placed)[0])) / Length(Vec3(unslid[0]));
+        object.SetLocalScale(homeScale * carriedScale);
+    }
     picture.alwaysOnTop = alwaysOnTop;
     return picture;
 }
 
 Mat4 WorldCanvas::Unslid() const {
     const Mat4 placed = GetObject().Matrix();
-    return carryObject ? ComposeMatrix(-slidBy, kNoRotation, kOne) * placed : placed;
+    if (!carryObject) return placed;
+    return ComposeMatrix(-slidBy, kNoRotation, kOne) * placed *
+           ComposeMatrix(kZero, kNoRotation, Vec3(1 / carriedScale));
 }
 
 namespace {

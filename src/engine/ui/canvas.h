@@ -80,8 +80,9 @@ private:
 ///                     slides out from under the nearer, so that neither hides what the other says
 ///   keepWith          another canvas that is read with this one, such as a bubble's button: while
 ///                     both are shown they slide as one, so that neither slides over the other
-///   carryObject       its object goes where the picture slides, and so do the colliders on it,
-///                     so that a tap meets what is seen; otherwise only the picture moves
+///   carryObject       its object goes where the picture slides, and grows or shrinks with it, and
+///                     so do the colliders on it, so that a tap meets what is seen; otherwise only
+///                     the picture moves
 class WorldCanvas final : public Canvas {
 public:
     void Describe(Fields& fields) override;
@@ -131,8 +132,12 @@ private:
     };
     mutable std::optional<Shown> lastShown;
 
-    /// Where a carried object stands when nothing slides it, among its siblings.
+    /// Where a carried object stands when nothing slides it, among its siblings, and its size.
     std::optional<Vec3> home;
+    Vec3 homeScale = kOne;
+    /// How much a carried object was last grown or shrunk with its picture, so that a tap meets
+    /// the whole of what is seen.
+    float carriedScale = 1;
     /// How far, in the world, the picture was last slid from where its object stands unslid.
     Vec3 slidBy = kZero;
 };

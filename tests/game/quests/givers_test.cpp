@@ -171,13 +171,29 @@ TEST_F(GiversTest, AButtonSlidOutFromUnderTheHudIsTappedWhereItIsDrawn) {
     EXPECT_EQ(StepName(), "fetch");
 }
 
-// A button that is drawn can be tapped, however far off it is drawn.
+// A button that is drawn can be tapped, however far off it is drawn; and from so far off it is
+// drawn larger than it stands, so that it reads, and a tap at its far end still meets it.
 TEST_F(GiversTest, AGiversButtonIsTappedFromAcrossTheCage) {
-    const Object& offer = LookAtTheChickensOffer(14);
-    const Vec3 at = Camera::Main()->WorldToScreenPoint(offer.Position());
-    ASSERT_GT(Distance(Camera::Main()->GetObject().Position(), offer.Position()), 16);
-    ASSERT_GT(at.z, 0);
-    Tap(Vec2(at));
+    {
+        const Object& offer = LookAtTheChickensOffer(14);
+        const Vec3 at = Camera::Main()->WorldToScreenPoint(offer.Position());
+        ASSERT_GT(Distance(Camera::Main()->GetObject().Position(), offer.Position()), 16);
+        ASSERT_GT(at.z, 0);
+        Tap(Vec2(at));
+        EXPECT_EQ(StepName(), "fetch");
+    }
+    Restart();
+    const Object& offer = LookAtTheChickensOffer(22);
+    // A picture learns its size on the screen when it is drawn.
+    Graphics::Screenshot();
+    const Camera& lens = *Camera::Main();
+    const Vec3 origin = lens.WorldToScreenPoint(offer.Position());
+    const float standing =
+        (lens.WorldToScreenPoint(offer.Position() + lens.GetObject().Right()).x - origin.x) / 200;
+    const float drawn = 0.3f * lens.PixelSize().y / 720;
+    ASSERT_GT(drawn, standing * 1.3f) << "it is drawn at its least size";
+    // The button spans 80 to 350 units right of the origin.
+    Tap(Vec2(origin) + Vec2(300 * drawn, 0));
     EXPECT_EQ(StepName(), "fetch");
 }
 
