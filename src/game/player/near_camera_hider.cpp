@@ -1,6 +1,9 @@
 #include "game/player/near_camera_hider.h"
 
+#include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
+#include "game/npc/npc_body.h"
+#include "game/npc/npc_body_part.h"
 
 namespace {
 
@@ -60,4 +63,43 @@ void NearCameraHider::ShowHeld() {
     for (Renderer* renderer : std::exchange(hiddenHeld, {})) {
         if (renderer) renderer->SetEnabled(true);
     }
+}
+
+void NearCameraThinner::Describe(Fields& fields) {
+    fields.Add("radius", radius);
+    fields.Add("layers", layers);
+    fields.Add("density", density);
+    fields.Add("hero", hero);
+}
+
+void NearCameraThinner::OnAfterFrame() {
+    Collider* buffer[32];
+    std::vector<Ref<Renderer>> near;
+    for (Collider* collider : Physics::Overlap(
+             buffer, Solid::Sphere(GetObject().Position(), radius), layers, Triggers::Ignore)) {
+        // A person's limbs stand beside the character whose skin they move.
+        const NPCBodyPart* limb = collider->GetObject().FindInParents<NPCBodyPart>();
+        const Object& owner = limb               ? limb->GetNPCBody().GetObject()
+                              : collider->Body() ? collider->Body()->GetObject()
+                                                 : collider->GetObject();
+        if (hero && owner.IsUnder(*hero)) continue;
+        for (Renderer* renderer : owner.FindAllInChildren<Renderer>()) {
+            if (std::ranges::count(near, renderer) == 0) near.emplace_back(*renderer);
+        }
+    }
+    Restore(near);
+    for (const Ref<Renderer>& renderer : near) {
+        if (std::ranges::count(thinned, renderer) > 0) continue;
+        for (Material& material : renderer->EditMaterials()) material.density = density;
+        thinned.push_back(renderer);
+    }
+}
+
+void NearCameraThinner::Restore(std::span<const Ref<Renderer>> keep) {
+    std::erase_if(thinned, [&](const Ref<Renderer>& renderer) {
+        if (!renderer) return true;
+        if (std::ranges::count(keep, renderer) > 0) return false;
+        for (Material& material : renderer->EditMaterials()) material.density = 1;
+        return true;
+    });
 }

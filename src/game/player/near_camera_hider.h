@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/scene/component.h"
 
 class Renderer;
@@ -33,4 +35,28 @@ private:
     std::vector<Ref<Renderer>> own;
     std::vector<Ref<Renderer>> hiddenHeld;
     float density = 1;
+};
+
+/// Thins out whoever the camera passes into, a visitor who walks by close behind the hero or an
+/// animal that he backs into, so that the view is not filled by the inside of a skirt or a face.
+class NearCameraThinner final : public Component {
+public:
+    void Describe(Fields& fields) override;
+    /// After the camera has moved.
+    int Order() const override { return 10; }
+
+private:
+    void OnAfterFrame() override;
+    void OnDisable() override { Restore({}); }
+    /// Gives back their own look to those that it thinned and that are not in `keep`.
+    void Restore(std::span<const Ref<Renderer>> keep);
+
+    /// Metres round the camera.
+    float radius = 0.8f;
+    LayerMask layers;
+    /// The hero, whom `NearCameraHider` thins: his limbs when he lies knocked out are not its.
+    Ref<Object> hero;
+    float density = 0.3f;
+
+    std::vector<Ref<Renderer>> thinned;
 };

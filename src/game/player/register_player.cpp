@@ -18,5 +18,6 @@ void RegisterPlayer() {
                              JXWCharacterController, JXWPlayer>();
     ComponentTypes::Register<ArmAimController, GazePitch, HandPlayer, MeleeAttack,
                              PlayerInteraction, PlayerToiletController>();
-    ComponentTypes::Register<HitVignetteEffect, KnockoutManager, NearCameraHider, PlayerHPBar>();
+    ComponentTypes::Register<HitVignetteEffect, KnockoutManager, NearCameraHider, NearCameraThinner,
+                             PlayerHPBar>();
 }

@@ -1268,6 +1268,32 @@ TEST_F(HeroInThePark, CloseByAPostOrAKennelTheCameraNeitherLooksSteeplyDownNorNo
 // head across half the view.
 // Pulled in close by a wall at his back, the camera sees past him, thinned out, and does not look
 // into his head: he goes once it is that close.
+// Somebody who stands where the camera is, just behind him, is thinned out rather than filling the
+// view with the inside of a coat, and looks as before once the camera has left him.
+TEST_F(HeroInThePark, SomebodyTheCameraPassesIntoIsThinnedOut) {
+    LaunchAtQuest(3);
+    Step(2);
+    hero.PlaceAt({-20, 0, -15}, 0);
+    Run(1);
+    const Vec3 eye = hero.FollowCamera().GetObject().Position();
+    NPCBody& person = SpawnPerson(*this, Flat(eye) + Vec3(0, 0, 0.2f));
+    Step(3);
+    const auto thinnest = [&] {
+        float least = 1;
+        for (const Renderer* renderer : person.GetObject().FindAllInChildren<Renderer>()) {
+            EXPECT_FALSE(renderer->Materials().empty());
+            for (const Material& material : renderer->Materials()) {
+                least = std::min(least, material.density);
+            }
+        }
+        return least;
+    };
+    EXPECT_LT(thinnest(), 0.5f);
+    hero.PlaceAt({-20, 0, -10}, 0);
+    Run(1);
+    EXPECT_EQ(thinnest(), 1);
+}
+
 TEST_F(HeroInThePark, PulledInCloseTheCameraThinsHimOutAndHidesHimRatherThanTheViewBehindHisHead) {
     LaunchAtQuest(3);
     Step(2);
