@@ -835,12 +835,15 @@ public:
     }
 
     /// Of a solid prop, but for the leaves of a tree, which hide him only for a moment as the
-    /// camera swings through them.
+    /// camera swings through them, and a lamp post, which hides little of him as it passes.
     static bool StandsInTheWay(const Object& object) {
         for (const Object* owner : std::array<const Object*, 2>{&object, object.Parent()}) {
             if (!owner || owner->HasTag("Tree")) return false;
             for (const Ref<Collider>& collider : owner->FindAll<Collider>()) {
-                if (!collider->IsTrigger() && Walls().Has(owner->GetLayer())) return true;
+                if (!collider->IsTrigger() && Walls().Has(owner->GetLayer()) &&
+                    !JXWCharacterCamera::LooksPast(*collider)) {
+                    return true;
+                }
             }
         }
         return false;
