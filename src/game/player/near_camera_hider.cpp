@@ -10,6 +10,10 @@ namespace {
 /// Of him, just outside `gone`: enough to see where he stands and which way he faces.
 constexpr float kThinnest = 0.3f;
 
+void SetDensity(Renderer& renderer, float density) {
+    for (Material& material : renderer.EditMaterials()) material.density = density;
+}
+
 }  // namespace
 
 void NearCameraHider::Describe(Fields& fields) {
@@ -42,7 +46,7 @@ void NearCameraHider::OnAfterFrame() {
     for (Renderer* renderer : own) {
         if (!renderer) continue;
         renderer->SetEnabled(density > 0);
-        for (Material& material : renderer->EditMaterials()) material.density = density;
+        SetDensity(*renderer, density);
     }
 }
 
@@ -90,7 +94,7 @@ void NearCameraThinner::OnAfterFrame() {
     Restore(near);
     for (const Ref<Renderer>& renderer : near) {
         if (std::ranges::count(thinned, renderer) > 0) continue;
-        for (Material& material : renderer->EditMaterials()) material.density = density;
+        SetDensity(*renderer, density);
         thinned.push_back(renderer);
     }
 }
@@ -99,7 +103,7 @@ void NearCameraThinner::Restore(std::span<const Ref<Renderer>> keep) {
     std::erase_if(thinned, [&](const Ref<Renderer>& renderer) {
         if (!renderer) return true;
         if (std::ranges::count(keep, renderer) > 0) return false;
-        for (Material& material : renderer->EditMaterials()) material.density = 1;
+        SetDensity(*renderer, 1);
         return true;
     });
 }
