@@ -127,13 +127,19 @@ bool JXWCharacterCamera::LooksPast(const Collider& collider) {
 
 std::optional<float> JXWCharacterCamera::FindObstruction(Quat rotation) const {
     const Vec3 end = _pivot + rotation * Offset(TargetDistance);
-    // What the camera would stand in stops it, however slender it is.
+    // What the camera would stand in stops it, however slender it is. Asked only once something
+    // slender is met, as most frames meet nothing.
     Collider* touched[MaxObstructions];
-    const std::span<Collider*> atEnd = Physics::Overlap(
-        touched, Solid::Sphere(end, ObstructionCheckRadius), ObstructionLayers, Triggers::Ignore);
+    std::optional<std::span<Collider*>> atEnd;
+    const auto standsIn = [&](const Collider* collider) {
+        if (!atEnd) {
+            atEnd = Physics::Overlap(touched, Solid::Sphere(end, ObstructionCheckRadius),
+                                     ObstructionLayers, Triggers::Ignore);
+        }
+        return std::ranges::count(*atEnd, collider) > 0;
+    };
     const auto passes = [&](const Collider* collider) {
-        return IsIgnored(collider) ||
-               (LooksPast(*collider) && std::ranges::count(atEnd, collider) == 0);
+        return IsIgnored(collider) || (LooksPast(*collider) && !standsIn(collider));
     };
     // The share of the way from `from` to the end at which something stands in it.
     const auto blockedAt = [&](Vec3 from) -> std::optional<float> {
