@@ -101,6 +101,18 @@ TEST_F(Police, TheGuardReachesHisDonutAndHisRadioEvenIfHeFallsOnTheWay) {
     }
 }
 
+TEST_F(Police, TheGuardGoesAboutHisDayClearOfTheFountainWhereThePlazasMissionSendsHim) {
+    // A player who hits people there, as that mission asks, should not fell the guard passing by.
+    const Vec3 fountain = Scene::FindObject("QuestPlaces/Plaza")->Position();
+    int samples = 0;
+    int nearby = 0;
+    for (; samples < 600; ++samples) {
+        Run(0.5);
+        nearby += Distance(Flat(guard->Position()), Flat(fountain)) < 8;
+    }
+    EXPECT_LT(nearby, samples / 20) << nearby;
+}
+
 TEST_F(Police, ThePursuitEndsAfterItsTimeInCombatHoweverOftenItIsRenewed) {
     Assets::Load<SecurityBrainConfig>("police/guard")->engageDuration = 2;
     Law().SetPoliceCombatState();
