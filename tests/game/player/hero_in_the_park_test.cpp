@@ -694,6 +694,24 @@ TEST_F(HeroInThePark, HeStopsAtTheLeavesOfABush) {
     EXPECT_GT(Distance(Flat(hero.Position()), middle), 2.2f);
 }
 
+// The plaza's vending machine stands where people are hit for the plaza's mission, and one who
+// ran into it after a visitor found himself on top of it.
+TEST_F(HeroInThePark, RunningIntoTheVendingMachineHeStaysOnTheGround) {
+    LaunchAtQuest(kOpenParkQuest);
+    Step(2);
+    const Object& machine = Get("Plaza/Scenery/VendingMachine");
+    const Vec3 front = Flat(machine.PointToWorld({0, 0, 2}));
+    hero.PlaceAt(front, SignedAngle(kForward, Flat(machine.Position()) - front, kUp));
+    SetKey(Key::W, true);
+    bool climbed = false;
+    for (int frame = 0; frame < 120; ++frame) {
+        Step(1);
+        climbed = climbed || hero.Controller().IsClimbing() || hero.Position().y > 0.5f;
+    }
+    SetKey(Key::W, false);
+    EXPECT_FALSE(climbed);
+}
+
 TEST_F(HeroInThePark, AHatThatTheAimDotRestsOnIsWhatHeTakes) {
     LaunchAtQuest(3);
     NPCBody& person = SpawnPerson(*this, {-14, 0, -12.8f});
