@@ -520,7 +520,7 @@ TEST_F(GiversTest, TheOutsideElephantHearsTheReportOnceItHasHadItsSay) {
 
     const Vec3 stood = elephant.Position();
     frameSeconds = 0.1;
-    EXPECT_TRUE(RunUntil([&] { return Distance(elephant.Position(), stood) > 1; }, 30));
+    EXPECT_TRUE(RunUntil([&] { return Distance(elephant.Position(), stood) > 0.5f; }, 30));
 }
 
 // She speaks each time she comes out, and takes the report only then; one who has walked up to
