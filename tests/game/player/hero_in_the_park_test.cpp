@@ -552,6 +552,28 @@ TEST_F(HeroInThePark, OutsideTheBarsHeWalksAlongThemIntoTheOpenedCageDoorway) {
     SetKey(Key::W, false);
 }
 
+// The farm gate's opened wings lie back along the fence, so that walking along it inside the farm
+// takes him into the gateway and not into a corner between a wing and the fence.
+TEST_F(HeroInThePark, InsideTheFarmHeWalksAlongTheFenceIntoTheOpenedGateway) {
+    LaunchAtQuest(kOpenParkQuest);
+    Step(2);
+    constexpr float kGateway = 8;
+    for (const float from : {-5.5f, 5.5f}) {
+        hero.PlaceAt({kGateway + from, 0, 6.7f}, from < 0 ? 90 : 270);
+        SetKey(Key::W, true);
+        const bool reached =
+            RunUntil([&] { return std::abs(hero.Position().x - kGateway) < 0.5f; }, 3);
+        SetKey(Key::W, false);
+        EXPECT_TRUE(reached) << "from " << from << " m along, stopped at x " << hero.Position().x
+                             << ", z " << hero.Position().z;
+        // And out through it.
+        hero.PlaceAt({kGateway, 0, 7}, 180);
+        SetKey(Key::W, true);
+        EXPECT_TRUE(RunUntil([&] { return hero.Position().z < 4.5f; }, 2));
+        SetKey(Key::W, false);
+    }
+}
+
 // "Go to the open cage door, just outside it": standing in the doorway, at its outer side or beside
 // the opened leaf is being there; standing inside against the bars is not.
 TEST_F(HeroInThePark, InTheCageDoorwayOrJustOutsideItHeHasReachedTheCageDoor) {
