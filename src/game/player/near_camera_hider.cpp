@@ -72,6 +72,7 @@ void NearCameraHider::ShowHeld() {
 void NearCameraThinner::Describe(Fields& fields) {
     fields.Add("radius", radius);
     fields.Add("layers", layers);
+    fields.Add("stoppedBy", stoppedBy);
     fields.Add("density", density);
     fields.Add("hero", hero);
 }
@@ -87,6 +88,10 @@ void NearCameraThinner::OnAfterFrame() {
                               : collider->Body() ? collider->Body()->GetObject()
                                                  : collider->GetObject();
         if (hero && owner.IsUnder(*hero)) continue;
+        const auto stops = [this](const Ref<Collider>& part) {
+            return stoppedBy.Has(part->GetLayer());
+        };
+        if (std::ranges::any_of(owner.FindAllInChildren<Collider>(), stops)) continue;
         for (Renderer* renderer : owner.FindAllInChildren<Renderer>()) {
             if (std::ranges::count(near, renderer) == 0) near.emplace_back(*renderer);
         }

@@ -54,6 +54,10 @@ private:
     /// Metres round the camera.
     float radius = 0.8f;
     LayerMask layers;
+    /// What the camera stops at as at a wall. One who carries a collider on these is never passed
+    /// into, and is left whole: thinned as the camera comes up against her, the elephant
+    /// crosshatched half the view.
+    LayerMask stoppedBy;
     /// The hero, whom `NearCameraHider` thins: his limbs when he lies knocked out are not its.
     Ref<Object> hero;
     float density = 0.3f;

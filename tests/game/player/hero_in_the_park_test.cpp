@@ -1337,6 +1337,32 @@ TEST_F(HeroInThePark, SomebodyTheCameraPassesIntoIsThinnedOut) {
     EXPECT_EQ(thinnest(), 1);
 }
 
+// The camera stops at the elephant as at a wall and never passes into her, so she is left whole
+// when it comes up against her: thinned, she crosshatched half the view.
+TEST_F(HeroInThePark, TheElephantThatTheCameraComesUpAgainstIsLeftWhole) {
+    LaunchAtQuest(3);
+    Step(2);
+    const Object& elephant = Get("Givers/CagedElephant");
+    const JXWCharacterCamera& camera = hero.FollowCamera();
+    float closest = kInfinity, least = 1;
+    for (const float off : {2.0f, 2.4f, 2.8f}) {
+        // In front of her, facing away, with her at his back.
+        const Vec3 away = Normalized(Flat(elephant.Forward()));
+        const Vec3 feet = Flat(elephant.Position()) + away * off;
+        hero.PlaceAt(feet, SignedAngle(kForward, away, kUp));
+        Run(1);
+        closest = std::min(
+            closest, Distance(camera.GetObject().Position(), camera.FollowTransform()->Position()));
+        for (const Renderer* renderer : elephant.FindAllInChildren<Renderer>()) {
+            for (const Material& material : renderer->Materials()) {
+                least = std::min(least, material.density);
+            }
+        }
+    }
+    EXPECT_LT(closest, 2) << "the camera came up against her";
+    EXPECT_EQ(least, 1);
+}
+
 TEST_F(HeroInThePark, PulledInCloseTheCameraThinsHimOutAndHidesHimRatherThanTheViewBehindHisHead) {
     LaunchAtQuest(3);
     Step(2);
