@@ -100,10 +100,12 @@ void GazePitch::OnAfterFrame() {
     if (near.point && near.isGuidedTo) return LookAt(*near.point, kMostNearYaw);
     if (aimed.offered) return LookAt(*aimed.offered, kMostAimedYaw);
     if (near.point) return LookAt(*near.point, kMostNearYaw);
+    lookedAt.reset();
     GetObject().SetLocalRotation(tilted);
 }
 
 void GazePitch::LookAt(Vec3 point, float mostYaw) {
+    lookedAt = point;
     const Vec3 look = SeenFrom(GetObject(), point);
     const float pitch = std::clamp(-MathLib::Elevation(Normalized(look)), ownRange.x, ownRange.y);
     const float yaw = YawOf(look, mostYaw);

@@ -53,6 +53,10 @@ public:
     void Describe(Fields& fields) override;
     /// After the camera has moved.
     int Order() const override { return 10; }
+    /// The point of a thing that it turned to at the last frame, if it turned to one rather than
+    /// only tilting with the view. Its own pitch stops short of what lies at his feet, so this,
+    /// and not where the gaze runs on to, is what he looks at.
+    std::optional<Vec3> LookedAt() const { return lookedAt; }
 
 private:
     void OnAfterFrame() override;
@@ -110,4 +114,6 @@ private:
     float nearReach = 0;
     /// What the mission points at is glanced at from further off. Metres; `nearReach` below it.
     float guidedReach = 0;
+
+    std::optional<Vec3> lookedAt;
 };

@@ -70,6 +70,8 @@ private:
 
     // Looking.
     Ray LookRay() const { return {rayOrigin->Position(), rayOrigin->Forward()}; }
+    /// What the gaze has turned to, if anything.
+    std::optional<Vec3> LookedAt() const;
     void ScanTap() const;
     void ScanItems();
     bool OfferInteractable(LayerMask layers);

@@ -5,6 +5,7 @@
 #include "game/core/ui_manager.h"
 #include "game/items/item_base.h"
 #include "game/npc/equipment_slot_guide.h"
+#include "game/player/hand_and_aim.h"
 #include "game/player/player_interaction.h"
 #include "game/screens/touch_controls.h"
 #include "game/screens/ui_tap_interact.h"
@@ -52,18 +53,21 @@ Vec3 AbreastOfMiddle(Ray look, const RayHit& hit) {
     return AbreastOfMiddle(look, hit.collider->WorldBounds().Center());
 }
 
-/// Of the hits that can be worked, the one whose middle the ray passes nearest. Where things lie or
-/// are worn together their reach overlaps, and the one whose reach a gaze enters first is often
-/// not the one that it goes to.
+/// Of the hits that can be worked, the one whose middle the ray passes nearest, or, when the gaze
+/// has turned to a point of something, the one whose middle is nearest that point. Where things
+/// lie or are worn together their reach overlaps, and the one whose reach a gaze enters first is
+/// often not the one that it goes to; and what lies by his feet is below the lowest that the gaze
+/// tips, so that the ray only passes over it, nearer to whatever lies beside.
 template <class Works>
-const RayHit* FindNearestToGaze(std::span<RayHit> buffer, Ray look, float reach, LayerMask layers,
-                                Works works) {
+const RayHit* FindNearestToGaze(std::span<RayHit> buffer, Ray look, std::optional<Vec3> lookedAt,
+                                float reach, LayerMask layers, Works works) {
     const RayHit* nearest = nullptr;
     float nearestOffAxis = 0;
     for (const RayHit& hit : Physics::RaycastAll(buffer, look, reach, layers)) {
         if (!works(hit)) continue;
         const Vec3 middle = hit.collider->WorldBounds().Center();
-        const float offAxis = LengthSquared(middle - AbreastOfMiddle(look, middle));
+        const float offAxis =
+            LengthSquared(middle - (lookedAt ? *lookedAt : AbreastOfMiddle(look, middle)));
         if (!nearest || offAxis < nearestOffAxis) {
             nearest = &hit;
             nearestOffAxis = offAxis;
@@ -85,6 +89,11 @@ void SortByDistanceOfObjects(std::span<RayHit> hits, Vec3 from) {
 }
 
 }  // namespace
+
+std::optional<Vec3> PlayerInteraction::LookedAt() const {
+    const GazePitch* gaze = rayOrigin->Find<GazePitch>();
+    return gaze ? gaze->LookedAt() : std::nullopt;
+}
 
 void PlayerInteraction::ScanTap() const {
     if (!Input::PointerWentDown() || IsWorldCovered()) return;
@@ -117,7 +126,7 @@ bool PlayerInteraction::OfferInteractable(LayerMask layers) {
     constexpr size_t kMostHits = 8;
     RayHit buffer[kMostHits];
     const RayHit* hit = FindNearestToGaze(
-        buffer, LookRay(), rayDistance, layers,
+        buffer, LookRay(), LookedAt(), rayDistance, layers,
         [](const RayHit& hit) { return hit.OwnerObject().Find<IInteractable>(); });
     IInteractable* target = hit ? hit->OwnerObject().Find<IInteractable>() : nullptr;
     if (!target) return false;
@@ -142,7 +151,8 @@ bool PlayerInteraction::OfferWornItem() {
     const auto slotAt = [&](const RayHit& hit) {
         return FindSlotToRob(*hit.collider, AbreastOfMiddle(look, hit));
     };
-    const RayHit* hit = FindNearestToGaze(buffer, look, rayDistance, equippedItemLayer, slotAt);
+    const RayHit* hit =
+        FindNearestToGaze(buffer, look, LookedAt(), rayDistance, equippedItemLayer, slotAt);
     IEquipmentGuide* slot = hit ? slotAt(*hit) : nullptr;
     if (!slot) return false;
 

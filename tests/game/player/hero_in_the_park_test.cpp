@@ -32,6 +32,23 @@ float PitchDown(const Object& viewer) {
 
 class HeroInThePark : public QuestTest {
 protected:
+    /// Starts that quest at the old chicken, and gives the item that its first step sends him for,
+    /// held still where it lies; none if the guidance points at no item.
+    ItemBase* StartForItem(int quest) {
+        LaunchAtQuest(quest);
+        Report(Type2::StartQuest, "OldChicken");
+        if (!RunUntil([] { return ProximityGuidanceSystem::Ins().LockedHighlightItem(); }, 3)) {
+            return nullptr;
+        }
+        auto* item = dynamic_cast<ItemBase*>(ProximityGuidanceSystem::Ins().LockedHighlightItem());
+        if (item) item->PickupHandler()->Rb()->SetKinematic(true);
+        return item;
+    }
+    ItemBase& SpawnStill(std::string_view path) {
+        ItemBase& item = *Spawn(fmt::format("{{ extends: {} }}", path)).Find<ItemBase>();
+        item.PickupHandler()->Rb()->SetKinematic(true);
+        return item;
+    }
     /// Tilts the camera as a drag on the look pad does, as far as its limits let it.
     void Tilt(float degreesDown) {
         JXWCharacterCamera& camera = hero.FollowCamera();
@@ -481,14 +498,9 @@ TEST_F(HeroInThePark, OfTwoLooseItemsBesideHimTheMissionsComesFirst) {
         {"the food two paces ahead, the rock at his feet", {0.2f, 0, 2.3f}, {0.25f, 0, 0.7f}},
         {"the food two paces ahead, the rock a pace ahead", {-0.3f, 0, 2.2f}, {0, 0, 1.1f}},
     };
-    LaunchAtQuest(0);
-    Report(Type2::StartQuest, "OldChicken");
-    ASSERT_TRUE(RunUntil([] { return ProximityGuidanceSystem::Ins().LockedHighlightItem(); }, 3));
-    auto* food = dynamic_cast<ItemBase*>(ProximityGuidanceSystem::Ins().LockedHighlightItem());
+    ItemBase* food = StartForItem(0);
     ASSERT_NE(food, nullptr);
-    food->PickupHandler()->Rb()->SetKinematic(true);
-    ItemBase& rock = *Spawn("{ extends: items/rock }").Find<ItemBase>();
-    rock.PickupHandler()->Rb()->SetKinematic(true);
+    ItemBase& rock = SpawnStill("items/rock");
     const Vec3 feet = Flat(food->Position()) + Vec3(-1.2f, 0, 0);
     for (const Spot& spot : spots) {
         hero.PlaceAt({-20, 0, -12}, 0);
@@ -1542,6 +1554,45 @@ TEST_F(HeroInThePark, AThrownItemPassesTheBarsWhereHeCannotWalk) {
     Run(2);
     SetKey(Key::W, false);
     EXPECT_GT(hero.Position().z, -25.8f);
+}
+
+// Sent for a rock, with something else of his own lying by it, E is for the rock, at the tilts a
+// player walks about with: the gaze tips no lower than a little way down, so that what lies by his
+// feet is only passed over, and nearer to one beside it than to the one he looks at.
+TEST_F(HeroInThePark, SentForARockEIsForTheRockAndNotAnIceCreamLyingBesideIt) {
+    struct Spot {
+        const char* where;
+        Vec3 rock;  ///< From his feet, as he faces along z.
+        Vec3 cone;
+    };
+    const Spot spots[] = {
+        {"the rock ahead, the ice cream at his feet", {0, 0, 1.5f}, {0.5f, 0, 0.4f}},
+        {"the rock two paces ahead, the ice cream one", {0, 0, 2}, {0.1f, 0, 1}},
+        {"side by side a pace ahead", {-0.5f, 0, 1}, {0.5f, 0, 1}},
+        {"the rock two paces ahead, the ice cream nearly at his feet",
+         {0.2f, 0, 2.3f},
+         {0.25f, 0, 0.7f}},
+    };
+    ItemBase* rock = StartForItem(9);
+    ASSERT_NE(rock, nullptr);
+    ItemBase& cone = SpawnStill("items/ice_cream");
+    constexpr Vec3 kFeet{-20, 0, -12};
+    for (const Spot& spot : spots) {
+        for (const float tilt : {0, 15, 30}) {
+            hero.PlaceAt({-20, 0, -18}, 0);
+            Step(2);
+            rock->GetObject().SetPosition(kFeet + spot.rock + Vec3(0, 0.12f, 0));
+            cone.GetObject().SetPosition(kFeet + spot.cone + Vec3(0, 0.12f, 0));
+            hero.PlaceAt(kFeet, 0);
+            Tilt(tilt);
+            TapKey(Key::E);
+            EXPECT_EQ(hero.HeldItem(), rock)
+                << spot.where << ", tilted " << tilt << ", took "
+                << (hero.HeldItem() ? hero.HeldItem()->ItemID : "nothing");
+            if (hero.HeldItem()) hero.Interaction().OnDropButton();
+            Step(2);
+        }
+    }
 }
 
 }  // namespace
