@@ -1595,4 +1595,22 @@ TEST_F(HeroInThePark, SentForARockEIsForTheRockAndNotAnIceCreamLyingBesideIt) {
     }
 }
 
+// Sent to hit people three times with a rock, one who misses is shown a rock again: the guidance
+// that led him to the first goes on pointing at the nearest.
+TEST_F(HeroInThePark, AfterAMissWithTheRockARockIsPointedAtAgain) {
+    ItemBase* rock = StartForItem(9);
+    ASSERT_NE(rock, nullptr);
+    rock->PickupHandler()->Rb()->SetKinematic(false);
+    ASSERT_TRUE(hero.PickUp(*rock));
+    Step(5);
+    ASSERT_EQ(Quests().CurrentStep()->Path(), "quests/09_rock/throw");
+    hero.ThrowAt(hero.Position() + Vec3(0, 0, 8));
+    Run(3);
+    const auto* pointedAt =
+        dynamic_cast<const ItemBase*>(ProximityGuidanceSystem::Ins().LockedHighlightItem());
+    ASSERT_NE(pointedAt, nullptr);
+    EXPECT_EQ(pointedAt->ItemID, "Rock");
+    EXPECT_TRUE(pointedAt->GetObject().Find<Outline>()->IsEnabled());
+}
+
 }  // namespace
