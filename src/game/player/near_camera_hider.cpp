@@ -79,20 +79,26 @@ void NearCameraThinner::Describe(Fields& fields) {
 
 void NearCameraThinner::OnAfterFrame() {
     Collider* buffer[32];
-    std::vector<Ref<Renderer>> near;
+    // A person's limbs stand beside the character whose skin they move, and several of them are
+    // met at once: each owner is looked at once.
+    std::vector<const Object*> owners;
     for (Collider* collider : Physics::Overlap(
              buffer, Solid::Sphere(GetObject().Position(), radius), layers, Triggers::Ignore)) {
-        // A person's limbs stand beside the character whose skin they move.
         const NPCBodyPart* limb = collider->GetObject().FindInParents<NPCBodyPart>();
-        const Object& owner = limb               ? limb->GetNPCBody().GetObject()
-                              : collider->Body() ? collider->Body()->GetObject()
-                                                 : collider->GetObject();
-        if (hero && owner.IsUnder(*hero)) continue;
-        const auto stops = [this](const Ref<Collider>& part) {
-            return stoppedBy.Has(part->GetLayer());
-        };
-        if (std::ranges::any_of(owner.FindAllInChildren<Collider>(), stops)) continue;
-        for (Renderer* renderer : owner.FindAllInChildren<Renderer>()) {
+        const Object* owner = limb               ? &limb->GetNPCBody().GetObject()
+                              : collider->Body() ? &collider->Body()->GetObject()
+                                                 : &collider->GetObject();
+        if (std::ranges::count(owners, owner) == 0) owners.push_back(owner);
+    }
+    const auto stops = [this](const Ref<Collider>& part) {
+        return stoppedBy.Has(part->GetLayer());
+    };
+    std::vector<Ref<Renderer>> near;
+    for (const Object* owner : owners) {
+        if (hero && owner->IsUnder(*hero)) continue;
+        if (std::ranges::any_of(owner->FindAllInChildren<Collider>(), stops)) continue;
+        // What one holds is an owner of its own, under the one who holds it.
+        for (Renderer* renderer : owner->FindAllInChildren<Renderer>()) {
             if (std::ranges::count(near, renderer) == 0) near.emplace_back(*renderer);
         }
     }
