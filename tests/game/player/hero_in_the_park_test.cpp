@@ -44,6 +44,17 @@ protected:
         if (item) item->PickupHandler()->Rb()->SetKinematic(true);
         return item;
     }
+    /// The least density that anything drawn of it is drawn at.
+    static float Thinnest(const Object& object) {
+        float least = 1;
+        for (const Renderer* renderer : object.FindAllInChildren<Renderer>()) {
+            EXPECT_FALSE(renderer->Materials().empty());
+            for (const Material& material : renderer->Materials()) {
+                least = std::min(least, material.density);
+            }
+        }
+        return least;
+    }
     ItemBase& SpawnStill(std::string_view path) {
         ItemBase& item = *Spawn(fmt::format("{{ extends: {} }}", path)).Find<ItemBase>();
         item.PickupHandler()->Rb()->SetKinematic(true);
@@ -1333,20 +1344,10 @@ TEST_F(HeroInThePark, SomebodyTheCameraPassesIntoIsThinnedOut) {
     const Vec3 eye = hero.FollowCamera().GetObject().Position();
     NPCBody& person = SpawnPerson(*this, Flat(eye) + Vec3(0, 0, 0.2f));
     Step(3);
-    const auto thinnest = [&] {
-        float least = 1;
-        for (const Renderer* renderer : person.GetObject().FindAllInChildren<Renderer>()) {
-            EXPECT_FALSE(renderer->Materials().empty());
-            for (const Material& material : renderer->Materials()) {
-                least = std::min(least, material.density);
-            }
-        }
-        return least;
-    };
-    EXPECT_LT(thinnest(), 0.5f);
+    EXPECT_LT(Thinnest(person.GetObject()), 0.5f);
     hero.PlaceAt({-20, 0, -10}, 0);
     Run(1);
-    EXPECT_EQ(thinnest(), 1);
+    EXPECT_EQ(Thinnest(person.GetObject()), 1);
 }
 
 // The camera stops at the elephant as at a wall and never passes into her, so she is left whole
@@ -1365,11 +1366,7 @@ TEST_F(HeroInThePark, TheElephantThatTheCameraComesUpAgainstIsLeftWhole) {
         Run(1);
         closest = std::min(
             closest, Distance(camera.GetObject().Position(), camera.FollowTransform()->Position()));
-        for (const Renderer* renderer : elephant.FindAllInChildren<Renderer>()) {
-            for (const Material& material : renderer->Materials()) {
-                least = std::min(least, material.density);
-            }
-        }
+        least = std::min(least, Thinnest(elephant));
     }
     EXPECT_LT(closest, 2) << "the camera came up against her";
     EXPECT_EQ(least, 1);
