@@ -72,49 +72,100 @@ void NearCameraHider::ShowHeld() {
 void NearCameraThinner::Describe(Fields& fields) {
     fields.Add("radius", radius);
     fields.Add("layers", layers);
-    fields.Add("stoppedBy", stoppedBy);
+    fields.Add("hiddenBy", hiddenBy);
+    fields.Add("followPoint", followPoint);
     fields.Add("density", density);
     fields.Add("hero", hero);
 }
 
+namespace {
+
+/// Whose it is: a person's limbs stand beside the character whose skin they move.
+const Object& OwnerOf(const Collider& collider) {
+    const NPCBodyPart* limb = collider.GetObject().FindInParents<NPCBodyPart>();
+    return limb              ? limb->GetNPCBody().GetObject()
+           : collider.Body() ? collider.Body()->GetObject()
+                             : collider.GetObject();
+}
+
+/// All that is drawn of those, each once; what one holds is under the one who holds it.
+std::vector<Ref<Renderer>> DrawnOf(std::span<const Object* const> owners) {
+    std::vector<Ref<Renderer>> drawn;
+    for (const Object* owner : owners) {
+        for (Renderer* renderer : owner->FindAllInChildren<Renderer>()) {
+            if (std::ranges::count(drawn, renderer) == 0) drawn.emplace_back(*renderer);
+        }
+    }
+    return drawn;
+}
+
+}  // namespace
+
+std::vector<const Object*> NearCameraThinner::InTheWay() const {
+    std::vector<const Object*> owners;
+    if (!followPoint || hiddenBy == LayerMask()) return owners;
+    // Thin, so that it is what stands on the line of sight, and from him, as a cast also meets
+    // what it starts in: with the camera inside her, she is in the way too.
+    constexpr float kSightRadius = 0.05f;
+    const Vec3 from = followPoint->Position();
+    const Vec3 toCamera = GetObject().Position() - from;
+    const float length = Length(toCamera);
+    if (length <= 0) return owners;
+    RayHit buffer[16];
+    for (const RayHit& hit : Physics::SphereCastAll(buffer, {from, toCamera / length}, kSightRadius,
+                                                    length, hiddenBy, Triggers::Ignore)) {
+        const Object* owner = &OwnerOf(*hit.collider);
+        if (std::ranges::count(owners, owner) == 0) owners.push_back(owner);
+    }
+    return owners;
+}
+
 void NearCameraThinner::OnAfterFrame() {
     Collider* buffer[32];
-    // A person's limbs stand beside the character whose skin they move, and several of them are
-    // met at once: each owner is looked at once.
+    // Several limbs of one person are met at once: each owner is looked at once.
     std::vector<const Object*> owners;
     for (Collider* collider : Physics::Overlap(
              buffer, Solid::Sphere(GetObject().Position(), radius), layers, Triggers::Ignore)) {
-        const NPCBodyPart* limb = collider->GetObject().FindInParents<NPCBodyPart>();
-        const Object* owner = limb               ? &limb->GetNPCBody().GetObject()
-                              : collider->Body() ? &collider->Body()->GetObject()
-                                                 : &collider->GetObject();
+        const Object* owner = &OwnerOf(*collider);
         if (std::ranges::count(owners, owner) == 0) owners.push_back(owner);
     }
-    const auto stops = [this](const Ref<Collider>& part) {
-        return stoppedBy.Has(part->GetLayer());
+    const auto isBig = [this](const Object* owner) {
+        return std::ranges::any_of(
+            owner->FindAllInChildren<Collider>(),
+            [&](const Ref<Collider>& part) { return hiddenBy.Has(part->GetLayer()); });
     };
-    std::vector<Ref<Renderer>> near;
-    for (const Object* owner : owners) {
-        if (hero && owner->IsUnder(*hero)) continue;
-        if (std::ranges::any_of(owner->FindAllInChildren<Collider>(), stops)) continue;
-        // What one holds is an owner of its own, under the one who holds it.
-        for (Renderer* renderer : owner->FindAllInChildren<Renderer>()) {
-            if (std::ranges::count(near, renderer) == 0) near.emplace_back(*renderer);
-        }
-    }
-    Restore(near);
-    for (const Ref<Renderer>& renderer : near) {
+    // A big one is left whole until she is in the way, and then not drawn at all.
+    std::erase_if(owners, [&](const Object* owner) {
+        return (hero && owner->IsUnder(*hero)) || isBig(owner);
+    });
+    const std::vector<Ref<Renderer>> thin = DrawnOf(owners);
+    const std::vector<Ref<Renderer>> hide = DrawnOf(InTheWay());
+    Restore(thin, hide);
+    for (const Ref<Renderer>& renderer : thin) {
         if (std::ranges::count(thinned, renderer) > 0) continue;
         SetDensity(*renderer, density);
         thinned.push_back(renderer);
     }
+    for (const Ref<Renderer>& renderer : hide) {
+        // What is already not drawn is not ours to show again.
+        if (std::ranges::count(hidden, renderer) > 0 || !renderer->IsEnabled()) continue;
+        renderer->SetEnabled(false);
+        hidden.push_back(renderer);
+    }
 }
 
-void NearCameraThinner::Restore(std::span<const Ref<Renderer>> keep) {
+void NearCameraThinner::Restore(std::span<const Ref<Renderer>> thin,
+                                std::span<const Ref<Renderer>> hide) {
     std::erase_if(thinned, [&](const Ref<Renderer>& renderer) {
         if (!renderer) return true;
-        if (std::ranges::count(keep, renderer) > 0) return false;
+        if (std::ranges::count(thin, renderer) > 0) return false;
         SetDensity(*renderer, 1);
+        return true;
+    });
+    std::erase_if(hidden, [&](const Ref<Renderer>& renderer) {
+        if (!renderer) return true;
+        if (std::ranges::count(hide, renderer) > 0) return false;
+        renderer->SetEnabled(true);
         return true;
     });
 }

@@ -39,6 +39,9 @@ private:
 
 /// Thins out whoever the camera passes into, a visitor who walks by close behind the hero or an
 /// animal that he backs into, so that the view is not filled by the inside of a skirt or a face.
+/// A creature too big to be seen past is not drawn at all while she stands between the camera and
+/// him: thinned, the elephant crosshatched half the view, and a camera that stopped at her as at a
+/// wall went into his head whenever he stood with his back to her.
 class NearCameraThinner final : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -47,20 +50,25 @@ public:
 
 private:
     void OnAfterFrame() override;
-    void OnDisable() override { Restore({}); }
-    /// Gives back their own look to those that it thinned and that are not in `keep`.
-    void Restore(std::span<const Ref<Renderer>> keep);
+    void OnDisable() override { Restore({}, {}); }
+    /// Owners of what is met on `hiddenBy` on the way from the camera to the follow point.
+    std::vector<const Object*> InTheWay() const;
+    /// Gives back their own look to those that it thinned or hid and that are not in `thin` or
+    /// `hide`.
+    void Restore(std::span<const Ref<Renderer>> thin, std::span<const Ref<Renderer>> hide);
 
     /// Metres round the camera.
     float radius = 0.8f;
     LayerMask layers;
-    /// What the camera stops at as at a wall. One who carries a collider on these is never passed
-    /// into, and is left whole: thinned as the camera comes up against her, the elephant
-    /// crosshatched half the view.
-    LayerMask stoppedBy;
+    /// Where the volumes of those who are hidden rather than thinned are: the size of what is to
+    /// be seen past, which is often more than the body that people and things meet.
+    LayerMask hiddenBy;
+    /// Where the camera looks: what of `hiddenBy` it meets on its way there hides its owner.
+    Ref<Object> followPoint;
     /// The hero, whom `NearCameraHider` thins: his limbs when he lies knocked out are not its.
     Ref<Object> hero;
     float density = 0.3f;
 
     std::vector<Ref<Renderer>> thinned;
+    std::vector<Ref<Renderer>> hidden;
 };

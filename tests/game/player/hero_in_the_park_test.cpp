@@ -1350,28 +1350,6 @@ TEST_F(HeroInThePark, SomebodyTheCameraPassesIntoIsThinnedOut) {
     EXPECT_EQ(Thinnest(person.GetObject()), 1);
 }
 
-// The camera stops at the elephant as at a wall and never passes into her, so she is left whole
-// when it comes up against her: thinned, she crosshatched half the view.
-TEST_F(HeroInThePark, TheElephantThatTheCameraComesUpAgainstIsLeftWhole) {
-    LaunchAtQuest(3);
-    Step(2);
-    const Object& elephant = Get("Givers/CagedElephant");
-    const JXWCharacterCamera& camera = hero.FollowCamera();
-    float closest = kInfinity, least = 1;
-    for (const float off : {2.0f, 2.4f, 2.8f}) {
-        // In front of her, facing away, with her at his back.
-        const Vec3 away = Normalized(Flat(elephant.Forward()));
-        const Vec3 feet = Flat(elephant.Position()) + away * off;
-        hero.PlaceAt(feet, SignedAngle(kForward, away, kUp));
-        Run(1);
-        closest = std::min(
-            closest, Distance(camera.GetObject().Position(), camera.FollowTransform()->Position()));
-        least = std::min(least, Thinnest(elephant));
-    }
-    EXPECT_LT(closest, 2) << "the camera came up against her";
-    EXPECT_EQ(least, 1);
-}
-
 TEST_F(HeroInThePark, PulledInCloseTheCameraThinsHimOutAndHidesHimRatherThanTheViewBehindHisHead) {
     LaunchAtQuest(3);
     Step(2);
@@ -1416,24 +1394,50 @@ TEST_F(HeroInThePark, PulledInCloseTheCameraThinsHimOutAndHidesHimRatherThanTheV
     EXPECT_TRUE(bat.IsEnabled()) << "dropped where the camera is in his head";
 }
 
-TEST_F(HeroInThePark, TheCameraStopsAtAGiverBehindHimAndDoesNotLookOutFromInsideHer) {
+// With a giver at his back, the camera stays behind him, and she is not drawn while she is between
+// it and him, nor while it is inside her: stopped at her as at a wall, it went into his head, and
+// thinned, the elephant crosshatched half the view. Walked clear of her, she is drawn whole again.
+TEST_F(HeroInThePark, WithAGiverAtHisBackTheCameraStaysBehindHimAndSheIsNotDrawnInTheWay) {
     LaunchAtQuest(3);
     Step(2);
+    const Renderer& fur = *Get("Player/Quilo/Model").FindInChildren<Renderer>();
+    const JXWCharacterCamera& camera = hero.FollowCamera();
+    const auto drawn = [](Object& creature) {
+        int shown = 0;
+        for (const Renderer* renderer :
+             creature.FindObject("Model")->FindAllInChildren<Renderer>()) {
+            shown += renderer->IsEnabled() ? 1 : 0;
+        }
+        return shown;
+    };
     for (const char* giver : {"Givers/OldChicken", "Givers/CagedElephant"}) {
-        const Object& creature = Get(giver);
-        const Vec3 middle = creature.Position();
-        // A couple of metres in front of her, facing away, with the camera behind him.
+        Object& creature = Get(giver);
+        const int whole = drawn(creature);
+        ASSERT_GT(whole, 0) << giver;
         const Vec3 away = Normalized(Flat(creature.Forward()));
-        const float gap = std::string_view(giver).ends_with("Elephant") ? 3.2f : 1.8f;
-        const Vec3 feet = Flat(middle) + away * gap;
-        hero.PlaceAt(feet, SignedAngle(kForward, away, kUp));
-        const float toCamera = Distance(Flat(SettledEye()), Flat(feet));
-        EXPECT_LT(toCamera, gap - 0.3f) << giver;
+        const bool big = std::string_view(giver).ends_with("Elephant");
+        for (const float gap : big ? std::vector{2.4f, 2.8f, 3.2f} : std::vector{0.9f, 1.4f}) {
+            const Vec3 feet = Flat(creature.Position()) + away * gap;
+            hero.PlaceAt(feet, SignedAngle(kForward, away, kUp));
+            Run(1);
+            const float closeness =
+                Distance(camera.GetObject().Position(), camera.FollowTransform()->Position());
+            EXPECT_GT(closeness, big ? 3 : 1.5f) << giver << ", " << gap << " m in front of her";
+            EXPECT_TRUE(fur.IsEnabled()) << giver << ", " << gap << " m in front of her";
+            EXPECT_EQ(drawn(creature), 0) << giver << ", " << gap << " m in front of her";
+            EXPECT_EQ(Thinnest(creature), 1) << giver << ", " << gap << " m in front of her";
+        }
+        // Facing her from in front, she is in plain sight.
+        hero.PlaceAt(Flat(creature.Position()) + away * (big ? 3.5f : 1.6f),
+                     SignedAngle(kForward, -away, kUp));
+        Run(1);
+        EXPECT_EQ(drawn(creature), whole) << giver;
+        EXPECT_EQ(Thinnest(creature), 1) << giver;
     }
 
-    // Beside the elephant's head, facing away from her, the camera stays out of her ears.
-    const Object& elephant = Get("Givers/CagedElephant");
-    const Bounds drawn{{-1.4f, 0, -1.5f}, {1.4f, 2.75f, 2}};
+    // Beside the elephant's head, facing away from her, the camera is never inside her drawn.
+    Object& elephant = Get("Givers/CagedElephant");
+    const Bounds body{{-1.4f, 0, -1.5f}, {1.4f, 2.75f, 2}};
     for (const float side : {1.f, -1.f}) {
         for (const float along : {0.4f, 1.2f}) {
             const Vec3 out = elephant.Right() * side;
@@ -1443,7 +1447,7 @@ TEST_F(HeroInThePark, TheCameraStopsAtAGiverBehindHimAndDoesNotLookOutFromInside
                 Tilt(tilt);
                 const Vec3 eye =
                     Inverse(elephant.Rotation()) * (SettledEye() - elephant.Position());
-                EXPECT_FALSE(drawn.Contains(eye))
+                EXPECT_TRUE(!body.Contains(eye) || drawn(elephant) == 0)
                     << "on her " << (side > 0 ? "right" : "left") << ", " << along
                     << " m forward, tilted " << tilt << ": " << eye.x << ", " << eye.y << ", "
                     << eye.z;
