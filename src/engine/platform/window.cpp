@@ -187,36 +187,19 @@ void Window::OnWindowEvent(const SDL_Event& event) {
 
 void Window::OnMouseEvent(const SDL_Event& event) {
     using enum PointerEvent::Type;
-    // A click stays a click where the pointer is; past this many points it is a drag.
-    constexpr float kDragPoints = 12;
     glm::ivec2 size;
     SDL_GetWindowSize(handle.get(), &size.x, &size.y);
     if (event.type == SDL_MOUSEMOTION) {
         if (!heldAt) return;
         *heldAt += Vec2(event.motion.xrel, event.motion.yrel);
-        if (!offScreen && !SDL_GetRelativeMouseMode() &&
-            glm::distance(*heldAt, heldFrom) > kDragPoints) {
-            SDL_SetRelativeMouseMode(SDL_TRUE);
-        }
         PostPointer(Move, Input::kMouseFinger, *heldAt / Vec2(size));
     } else if (event.button.button == SDL_BUTTON_LEFT) {
         if (event.type == SDL_MOUSEBUTTONDOWN) {
-            heldAt = heldFrom = Vec2(event.button.x, event.button.y);
+            heldAt = Vec2(event.button.x, event.button.y);
             PostPointer(Down, Input::kMouseFinger, *heldAt / Vec2(size));
         } else if (heldAt) {
             PostPointer(Up, Input::kMouseFinger, *heldAt / Vec2(size));
             LetGoOfTheMouse();
         }
     }
-}
-
-void Window::LetGoOfTheMouse() {
-    if (!heldAt) return;
-    const bool dragged = SDL_GetRelativeMouseMode();
-    if (dragged) SDL_SetRelativeMouseMode(SDL_FALSE);
-    glm::ivec2 size;
-    SDL_GetWindowSize(handle.get(), &size.x, &size.y);
-    const glm::ivec2 at = glm::clamp(glm::ivec2(*heldAt), glm::ivec2(0), size - 1);
-    if (dragged) SDL_WarpMouseInWindow(handle.get(), at.x, at.y);
-    heldAt.reset();
 }

@@ -55,17 +55,16 @@ private:
 
     void OnWindowEvent(const SDL_Event& event);
     void OnMouseEvent(const SDL_Event& event);
-    /// Lets the mouse go of the finger that it holds down, and gives the pointer back where that
-    /// finger ended, inside the window.
-    void LetGoOfTheMouse();
+    /// Lets the mouse go of the finger that it holds down.
+    void LetGoOfTheMouse() { heldAt.reset(); }
 
     bool offScreen;
     bool knowsDpi = false;
-    /// Where the finger that the held mouse button puts down is, in window points. The pointer
-    /// stops at the edge of the screen, but a finger dragged that far would go on turning the
-    /// view, so once it is a drag the mouse moves the finger by its own motion, with no edge.
+    /// Where the finger that the held mouse button puts down is, in window points. The mouse
+    /// moves it by its own motion, which goes on past the window's edge while the button is held.
+    /// The pointer is never taken into a mode of relative motion for it: the switch drops the
+    /// motion that is waiting, so that a quick drag turned the view by a fraction of a slow one.
     std::optional<Vec2> heldAt;
-    Vec2 heldFrom{};
     Video video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> handle;
     std::unique_ptr<void, void (*)(void*)> context;
