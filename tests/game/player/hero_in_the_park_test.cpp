@@ -597,6 +597,26 @@ TEST_F(HeroInThePark, InsideTheFarmHeWalksAlongTheFenceIntoTheOpenedGateway) {
     }
 }
 
+// The old chicken sends him for the bananas from her pen; from wherever in front of her he heard
+// her out, he runs straight to them, rather than into the side of her pen.
+TEST_F(HeroInThePark, FromTheOldChickenHeRunsStraightToTheBananasThatSheSendsHimFor) {
+    ItemBase* bananas = StartForItem(0);
+    ASSERT_NE(bananas, nullptr);
+    const Object& chicken = Get("Givers/OldChicken");
+    const Vec3 ahead = Normalized(Flat(chicken.Forward()));
+    for (const float round : {-90.f, -60.f, -30.f, 0.f, 30.f, 60.f, 90.f}) {
+        const Vec3 feet = Flat(chicken.Position()) + FromEuler({0, round, 0}) * ahead * 0.9f;
+        const Vec3 way = Flat(bananas->Position()) - feet;
+        hero.PlaceAt(feet, SignedAngle(kForward, way, kUp));
+        SetKey(Key::W, true);
+        const bool reached =
+            RunUntil([&] { return Length(Flat(bananas->Position() - hero.Position())) < 1; }, 2);
+        SetKey(Key::W, false);
+        EXPECT_TRUE(reached) << round << " degrees round her, stopped at " << hero.Position().x
+                             << ", " << hero.Position().z;
+    }
+}
+
 // "Go to the open cage door, just outside it": standing in the doorway, at its outer side or beside
 // the opened leaf is being there; standing inside against the bars is not.
 TEST_F(HeroInThePark, InTheCageDoorwayOrJustOutsideItHeHasReachedTheCageDoor) {
