@@ -46,6 +46,7 @@ void GazePitch::Describe(Fields& fields) {
     fields.Add("nearLayers", nearLayers);
     fields.Add("nearReach", nearReach);
     fields.Add("guidedReach", guidedReach);
+    fields.Add("wornLayers", wornLayers);
     fields.Add("hands", hands);
     fields.Add("receiverLayers", receiverLayers);
     fields.Add("receiverSlack", receiverSlack);
@@ -86,6 +87,7 @@ void GazePitch::OnAfterFrame() {
     // What lies beside him is in reach of his paws, and he may turn his head further for it.
     constexpr float kMostNearYaw = 70;
 
+    looksAtWorn = false;
     const AimedPoints aimed = FindAimedPoints();
     AimFists(aimed.any);
     if (aimed.offered && aimed.offeredIsSolid) return LookAt(*aimed.offered, kMostAimedYaw);
@@ -97,7 +99,10 @@ void GazePitch::OnAfterFrame() {
     // What the mission points at, a couple of paces ahead, comes before the reach of something
     // else that the view only passes through, such as a rock by his feet.
     const NearItem near = NearPoint(tilted);
-    if (near.point && near.isGuidedTo) return LookAt(*near.point, kMostNearYaw);
+    if (near.point && near.isGuidedTo) {
+        looksAtWorn = near.isWorn;
+        return LookAt(*near.point, kMostNearYaw);
+    }
     if (aimed.offered) return LookAt(*aimed.offered, kMostAimedYaw);
     if (near.point) return LookAt(*near.point, kMostNearYaw);
     lookedAt.reset();
@@ -148,6 +153,22 @@ GazePitch::NearItem GazePitch::NearPoint(Quat rotation) const {
         if (rank >= best || rank.second > reach) continue;
         best = rank;
         nearest = {middle, guided};
+    }
+    // What somebody holds or wears, for empty paws to take.
+    const bool emptyPaws = !hands || !hands->IsHoldingItem();
+    for (Collider* collider :
+         emptyPaws&& guidedReach > 0
+             ? Physics::Overlap(found, Solid::Sphere(feet, guidedReach), wornLayers, Triggers::Hit)
+             : std::span<Collider*>()) {
+        if (own(*collider)) continue;
+        const ItemBase* item = collider->FindInParents<ItemBase>();
+        if (!item || !item->IsEquipped() || !item->IsGuidedTo()) continue;
+        const Vec3 middle = collider->GetObject().Position();
+        if (Dot(middle - feet, parent.Forward()) < -kMostBehind) continue;
+        const std::pair rank{false, Length(Flat(middle - feet))};
+        if (rank >= best || rank.second > guidedReach) continue;
+        best = rank;
+        nearest = {middle, true, true};
     }
     if (!nearest.point || nearest.isGuidedTo) return nearest;
 

@@ -57,6 +57,9 @@ public:
     /// only tilting with the view. Its own pitch stops short of what lies at his feet, so this,
     /// and not where the gaze runs on to, is what he looks at.
     std::optional<Vec3> LookedAt() const { return lookedAt; }
+    /// Whether that is something that somebody holds or wears, which the mission wants: it comes
+    /// before what lies loose on the way there.
+    bool LooksAtWorn() const { return looksAtWorn; }
 
 private:
     void OnAfterFrame() override;
@@ -76,15 +79,17 @@ private:
     struct NearItem {
         std::optional<Vec3> point;
         bool isGuidedTo = false;
+        bool isWorn = false;
     };
     /// Both from one look along the view.
     AimedPoints FindAimedPoints() const;
     /// Inside the nearest of `receiverLayers` that a ball of `receiverSlack` along the view meets
     /// within `aimReach` of the gaze.
     std::optional<Vec3> NearlyAimedPoint(Ray view) const;
-    /// The middle of the loose item on `nearLayers` that the guidance points at, within
-    /// `guidedReach` of his feet and at most a little behind abreast of him; failing that, of the
-    /// nearest one within `nearReach`, when the gaze at `rotation` meets nothing of `aimLayers`.
+    /// The middle of the loose item on `nearLayers`, or with empty paws of the one that somebody
+    /// holds or wears on `wornLayers`, that the guidance points at, within `guidedReach` of his
+    /// feet and at most a little behind abreast of him; failing that, of the nearest loose one
+    /// within `nearReach`, when the gaze at `rotation` meets nothing of `aimLayers`.
     NearItem NearPoint(Quat rotation) const;
     void LookAt(Vec3 point, float mostYaw);
     /// Level, toward the point, as far aside as the gaze turns; ahead without one.
@@ -114,6 +119,11 @@ private:
     float nearReach = 0;
     /// What the mission points at is glanced at from further off. Metres; `nearReach` below it.
     float guidedReach = 0;
+    /// What others hold or wear. When the mission sends him to take it from them, it is glanced
+    /// at as what lies loose is, and a loose thing beside it that the mission does not want no
+    /// longer takes the gaze, and E, from it.
+    LayerMask wornLayers;
 
     std::optional<Vec3> lookedAt;
+    bool looksAtWorn = false;
 };

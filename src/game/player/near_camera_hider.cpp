@@ -71,6 +71,7 @@ void NearCameraHider::ShowHeld() {
 
 void NearCameraThinner::Describe(Fields& fields) {
     fields.Add("radius", radius);
+    fields.Add("inside", inside);
     fields.Add("layers", layers);
     fields.Add("hiddenBy", hiddenBy);
     fields.Add("followPoint", followPoint);
@@ -138,8 +139,20 @@ void NearCameraThinner::OnAfterFrame() {
     std::erase_if(owners, [&](const Object* owner) {
         return (hero && owner->IsUnder(*hero)) || isBig(owner);
     });
+    std::vector<const Object*> unseen = InTheWay();
+    if (inside > 0) {
+        for (Collider* collider : Physics::Overlap(
+                 buffer, Solid::Sphere(GetObject().Position(), inside), layers, Triggers::Ignore)) {
+            const Object* owner = &OwnerOf(*collider);
+            if (std::ranges::count(owners, owner) > 0 && std::ranges::count(unseen, owner) == 0) {
+                unseen.push_back(owner);
+            }
+        }
+    }
+    std::erase_if(owners,
+                  [&](const Object* owner) { return std::ranges::count(unseen, owner) > 0; });
     const std::vector<Ref<Renderer>> thin = DrawnOf(owners);
-    const std::vector<Ref<Renderer>> hide = DrawnOf(InTheWay());
+    const std::vector<Ref<Renderer>> hide = DrawnOf(unseen);
     Restore(thin, hide);
     for (const Ref<Renderer>& renderer : thin) {
         if (std::ranges::count(thinned, renderer) > 0) continue;

@@ -57,8 +57,11 @@ private:
     /// `hide`.
     void Restore(std::span<const Ref<Renderer>> thin, std::span<const Ref<Renderer>> hide);
 
-    /// Metres round the camera.
+    /// Metres round the camera: whoever it comes within `radius` of is thinned, and whoever it
+    /// comes within `inside` of, as into a head, is not drawn, as the inside of a face is nothing
+    /// to look through.
     float radius = 0.8f;
+    float inside = 0;
     LayerMask layers;
     /// Where the volumes of those who are hidden rather than thinned are: the size of what is to
     /// be seen past, which is often more than the body that people and things meet.

@@ -111,9 +111,12 @@ void PlayerInteraction::ScanTap() const {
 }
 
 void PlayerInteraction::ScanItems() {
-    // A worn item that the gaze has only just left still comes before the one who wears it.
-    if (OfferInteractable(interactLayer) || OfferWornItem() || StillOfferedAWornItem() ||
-        OfferInteractable(ikLayer)) {
+    // What the mission wants from somebody, when the gaze has turned to it, comes before what
+    // lies loose on the way there; a worn item that the gaze has only just left still comes
+    // before the one who wears it.
+    const GazePitch* gaze = rayOrigin->Find<GazePitch>();
+    if ((gaze && gaze->LooksAtWorn() && OfferWornItem()) || OfferInteractable(interactLayer) ||
+        OfferWornItem() || StillOfferedAWornItem() || OfferInteractable(ikLayer)) {
         return;
     }
     ClearOffer();

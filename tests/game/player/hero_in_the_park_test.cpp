@@ -1362,12 +1362,24 @@ TEST_F(HeroInThePark, SomebodyTheCameraPassesIntoIsThinnedOut) {
     hero.PlaceAt({-20, 0, -15}, 0);
     Run(1);
     const Vec3 eye = hero.FollowCamera().GetObject().Position();
-    NPCBody& person = SpawnPerson(*this, Flat(eye) + Vec3(0, 0, 0.2f));
+    const auto drawn = [](const NPCBody& person) {
+        return std::ranges::count_if(person.GetObject().FindAllInChildren<Renderer>(),
+                                     [](const Ref<Renderer>& part) { return part->IsEnabled(); });
+    };
+    // Beside it, thinned; with it in her head, not drawn at all: a camera inside a head showed
+    // the dark inside of a face, with her hat round the view.
+    NPCBody& beside = SpawnPerson(*this, Flat(eye) + Vec3(0.65f, 0, 0));
+    NPCBody& through = SpawnPerson(*this, Flat(eye) + Vec3(0, 0, 0.1f));
     Step(3);
-    EXPECT_LT(Thinnest(person.GetObject()), 0.5f);
+    EXPECT_LT(Thinnest(beside.GetObject()), 0.5f);
+    EXPECT_GT(drawn(beside), 0);
+    EXPECT_EQ(drawn(through), 0);
     hero.PlaceAt({-20, 0, -10}, 0);
     Run(1);
-    EXPECT_EQ(Thinnest(person.GetObject()), 1);
+    for (const NPCBody* person : {&beside, &through}) {
+        EXPECT_EQ(Thinnest(person->GetObject()), 1);
+        EXPECT_GT(drawn(*person), 0);
+    }
 }
 
 TEST_F(HeroInThePark, PulledInCloseTheCameraThinsHimOutAndHidesHimRatherThanTheViewBehindHisHead) {
@@ -1614,6 +1626,44 @@ TEST_F(HeroInThePark, SentForARockEIsForTheRockAndNotAnIceCreamLyingBesideIt) {
             Step(2);
         }
     }
+}
+
+// Sent to take a camera from a visitor, with something that the mission does not want lying by his
+// feet, E takes the camera, from a couple of paces off, without the aim dot being exactly on it:
+// the loose thing beside him took it from players who had walked up to her.
+TEST_F(HeroInThePark, SentForAVisitorsCameraEIsForItAndNotForWhatLiesBesideHim) {
+    // A visitor has picked up the camera that the mission sends him for.
+    ItemBase* camera = StartForItem(7);
+    ASSERT_NE(camera, nullptr);
+    NPCBody& person = SpawnPerson(*this, {-20, 0, -12});
+    person.GetObject().SetRotation(AngleAxis(180, kUp));
+    ItemBase& fries = SpawnStill("items/fries");
+    Step(30);
+    EquipmentSlot& hook = *person.GetEquipmentSlot(EquipmentSlotType::LeftHook);
+    std::vector<std::string> faults;
+    for (const float gap : {1.2f, 1.8f, 2.3f}) {
+        for (const float aside : {-0.5f, 0.5f}) {
+            if (!camera->IsEquipped()) ASSERT_TRUE(hook.ForceEquip(*camera));
+            const Vec3 feet = Flat(person.Position()) - kForward * gap;
+            hero.PlaceAt(feet, 0);
+            fries.GetObject().SetPosition(feet + Vec3(aside, 0.12f, 0.6f));
+            Step(3);
+            ASSERT_TRUE(camera->IsGuidedTo());
+            TapKey(Key::E);
+            if (hero.HeldItem() != camera) {
+                faults.push_back(fmt::format(
+                    "{} m from her, the fries {} m aside: took {}", gap, aside,
+                    hero.HeldItem() ? std::string(hero.HeldItem()->ItemID) : "nothing"));
+            }
+            if (hero.HeldItem()) hero.Interaction().OnDropButton();
+            Step(2);
+            // Sent for it again.
+            Quests().GoToQuestByIndex(7);
+            Report(Type2::StartQuest, "OldChicken");
+            Step(2);
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
 }
 
 // Sent to hit people three times with a rock, one who misses is shown a rock again: the guidance
