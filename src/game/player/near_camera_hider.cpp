@@ -2,6 +2,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/canvas.h"
 #include "game/npc/npc_body.h"
 #include "game/npc/npc_body_part.h"
 
@@ -90,14 +91,37 @@ const Object& OwnerOf(const Collider& collider) {
 }
 
 /// All that is drawn of those, each once; what one holds is under the one who holds it.
-std::vector<Ref<Renderer>> DrawnOf(std::span<const Object* const> owners) {
-    std::vector<Ref<Renderer>> drawn;
+template <class Drawn = Renderer>
+std::vector<Ref<Drawn>> DrawnOf(std::span<const Object* const> owners) {
+    std::vector<Ref<Drawn>> drawn;
     for (const Object* owner : owners) {
-        for (Renderer* renderer : owner->FindAllInChildren<Renderer>()) {
-            if (std::ranges::count(drawn, renderer) == 0) drawn.emplace_back(*renderer);
+        for (Drawn* part : owner->FindAllInChildren<Drawn>()) {
+            if (std::ranges::count(drawn, part) == 0) drawn.emplace_back(*part);
         }
     }
     return drawn;
+}
+
+/// Turns off those of `parts` that are on and not yet in `off`, into it.
+template <class Part>
+void TurnOff(std::span<const Ref<Part>> parts, std::vector<Ref<Part>>& off) {
+    for (const Ref<Part>& part : parts) {
+        // What is already off is not ours to turn on again.
+        if (std::ranges::count(off, part) > 0 || !part->IsEnabled()) continue;
+        part->SetEnabled(false);
+        off.push_back(part);
+    }
+}
+
+/// Turns on again those of `off` that are not in `keep`.
+template <class Part>
+void TurnOnBut(std::span<const Ref<Part>> keep, std::vector<Ref<Part>>& off) {
+    std::erase_if(off, [&](const Ref<Part>& part) {
+        if (!part) return true;
+        if (std::ranges::count(keep, part) > 0) return false;
+        part->SetEnabled(true);
+        return true;
+    });
 }
 
 }  // namespace
@@ -153,32 +177,26 @@ void NearCameraThinner::OnAfterFrame() {
                   [&](const Object* owner) { return std::ranges::count(unseen, owner) > 0; });
     const std::vector<Ref<Renderer>> thin = DrawnOf(owners);
     const std::vector<Ref<Renderer>> hide = DrawnOf(unseen);
-    Restore(thin, hide);
+    const std::vector<Ref<WorldCanvas>> hideWords = DrawnOf<WorldCanvas>(unseen);
+    Restore(thin, hide, hideWords);
     for (const Ref<Renderer>& renderer : thin) {
         if (std::ranges::count(thinned, renderer) > 0) continue;
         SetDensity(*renderer, density);
         thinned.push_back(renderer);
     }
-    for (const Ref<Renderer>& renderer : hide) {
-        // What is already not drawn is not ours to show again.
-        if (std::ranges::count(hidden, renderer) > 0 || !renderer->IsEnabled()) continue;
-        renderer->SetEnabled(false);
-        hidden.push_back(renderer);
-    }
+    TurnOff<Renderer>(hide, hidden);
+    TurnOff<WorldCanvas>(hideWords, hiddenWords);
 }
 
 void NearCameraThinner::Restore(std::span<const Ref<Renderer>> thin,
-                                std::span<const Ref<Renderer>> hide) {
+                                std::span<const Ref<Renderer>> hide,
+                                std::span<const Ref<WorldCanvas>> hideWords) {
     std::erase_if(thinned, [&](const Ref<Renderer>& renderer) {
         if (!renderer) return true;
         if (std::ranges::count(thin, renderer) > 0) return false;
         SetDensity(*renderer, 1);
         return true;
     });
-    std::erase_if(hidden, [&](const Ref<Renderer>& renderer) {
-        if (!renderer) return true;
-        if (std::ranges::count(hide, renderer) > 0) return false;
-        renderer->SetEnabled(true);
-        return true;
-    });
+    TurnOnBut<Renderer>(hide, hidden);
+    TurnOnBut<WorldCanvas>(hideWords, hiddenWords);
 }

@@ -5,6 +5,7 @@
 #include "engine/scene/component.h"
 
 class Renderer;
+class WorldCanvas;
 
 /// Thins out the hero's own model while the camera is pulled in close to him, by a wall at his
 /// back, so that the view goes on past him and he is still seen; and hides it once the camera would
@@ -50,12 +51,13 @@ public:
 
 private:
     void OnAfterFrame() override;
-    void OnDisable() override { Restore({}, {}); }
+    void OnDisable() override { Restore({}, {}, {}); }
     /// Owners of what is met on `hiddenBy` on the way from the camera to the follow point.
     std::vector<const Object*> InTheWay() const;
-    /// Gives back their own look to those that it thinned or hid and that are not in `thin` or
-    /// `hide`.
-    void Restore(std::span<const Ref<Renderer>> thin, std::span<const Ref<Renderer>> hide);
+    /// Gives back their own look to those that it thinned or hid and that are not in `thin`,
+    /// `hide` or `hideWords`.
+    void Restore(std::span<const Ref<Renderer>> thin, std::span<const Ref<Renderer>> hide,
+                 std::span<const Ref<WorldCanvas>> hideWords);
 
     /// Metres round the camera: whoever it comes within `radius` of is thinned, and whoever it
     /// comes within `inside` of, as into a head, is not drawn, as the inside of a face is nothing
@@ -74,4 +76,6 @@ private:
 
     std::vector<Ref<Renderer>> thinned;
     std::vector<Ref<Renderer>> hidden;
+    /// What they say or offer over their heads goes with them: behind him, it hung over him.
+    std::vector<Ref<WorldCanvas>> hiddenWords;
 };

@@ -7,6 +7,7 @@
 #include "engine/render/outline.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
+#include "engine/ui/canvas.h"
 #include "game/core/item_id.h"
 #include "game/core/math_lib.h"
 #include "game/core/quest_events.h"
@@ -1434,11 +1435,15 @@ TEST_F(HeroInThePark, WithAGiverAtHisBackTheCameraStaysBehindHimAndSheIsNotDrawn
     Step(2);
     const Renderer& fur = *Get("Player/Quilo/Model").FindInChildren<Renderer>();
     const JXWCharacterCamera& camera = hero.FollowCamera();
+    // Her model, and what she says or offers over her head: behind him, it hung over him.
     const auto drawn = [](Object& creature) {
         int shown = 0;
         for (const Renderer* renderer :
              creature.FindObject("Model")->FindAllInChildren<Renderer>()) {
             shown += renderer->IsEnabled() ? 1 : 0;
+        }
+        for (const WorldCanvas* words : creature.FindAllInChildren<WorldCanvas>()) {
+            shown += words->IsEnabled() ? 1 : 0;
         }
         return shown;
     };
@@ -1463,7 +1468,8 @@ TEST_F(HeroInThePark, WithAGiverAtHisBackTheCameraStaysBehindHimAndSheIsNotDrawn
         hero.PlaceAt(Flat(creature.Position()) + away * (big ? 3.5f : 1.6f),
                      SignedAngle(kForward, -away, kUp));
         Run(1);
-        EXPECT_EQ(drawn(creature), whole) << giver;
+        // What she offers shows once he faces her.
+        EXPECT_GE(drawn(creature), whole) << giver;
         EXPECT_EQ(Thinnest(creature), 1) << giver;
     }
 
