@@ -185,17 +185,50 @@ void Window::OnWindowEvent(const SDL_Event& event) {
     }
 }
 
+void Window::KeepTheDragOffTheEdge(Vec2 pointer, glm::ivec2 size) {
+    // Far enough in that the motion already on its way stays inside.
+    const float margin = static_cast<float>(std::min(size.x, size.y)) / 4;
+    if (offScreen || warpedTo) return;
+    const bool nearAnEdge = glm::any(glm::lessThan(pointer, Vec2(margin))) ||
+                            glm::any(glm::greaterThan(pointer, Vec2(size) - margin));
+    if (!nearAnEdge) return;
+    const glm::ivec2 middle = size / 2;
+    warpedTo = Vec2(middle);
+    if (!std::exchange(warped, true)) SDL_ShowCursor(SDL_DISABLE);
+    SDL_WarpMouseInWindow(handle.get(), middle.x, middle.y);
+}
+
+void Window::LetGoOfTheMouse() {
+    if (!heldAt) return;
+    if (std::exchange(warped, false)) {
+        glm::ivec2 size;
+        SDL_GetWindowSize(handle.get(), &size.x, &size.y);
+        const glm::ivec2 at = glm::clamp(glm::ivec2(*heldAt), glm::ivec2(0), size - 1);
+        SDL_WarpMouseInWindow(handle.get(), at.x, at.y);
+        SDL_ShowCursor(SDL_ENABLE);
+    }
+    heldAt.reset();
+}
+
 void Window::OnMouseEvent(const SDL_Event& event) {
     using enum PointerEvent::Type;
     glm::ivec2 size;
     SDL_GetWindowSize(handle.get(), &size.x, &size.y);
     if (event.type == SDL_MOUSEMOTION) {
         if (!heldAt) return;
+        const Vec2 pointer(event.motion.x, event.motion.y);
+        // Putting the pointer back is no motion of the mouse.
+        if (warpedTo && pointer == *warpedTo) {
+            warpedTo.reset();
+            return;
+        }
         *heldAt += Vec2(event.motion.xrel, event.motion.yrel);
         PostPointer(Move, Input::kMouseFinger, *heldAt / Vec2(size));
+        KeepTheDragOffTheEdge(pointer, size);
     } else if (event.button.button == SDL_BUTTON_LEFT) {
         if (event.type == SDL_MOUSEBUTTONDOWN) {
             heldAt = Vec2(event.button.x, event.button.y);
+            warpedTo.reset();
             PostPointer(Down, Input::kMouseFinger, *heldAt / Vec2(size));
         } else if (heldAt) {
             PostPointer(Up, Input::kMouseFinger, *heldAt / Vec2(size));

@@ -55,16 +55,23 @@ private:
 
     void OnWindowEvent(const SDL_Event& event);
     void OnMouseEvent(const SDL_Event& event);
-    /// Lets the mouse go of the finger that it holds down.
-    void LetGoOfTheMouse() { heldAt.reset(); }
+    /// Lets the mouse go of the finger that it holds down, and gives the pointer back where that
+    /// finger ended, inside the window.
+    void LetGoOfTheMouse();
+    /// Puts the pointer of a drag back in the middle of the window once it nears an edge, where
+    /// the screen's edge would stop its motion.
+    void KeepTheDragOffTheEdge(Vec2 pointer, glm::ivec2 size);
 
     bool offScreen;
     bool knowsDpi = false;
     /// Where the finger that the held mouse button puts down is, in window points. The mouse
-    /// moves it by its own motion, which goes on past the window's edge while the button is held.
-    /// The pointer is never taken into a mode of relative motion for it: the switch drops the
-    /// motion that is waiting, so that a quick drag turned the view by a fraction of a slow one.
+    /// moves it by its own motion, with no edge. The pointer is never taken into a mode of
+    /// relative motion for it: the switch drops the motion that is waiting, so that a quick drag
+    /// turned the view by a fraction of a slow one.
     std::optional<Vec2> heldAt;
+    /// Where the pointer was put back to, until the motion of putting it there has come.
+    std::optional<Vec2> warpedTo;
+    bool warped = false;
     Video video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> handle;
     std::unique_ptr<void, void (*)(void*)> context;
