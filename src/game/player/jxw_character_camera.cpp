@@ -22,6 +22,7 @@ void JXWCharacterCamera::Describe(Fields& fields) {
     fields.Add("RotateWithPhysicsMover", RotateWithPhysicsMover);
     fields.Add("ObstructionCheckRadius", ObstructionCheckRadius);
     fields.Add("ObstructionLayers", ObstructionLayers);
+    fields.Add("SeenPastLayers", SeenPastLayers);
     fields.Add("ObstructionSharpness", ObstructionSharpness);
     fields.Add("GroundClearance", GroundClearance);
     fields.Add("IgnoredColliders", IgnoredColliders);
@@ -139,7 +140,8 @@ std::optional<float> JXWCharacterCamera::FindObstruction(Quat rotation) const {
         return std::ranges::count(*atEnd, collider) > 0;
     };
     const auto passes = [&](const Collider* collider) {
-        return IsIgnored(collider) || (LooksPast(*collider) && !standsIn(collider));
+        return IsIgnored(collider) || IsSeenPast(*collider) ||
+               (LooksPast(*collider) && !standsIn(collider));
     };
     // The share of the way from `from` to the end at which something stands in it.
     const auto blockedAt = [&](Vec3 from) -> std::optional<float> {
@@ -166,6 +168,13 @@ std::optional<float> JXWCharacterCamera::FindObstruction(Quat rotation) const {
     }
     if (!share) return std::nullopt;
     return *share * TargetDistance;
+}
+
+bool JXWCharacterCamera::IsSeenPast(const Collider& collider) const {
+    if (SeenPastLayers == LayerMask()) return false;
+    return std::ranges::any_of(
+        collider.GetObject().FindAllInChildren<Collider>(),
+        [&](const Ref<Collider>& part) { return SeenPastLayers.Has(part->GetLayer()); });
 }
 
 bool JXWCharacterCamera::IsIgnored(const Collider* collider) const {

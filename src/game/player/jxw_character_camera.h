@@ -22,6 +22,10 @@ public:
     /// between, and pulling in for one made the camera leap in and out as he walked by. It still
     /// stops where it would stand in one.
     static bool LooksPast(const Collider& collider);
+    /// Whether the thing of the collider has a volume on `SeenPastLayers`: the camera passes
+    /// into it, and it is not drawn while it is in the way, rather than pulling the camera into
+    /// his head.
+    bool IsSeenPast(const Collider& collider) const;
 
     Ref<Camera> camera;
     bool RotateWithPhysicsMover = false;
@@ -59,6 +63,7 @@ private:
     float RotationSharpness = 10000;
     float ObstructionCheckRadius = 0.2f;
     LayerMask ObstructionLayers = LayerMask::All();
+    LayerMask SeenPastLayers;
     float ObstructionSharpness = 10000;
     /// Looking up, the camera would sink into the ground under him and be pulled in against the
     /// back of his head; the point that it turns about rises instead, so that it stays this far

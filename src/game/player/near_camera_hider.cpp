@@ -139,7 +139,9 @@ std::vector<const Object*> NearCameraThinner::InTheWay() const {
     RayHit buffer[16];
     for (const RayHit& hit : Physics::SphereCastAll(buffer, {from, toCamera / length}, kSightRadius,
                                                     length, hiddenBy, Triggers::Ignore)) {
-        const Object* owner = &OwnerOf(*hit.collider);
+        // A bulk is of the thing that it stands round.
+        const Object& bulk = hit.collider->GetObject();
+        const Object* owner = bulk.Parent() ? bulk.Parent() : &bulk;
         if (std::ranges::count(owners, owner) == 0) owners.push_back(owner);
     }
     return owners;

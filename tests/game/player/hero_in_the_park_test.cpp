@@ -919,13 +919,15 @@ public:
     }
 
     /// Of a solid prop, but for the leaves of a tree, which hide him only for a moment as the
-    /// camera swings through them, and a lamp post, which hides little of him as it passes.
+    /// camera swings through them, a lamp post, which hides little of him as it passes, and what
+    /// is not drawn while it is in the way.
     static bool StandsInTheWay(const Object& object) {
+        const JXWCharacterCamera& camera = *Scene::FindFirst<JXWCharacterCamera>();
         for (const Object* owner : std::array<const Object*, 2>{&object, object.Parent()}) {
             if (!owner || owner->HasTag("Tree")) return false;
             for (const Ref<Collider>& collider : owner->FindAll<Collider>()) {
                 if (!collider->IsTrigger() && Walls().Has(owner->GetLayer()) &&
-                    !JXWCharacterCamera::LooksPast(*collider)) {
+                    !JXWCharacterCamera::LooksPast(*collider) && !camera.IsSeenPast(*collider)) {
                     return true;
                 }
             }
@@ -998,8 +1000,9 @@ TEST_F(HeroInThePark, TheCameraStaysOnHisSideOfEveryWallAndKeepsHimInView) {
                         const auto hits =
                             Physics::RaycastAll(buffer, {from, Normalized(along)}, Length(along),
                                                 Walls(), Triggers::Ignore);
-                        return std::ranges::any_of(hits, [](const RayHit& hit) {
-                            return !JXWCharacterCamera::LooksPast(*hit.collider);
+                        return std::ranges::any_of(hits, [&](const RayHit& hit) {
+                            return !JXWCharacterCamera::LooksPast(*hit.collider) &&
+                                   !camera.IsSeenPast(*hit.collider);
                         });
                     };
                     const auto inView = [&](Vec3 point) {
@@ -1491,6 +1494,51 @@ TEST_F(HeroInThePark, WithAGiverAtHisBackTheCameraStaysBehindHimAndSheIsNotDrawn
                     << eye.z;
             }
         }
+    }
+}
+
+// With the hen house, a bale of hay or the beach ball at his back, the camera stays behind him, and
+// the thing is not drawn while it is in the way: stopped at it as at a wall, the camera went into
+// his head, and he was gone.
+TEST_F(HeroInThePark, WithAPropAtHisBackTheCameraStaysBehindHimAndItIsNotDrawnInTheWay) {
+    LaunchAtQuest(3);
+    Step(2);
+    const JXWCharacterCamera& camera = hero.FollowCamera();
+    const Renderer& fur = *Get("Player/Quilo/Model").FindInChildren<Renderer>();
+    struct Prop {
+        const char* path;
+        Vec3 away;  ///< Which way he stands from it.
+    };
+    const Prop props[] = {
+        {"Cage/Scenery/HenHouse", {-0.42f, 0, -0.91f}},
+        {"Cage/Scenery/Hay/0", {0, 0, -1}},
+        {"Cage/Scenery/Ball", {1, 0, 0}},
+    };
+    for (const Prop& prop : props) {
+        Object& thing = Get(prop.path);
+        const Renderer* drawn = thing.FindInChildren<Renderer>();
+        ASSERT_NE(drawn, nullptr) << prop.path;
+        const Vec3 feet = Flat(thing.Position()) + prop.away * 1.5f;
+        hero.PlaceAt(feet, SignedAngle(kForward, prop.away, kUp));
+        Run(1);
+        const float closeness =
+            Distance(camera.GetObject().Position(), camera.FollowTransform()->Position());
+        EXPECT_GT(closeness, 2) << prop.path;
+        EXPECT_TRUE(fur.IsEnabled()) << prop.path;
+        // A low one the camera looks over.
+        const Vec3 from = camera.FollowTransform()->Position();
+        const Vec3 along = camera.GetObject().Position() - from;
+        RayHit buffer[8];
+        const bool inTheWay = std::ranges::any_of(
+            Physics::RaycastAll(buffer, {from, Normalized(along)}, Length(along),
+                                LayerMask::Named({"Bulk"}), Triggers::Ignore),
+            [&](const RayHit& hit) { return hit.collider->GetObject().IsUnder(thing); });
+        if (std::string_view(prop.path).ends_with("HenHouse")) EXPECT_TRUE(inTheWay);
+        EXPECT_EQ(drawn->IsEnabled(), !inTheWay) << prop.path;
+        // Facing it, it is there.
+        hero.PlaceAt(feet + prop.away, SignedAngle(kForward, -prop.away, kUp));
+        Run(1);
+        EXPECT_TRUE(drawn->IsEnabled()) << prop.path;
     }
 }
 
