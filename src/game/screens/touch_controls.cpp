@@ -41,7 +41,13 @@ void LookPad::OnEndDrag(const Pointer&) {
 }
 
 void LookPad::OnUpdate() {
-    if (Time::Delta() != 0) lookInput = std::exchange(currentDelta, {0, 0}) * sensitivity;
+    // While game time stands, what is dragged waits for it; what was read before it stood is not
+    // read again in every frame of the stop, which turned the view on and on.
+    if (Time::Delta() == 0) {
+        lookInput = {0, 0};
+        return;
+    }
+    lookInput = std::exchange(currentDelta, {0, 0}) * sensitivity;
 }
 
 void FloatingOnScreenStick::Describe(Fields& fields) {

@@ -13,8 +13,8 @@ class LookPad final : public Component, public IPressHandler, public IDragHandle
 public:
     void Describe(Fields& fields) override { fields.Add("sensitivity", sensitivity); }
 
-    /// The drag since the pad last read it, in pixels, times the sensitivity. It stands while game
-    /// time does.
+    /// The drag since the pad last read it, in pixels, times the sensitivity. None while game time
+    /// stands: what is dragged meanwhile comes once it runs again.
     Vec2 LookInput() const { return lookInput; }
     /// From a touch to the end of a drag; so a mere tap leaves it on.
     bool IsPressed() const { return isPressed; }

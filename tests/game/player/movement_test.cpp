@@ -1,4 +1,5 @@
 #include "engine/render/renderer.h"
+#include "engine/scene/clock.h"
 #include "game/screens/ui_game_play.h"
 #include "support/game_test.h"
 #include "support/hero.h"
@@ -98,6 +99,26 @@ TEST_F(MovementTest, HeFacesWhereTheCameraLooksWhicheverWayHeWalks) {
         EXPECT_LT(Angle(Flat(hero.Controller().Forward()), ahead), 3);
         EXPECT_GT(Length(Flat(hero.Position() - before)), 2);
     }
+}
+
+// A drag turns the view by its length, also when game time stops just after it, as it does when an
+// offer or an ad comes up: the last step of the drag was turned by again in every frame of the
+// stop, and the view spun on.
+TEST_F(MovementTest, ADragTurnsTheViewByItsLengthWhenGameTimeStopsAfterIt) {
+    const auto turn = [&](int stoppedFrames) {
+        const Vec3 before = Flat(hero.FollowCamera().PlanarDirection);
+        Touch({700, 400}, 2);
+        for (int frame = 1; frame <= 6; ++frame) MoveFinger({700 + frame * 10, 400}, 2);
+        Time::SetScale(0);
+        Step(stoppedFrames);
+        Time::SetScale(1);
+        Lift(2);
+        Run(0.5);
+        return SignedAngle(before, Flat(hero.FollowCamera().PlanarDirection), kUp);
+    };
+    const float moving = turn(0);
+    ASSERT_GT(std::abs(moving), 5);
+    EXPECT_NEAR(turn(30), moving, 0.5f);
 }
 
 TEST_F(MovementTest, StaysCrouchedForAsLongAsACeilingIsInTheWay) {
