@@ -19,6 +19,13 @@ void Collider::Describe(Fields& fields) {
     material.Describe(fields);
 }
 
+bool Collider::AnyOn(const Object& object, LayerMask layers) {
+    if (layers == LayerMask()) return false;
+    return std::ranges::any_of(
+        object.FindAllInChildren<Collider>(),
+        [&](const Ref<Collider>& part) { return layers.Has(part->GetLayer()); });
+}
+
 RigidBody* Collider::Body() const {
     if (!proxy) return FindInParents<RigidBody>();
     return proxy->body ? &proxy->body->owner : nullptr;

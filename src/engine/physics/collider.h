@@ -32,6 +32,9 @@ public:
     ~Collider() override;
     void Describe(Fields& fields) override;
 
+    /// Whether the object, or anything under it, has a collider on one of those layers.
+    static bool AnyOn(const Object& object, LayerMask layers);
+
     /// Null when it has none.
     RigidBody* Body() const;
     Layer GetLayer() const { return GetObject().GetLayer(); }

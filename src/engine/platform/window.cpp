@@ -186,9 +186,9 @@ void Window::OnWindowEvent(const SDL_Event& event) {
 }
 
 void Window::KeepTheDragOffTheEdge(Vec2 pointer, glm::ivec2 size) {
+    if (offScreen || warpedTo) return;
     // Far enough in that the motion already on its way stays inside.
     const float margin = static_cast<float>(std::min(size.x, size.y)) / 4;
-    if (offScreen || warpedTo) return;
     const bool nearAnEdge = glm::any(glm::lessThan(pointer, Vec2(margin))) ||
                             glm::any(glm::greaterThan(pointer, Vec2(size) - margin));
     if (!nearAnEdge) return;

@@ -171,10 +171,7 @@ std::optional<float> JXWCharacterCamera::FindObstruction(Quat rotation) const {
 }
 
 bool JXWCharacterCamera::IsSeenPast(const Collider& collider) const {
-    if (SeenPastLayers == LayerMask()) return false;
-    return std::ranges::any_of(
-        collider.GetObject().FindAllInChildren<Collider>(),
-        [&](const Ref<Collider>& part) { return SeenPastLayers.Has(part->GetLayer()); });
+    return Collider::AnyOn(collider.GetObject(), SeenPastLayers);
 }
 
 bool JXWCharacterCamera::IsIgnored(const Collider* collider) const {

@@ -156,14 +156,9 @@ void NearCameraThinner::OnAfterFrame() {
         const Object* owner = &OwnerOf(*collider);
         if (std::ranges::count(owners, owner) == 0) owners.push_back(owner);
     }
-    const auto isBig = [this](const Object* owner) {
-        return std::ranges::any_of(
-            owner->FindAllInChildren<Collider>(),
-            [&](const Ref<Collider>& part) { return hiddenBy.Has(part->GetLayer()); });
-    };
     // A big one is left whole until she is in the way, and then not drawn at all.
     std::erase_if(owners, [&](const Object* owner) {
-        return (hero && owner->IsUnder(*hero)) || isBig(owner);
+        return (hero && owner->IsUnder(*hero)) || Collider::AnyOn(*owner, hiddenBy);
     });
     std::vector<const Object*> unseen = InTheWay();
     if (inside > 0) {

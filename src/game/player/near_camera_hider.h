@@ -52,7 +52,7 @@ public:
 private:
     void OnAfterFrame() override;
     void OnDisable() override { Restore({}, {}, {}); }
-    /// Owners of what is met on `hiddenBy` on the way from the camera to the follow point.
+    /// Owners of what is met on `hiddenBy` on the way from the follow point to the camera.
     std::vector<const Object*> InTheWay() const;
     /// Gives back their own look to those that it thinned or hid and that are not in `thin`,
     /// `hide` or `hideWords`.
