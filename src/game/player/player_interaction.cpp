@@ -48,6 +48,7 @@ void PlayerInteraction::Describe(Fields& fields) {
 }
 
 void PlayerInteraction::OnFirstFrame() {
+    gaze = rayOrigin->Find<GazePitch>();
     const UIGamePlay& hud = UIManager::Ins().GetUI<UIGamePlay>();
     attackBtn = hud.AttackBtn();
     pickupBtn = hud.PickupBtn();

@@ -4,6 +4,7 @@
 
 class ArmAimController;
 class ButtonHandler;
+class GazePitch;
 class IAbility;
 class IEquipmentGuide;
 class IInteractable;
@@ -87,6 +88,8 @@ private:
 
     Ref<Object> handTransform;
     Ref<Object> rayOrigin;
+    /// The one that turns `rayOrigin`, if it is turned: found once, as it is asked every frame.
+    Ref<GazePitch> gaze;
     float rayDistance = 3;
     float clickRayDistance = 10;
     float throwForce = 10;

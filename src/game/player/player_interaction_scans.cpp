@@ -91,7 +91,6 @@ void SortByDistanceOfObjects(std::span<RayHit> hits, Vec3 from) {
 }  // namespace
 
 std::optional<Vec3> PlayerInteraction::LookedAt() const {
-    const GazePitch* gaze = rayOrigin->Find<GazePitch>();
     return gaze ? gaze->LookedAt() : std::nullopt;
 }
 
@@ -114,7 +113,6 @@ void PlayerInteraction::ScanItems() {
     // What the mission wants from somebody, when the gaze has turned to it, comes before what
     // lies loose on the way there; a worn item that the gaze has only just left still comes
     // before the one who wears it.
-    const GazePitch* gaze = rayOrigin->Find<GazePitch>();
     if ((gaze && gaze->LooksAtWorn() && OfferWornItem()) || OfferInteractable(interactLayer) ||
         OfferWornItem() || StillOfferedAWornItem() || OfferInteractable(ikLayer)) {
         return;
