@@ -170,6 +170,24 @@ GazePitch::NearItem GazePitch::NearPoint(Quat rotation) const {
         best = rank;
         nearest = {middle, true, true};
     }
+    // Whom the mission sends what he holds to, for full paws to hand it over: one who has walked
+    // up to her need not first find her with the aim dot, which is above his head.
+    for (Collider* collider : !emptyPaws && guidedReach > 0
+                                  ? Physics::Overlap(found, Solid::Sphere(feet, guidedReach),
+                                                     receiverLayers, Triggers::Hit)
+                                  : std::span<Collider*>()) {
+        if (own(*collider) || !hands->IsSentToGiveTo(*collider)) continue;
+        // Her middle, at the height of his gaze, which meets her there.
+        const Bounds bounds = collider->WorldBounds();
+        const Vec3 middle = bounds.Center();
+        const Vec3 inside{middle.x, std::clamp(origin.y, bounds.min.y, bounds.max.y), middle.z};
+        if (Dot(middle - feet, parent.Forward()) < -kMostBehind) continue;
+        const Vec3 edge = bounds.ClosestPoint(feet);
+        const std::pair rank{false, Length(Flat(edge - feet))};
+        if (rank >= best || rank.second > guidedReach) continue;
+        best = rank;
+        nearest = {inside, true};
+    }
     if (!nearest.point || nearest.isGuidedTo) return nearest;
 
     // The tilted gaze already meets something close by, which is what he is looking at. What it

@@ -32,6 +32,9 @@ public:
     IInteractable* HighlightedItem() const { return highlightedItem; }
     /// Whether the give button would hand what he holds to somebody, rather than put it down.
     bool WouldGive() const;
+    /// Whether the mission wants what he holds handed over, and the one that the collider is part
+    /// of would take it now.
+    bool IsSentToGiveTo(const Collider& collider) const;
     /// What a tap on the screen meets; the nearest of it that can be clicked is clicked.
     LayerMask TapLayers() const { return interactLayer | npcLayer; }
 

@@ -7,6 +7,8 @@
 #include "game/npc/equipment_slot_guide.h"
 #include "game/player/hand_and_aim.h"
 #include "game/player/player_interaction.h"
+#include "game/quests/givers/giver_steps.h"
+#include "game/quests/quest_manager.h"
 #include "game/screens/touch_controls.h"
 #include "game/screens/ui_tap_interact.h"
 #include "game/screens/world_space_bubble.h"
@@ -218,6 +220,15 @@ bool PlayerInteraction::OfferToGive(Collider& collider) {
     }
     ShowInteractUI(collider.GetObject(), Offer::Give);
     return true;
+}
+
+bool PlayerInteraction::IsSentToGiveTo(const Collider& collider) const {
+    if (!currentItem || IsPartOfAPerson(*currentItem) ||
+        !GiverSteps::WantsQuestItem(QuestManager::Ins().CurrentStep(), *currentItem)) {
+        return false;
+    }
+    const INPCReceiver* receiver = collider.FindInParents<INPCReceiver>();
+    return receiver && receiver->CanReceiveItem() && receiver->WantsItem(*currentItem);
 }
 
 void PlayerInteraction::ClearOffer() {

@@ -1739,3 +1739,37 @@ TEST_F(HeroInThePark, AfterAMissWithTheRockARockIsPointedAtAgain) {
 }
 
 }  // namespace
+
+// Holding what she asked for, he walks up to her and stops, facing her: E gives it to her at every
+// tilt of the view that a player uses, without first putting the aim dot on her.
+TEST_F(HeroInThePark, HoldingWhatAGiverAskedForEGivesItToHerFromWhereverHeStopsInFrontOfHer) {
+    const std::pair<int, const char*> errands[] = {{0, "Givers/CagedElephant"},
+                                                   {1, "Givers/OldChicken"}};
+    for (const auto& [quest, giver] : errands) {
+        ItemBase* item = StartForItem(quest);
+        ASSERT_NE(item, nullptr) << giver;
+        hero.PlaceAt(Flat(item->Position()) - kForward * 0.8f, 0);
+        ASSERT_TRUE(hero.PickUp(*item)) << giver;
+        Step(5);
+        const Object& creature = Get(giver);
+        const bool big = std::string_view(giver).ends_with("Elephant");
+        const Vec3 ahead = Normalized(Flat(creature.Forward()));
+        for (const float round : {-40.f, 0.f, 40.f}) {
+            for (const float gap : big ? std::vector{2.8f, 3.6f} : std::vector{1.1f, 1.8f, 2.4f}) {
+                const Vec3 feet =
+                    Flat(creature.Position()) + FromEuler({0, round, 0}) * ahead * gap;
+                const Vec3 toHer = Flat(creature.Position()) - feet;
+                for (const float tilt : {-20.f, -10.f, 0.f, 10.f, 20.f, 35.f}) {
+                    for (const float off : {-60.f, -35.f, 35.f, 60.f}) {
+                        hero.PlaceAt(feet, SignedAngle(kForward, toHer, kUp) + off);
+                        Tilt(tilt);
+                        EXPECT_TRUE(hero.Interaction().WouldGive())
+                            << giver << ", " << gap << " m off, " << round
+                            << " degrees round, tilted " << tilt << " off " << off;
+                    }
+                }
+            }
+        }
+        hero.Interaction().OnDropButton();
+    }
+}
