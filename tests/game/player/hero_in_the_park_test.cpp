@@ -1497,9 +1497,9 @@ TEST_F(HeroInThePark, WithAGiverAtHisBackTheCameraStaysBehindHimAndSheIsNotDrawn
     }
 }
 
-// With the hen house, a bale of hay or the beach ball at his back, the camera stays behind him, and
-// the thing is not drawn while it is in the way: stopped at it as at a wall, the camera went into
-// his head, and he was gone.
+// With the hen house, a bale of hay, the beach ball or a circus drum at his back, the camera stays
+// behind him, and the thing is not drawn while it is in the way: stopped at it as at a wall, the
+// camera went into his head, and he was gone.
 TEST_F(HeroInThePark, WithAPropAtHisBackTheCameraStaysBehindHimAndItIsNotDrawnInTheWay) {
     LaunchAtQuest(3);
     Step(2);
@@ -1513,6 +1513,7 @@ TEST_F(HeroInThePark, WithAPropAtHisBackTheCameraStaysBehindHimAndItIsNotDrawnIn
         {"Cage/Scenery/HenHouse", {-0.42f, 0, -0.91f}},
         {"Cage/Scenery/Hay/0", {0, 0, -1}},
         {"Cage/Scenery/Ball", {1, 0, 0}},
+        {"Cage/Scenery/Drum", {0, 0, -1}},
     };
     for (const Prop& prop : props) {
         Object& thing = Get(prop.path);
@@ -1771,5 +1772,23 @@ TEST_F(HeroInThePark, HoldingWhatAGiverAskedForEGivesItToHerFromWhereverHeStopsI
             }
         }
         hero.Interaction().OnDropButton();
+    }
+}
+
+// Run at the hen house from outside the chicken's pen, between it and the bars, he stops short of
+// the narrowing gap between the two, where he was caught.
+TEST_F(HeroInThePark, OutsideThePenByTheHenHouseThereIsNoGapToBeCaughtIn) {
+    LaunchAtQuest(3);
+    Step(2);
+    const Vec3 deepest{-12.93f, 0, -7.52f};
+    for (const Vec3 from :
+         {Vec3{-11.8f, 0, -10.2f}, Vec3{-12.6f, 0, -10.6f}, Vec3{-11.5f, 0, -9.2f}}) {
+        hero.PlaceAt(from, SignedAngle(kForward, Flat(deepest - from), kUp));
+        SetKey(Key::W, true);
+        Run(2.5f);
+        SetKey(Key::W, false);
+        EXPECT_GT(Distance(Flat(hero.Position()), deepest), 0.6f)
+            << "from " << from.x << ", " << from.z << " he got to " << hero.Position().x << ", "
+            << hero.Position().z;
     }
 }
