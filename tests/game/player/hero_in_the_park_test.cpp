@@ -1405,11 +1405,12 @@ TEST_F(HeroInThePark, PulledInCloseTheCameraThinsHimOutAndHidesHimRatherThanTheV
         if (closeness < 0.5f) {
             EXPECT_FALSE(fur.IsEnabled()) << closeness << " m from his crown";
             ++hidden;
-        } else if (closeness > 0.6f && closeness < 0.8f) {
+        } else if (closeness > 0.6f && closeness < 1.2f) {
+            // A metre off, the back of his head still hid the middle of the view.
             EXPECT_TRUE(fur.IsEnabled() && density > 0.2f && density < 0.9f)
                 << closeness << " m from his crown: " << density;
             ++thinned;
-        } else if (closeness > 0.9f) {
+        } else if (closeness > 1.35f) {
             EXPECT_TRUE(fur.IsEnabled() && density == 1) << closeness << " m from his crown";
         }
     }
