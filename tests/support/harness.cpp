@@ -122,6 +122,9 @@ void Harness::Launch() {
 
 void Harness::LaunchAtQuest(int questIndex) {
     constexpr int kFirstQuestWithoutHints = 3;
+    // A park that is open keeps its own quest, and saves it as it closes: a second launch in one
+    // test went on with the first one's quest.
+    if (ParkHasOpened()) Restart();
     Storage::Saves().SetTogether(
         {{DataManager::DATA_VERSION, DataManager::CURRENT_DATA_VERSION},
          {DataManager::CURRENT_QUEST_INDEX, questIndex},

@@ -47,6 +47,8 @@ struct Bounds {
     Vec3 Size() const { return max - min; }
     Vec3 ClosestPoint(Vec3 point) const { return glm::clamp(point, min, max); }
     bool Contains(Vec3 point) const { return ClosestPoint(point) == point; }
+    /// Wider by `by` on every side.
+    Bounds Grown(float by) const { return {min - Vec3(by), max + Vec3(by)}; }
     void Add(Vec3 point) { *this = {glm::min(min, point), glm::max(max, point)}; }
     void Add(const Bounds& other) { *this = {glm::min(min, other.min), glm::max(max, other.max)}; }
     /// The box round this one after it has been moved by `matrix`.

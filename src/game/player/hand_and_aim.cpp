@@ -137,8 +137,14 @@ GazePitch::NearItem GazePitch::NearPoint(Quat rotation) const {
     constexpr size_t kMostNear = 16;
     Collider* found[kMostNear];
     NearItem nearest;
-    // What the mission points at comes before anything nearer that lies beside it.
-    std::pair<bool, float> best{true, nearReach};  // Not guided to; how far.
+    // What the mission points at comes before anything nearer that lies beside it, and what the
+    // mission is about, such as the fries that he is to feed somebody, before anything else.
+    struct Rank {
+        bool notGuided = true, notNamed = true;
+        float distance = 0;
+        auto operator<=>(const Rank&) const = default;
+    };
+    Rank best{.distance = nearReach};
     const float reach = std::max(nearReach, guidedReach);
     for (Collider* collider :
          Physics::Overlap(found, Solid::Sphere(feet, reach), nearLayers, Triggers::Hit)) {
@@ -149,10 +155,12 @@ GazePitch::NearItem GazePitch::NearPoint(Quat rotation) const {
         const Vec3 middle = collider->GetObject().Position();
         if (Dot(middle - feet, parent.Forward()) < -kMostBehind) continue;
         const bool guided = item->IsGuidedTo();
-        const std::pair rank{!guided, Length(Flat(middle - feet))};
-        if (rank >= best || rank.second > reach) continue;
+        const bool named = hands && hands->IsWhatTheMissionIsAbout(*item);
+        if (!guided && hands && hands->IsJustPutDown(*item)) continue;
+        const Rank rank{!guided, !named, Length(Flat(middle - feet))};
+        if (rank >= best || rank.distance > reach) continue;
         best = rank;
-        nearest = {middle, guided};
+        nearest = {middle, guided || named};
     }
     // What somebody holds or wears, for empty paws to take.
     const bool emptyPaws = !hands || !hands->IsHoldingItem();
@@ -165,8 +173,8 @@ GazePitch::NearItem GazePitch::NearPoint(Quat rotation) const {
         if (!item || !item->IsEquipped() || !item->IsGuidedTo()) continue;
         const Vec3 middle = collider->GetObject().Position();
         if (Dot(middle - feet, parent.Forward()) < -kMostBehind) continue;
-        const std::pair rank{false, Length(Flat(middle - feet))};
-        if (rank >= best || rank.second > guidedReach) continue;
+        const Rank rank{false, false, Length(Flat(middle - feet))};
+        if (rank >= best || rank.distance > guidedReach) continue;
         best = rank;
         nearest = {middle, true, true};
     }
@@ -183,8 +191,8 @@ GazePitch::NearItem GazePitch::NearPoint(Quat rotation) const {
         const Vec3 inside{middle.x, std::clamp(origin.y, bounds.min.y, bounds.max.y), middle.z};
         if (Dot(middle - feet, parent.Forward()) < -kMostBehind) continue;
         const Vec3 edge = bounds.ClosestPoint(feet);
-        const std::pair rank{false, Length(Flat(edge - feet))};
-        if (rank >= best || rank.second > guidedReach) continue;
+        const Rank rank{false, false, Length(Flat(edge - feet))};
+        if (rank >= best || rank.distance > guidedReach) continue;
         best = rank;
         nearest = {inside, true};
     }

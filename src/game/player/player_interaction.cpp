@@ -121,6 +121,8 @@ void PlayerInteraction::OnDropButton() {
     item->OnDrop();
     EmptyHand();
     AudioManager::Ins().PlaySFX("Drop"_sound);
+    putDown = item;
+    putDownAt = Time::Now();
     OnItemReleased(*item);
 }
 

@@ -35,6 +35,11 @@ public:
     /// Whether the mission wants what he holds handed over, and the one that the collider is part
     /// of would take it now.
     bool IsSentToGiveTo(const Collider& collider) const;
+    /// Whether the mission names its kind, as it names fries while he is to feed somebody fries.
+    bool IsWhatTheMissionIsAbout(const ItemBase& item) const;
+    /// Whether he has put it down a moment ago: he let go of it to take something else, and for a
+    /// few seconds it is no guess at what he wants, unless the mission is about it.
+    bool IsJustPutDown(const ItemBase& item) const;
     /// What a tap on the screen meets; the nearest of it that can be clicked is clicked.
     LayerMask TapLayers() const { return interactLayer | npcLayer; }
 
@@ -118,4 +123,7 @@ private:
     /// Whom the gaze last found to give to or to take a worn item from, and when.
     Ref<Collider> offeredTo;
     double offeredAt = 0;
+    /// What he last put down, and when, in game time.
+    Rental<ItemBase> putDown;
+    double putDownAt = 0;
 };

@@ -128,9 +128,17 @@ void PlayerInteraction::ScanItems() {
 bool PlayerInteraction::OfferInteractable(LayerMask layers) {
     constexpr size_t kMostHits = 8;
     RayHit buffer[kMostHits];
-    const RayHit* hit = FindNearestToGaze(
-        buffer, LookRay(), LookedAt(), rayDistance, layers,
-        [](const RayHit& hit) { return hit.OwnerObject().Find<IInteractable>(); });
+    const std::optional<Vec3> lookedAt = LookedAt();
+    // What he has just put down only when the gaze has turned to it, as it does when the aim
+    // dot rests on it, and not when the gaze only passes by.
+    const auto works = [&](const RayHit& hit) {
+        if (!hit.OwnerObject().Find<IInteractable>()) return false;
+        const ItemBase* item = hit.collider->FindInParents<ItemBase>();
+        if (!item || !IsJustPutDown(*item)) return true;
+        constexpr float kOnIt = 0.01f;
+        return lookedAt && hit.collider->WorldBounds().Grown(kOnIt).Contains(*lookedAt);
+    };
+    const RayHit* hit = FindNearestToGaze(buffer, LookRay(), lookedAt, rayDistance, layers, works);
     IInteractable* target = hit ? hit->OwnerObject().Find<IInteractable>() : nullptr;
     if (!target) return false;
 
@@ -229,6 +237,17 @@ bool PlayerInteraction::IsSentToGiveTo(const Collider& collider) const {
     }
     const INPCReceiver* receiver = collider.FindInParents<INPCReceiver>();
     return receiver && receiver->CanReceiveItem() && receiver->WantsItem(*currentItem);
+}
+
+bool PlayerInteraction::IsWhatTheMissionIsAbout(const ItemBase& item) const {
+    const QuestStepSO* step = QuestManager::Ins().CurrentStep();
+    return step && step->targetId == item.ItemID;
+}
+
+bool PlayerInteraction::IsJustPutDown(const ItemBase& item) const {
+    constexpr double kPutDownFor = 3;
+    return &item == putDown.Get() && Time::Now() < putDownAt + kPutDownFor &&
+           !IsWhatTheMissionIsAbout(item);
 }
 
 void PlayerInteraction::ClearOffer() {

@@ -37,7 +37,9 @@ protected:
     /// held still where it lies; none if the guidance points at no item.
     ItemBase* StartForItem(int quest) {
         LaunchAtQuest(quest);
+        // At whichever giver the quest starts.
         Report(Type2::StartQuest, "OldChicken");
+        Report(Type2::StartQuest, "Elephant");
         if (!RunUntil([] { return ProximityGuidanceSystem::Ins().LockedHighlightItem(); }, 3)) {
             return nullptr;
         }
@@ -1750,6 +1752,7 @@ TEST_F(HeroInThePark, HoldingWhatAGiverAskedForEGivesItToHerFromWhereverHeStopsI
     for (const auto& [quest, giver] : errands) {
         ItemBase* item = StartForItem(quest);
         ASSERT_NE(item, nullptr) << giver;
+        ASSERT_EQ(item->ItemID, quest == 0 ? ItemID::Food : ItemID::Watermelon);
         hero.PlaceAt(Flat(item->Position()) - kForward * 0.8f, 0);
         ASSERT_TRUE(hero.PickUp(*item)) << giver;
         Step(5);
@@ -1792,4 +1795,39 @@ TEST_F(HeroInThePark, OutsideThePenByTheHenHouseThereIsNoGapToBeCaughtIn) {
             << "from " << from.x << ", " << from.z << " he got to " << hero.Position().x << ", "
             << hero.Position().z;
     }
+}
+
+// What he has just put down is not what E takes next, unless the mission is about it: a player who
+// put the stick down to take the melon got the stick back, and one whose fries fell by an egg got
+// the egg.
+TEST_F(HeroInThePark, EIsNotForWhatHeHasJustPutDownUnlessTheMissionIsAboutIt) {
+    ItemBase* melon = StartForItem(1);
+    ASSERT_NE(melon, nullptr);
+    const Vec3 feet = Flat(melon->Position()) + Vec3(0, 0, -4.5f);
+    hero.PlaceAt(feet, 0);
+    ItemBase& stick = hero.Hold("items/stick");
+    hero.Interaction().OnDropButton();
+    Run(0.5f);
+    TapKey(Key::E);
+    Step(2);
+    EXPECT_EQ(hero.HeldItem(), nullptr) << "took what he had just put down";
+    Run(3);
+    TapKey(Key::E);
+    Step(2);
+    EXPECT_EQ(hero.HeldItem(), &stick) << "a while later, it is in reach again";
+    hero.Interaction().OnDropButton();
+
+    ItemBase* fries = StartForItem(6);
+    ASSERT_NE(fries, nullptr);
+    hero.PlaceAt(Flat(fries->Position()) - kForward * 0.8f, 0);
+    ASSERT_TRUE(hero.PickUp(*fries));
+    Step(5);
+    const Vec3 here = hero.Position();
+    ItemBase& egg = SpawnStill("items/egg");
+    egg.GetObject().SetPosition(here + hero.Controller().GetObject().Forward() * 0.5f + kUp * 0.1f);
+    hero.Interaction().OnDropButton();
+    Run(0.5f);
+    TapKey(Key::E);
+    Step(2);
+    EXPECT_EQ(hero.HeldItem(), fries) << "the egg beside them, rather than the fries, was taken";
 }
