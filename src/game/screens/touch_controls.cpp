@@ -7,12 +7,15 @@ void KeyHint::Describe(Fields& fields) {
     fields.Add("key", key);
     fields.Add("wheel", wheel);
     fields.Add("lookPad", lookPad);
+    fields.Add("lastsFor", lastsFor);
 }
 
 void KeyHint::OnUpdate() {
+    shownFor += Time::Delta();
     const bool done = (key && Input::WentDown(*key)) || (wheel && Input::Wheel() != 0) ||
                       (lookPad && lookPad->LookInput() != Vec2(0));
-    if (done) GetObject().SetActive(false);
+    const bool over = lastsFor > 0 && shownFor >= lastsFor;
+    if (done || over) GetObject().SetActive(false);
 }
 
 void GiveCaption::Describe(Fields& fields) {

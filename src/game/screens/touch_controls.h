@@ -44,6 +44,10 @@ private:
     std::optional<Key> key;
     bool wheel = false;
     Ref<LookPad> lookPad;
+    /// Seconds of play after which it goes though it has not been done, none at 0: one for
+    /// something seldom done stayed over the park, and hid what the mission sent him for.
+    float lastsFor = 0;
+    float shownFor = 0;
 };
 
 /// Says on the give button which of its two jobs it will do: hand what the hero holds to whoever

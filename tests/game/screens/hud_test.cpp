@@ -126,6 +126,24 @@ TEST_F(Hud, EachKeyHintGoesOnceThePlayerHasDoneWhatItShows) {
     EXPECT_FALSE(shown("Look"));
 }
 
+// A hint for what a player seldom does goes after a while of play all the same, rather than stay
+// over the park; the look hint stays until he looks.
+TEST_F(Hud, AHintForWhatIsSeldomDoneGoesAfterAWhile) {
+    SetKey(Key::W, true);
+    SetKey(Key::W, false);
+    const auto shown = [&](std::string_view hint) {
+        return Get(fmt::format("~Hints/{}", hint)).IsActive();
+    };
+    Run(60);
+    EXPECT_TRUE(shown("Crouch") && shown("Zoom") && shown("Look"));
+    Run(35);
+    EXPECT_FALSE(shown("Crouch"));
+    EXPECT_TRUE(shown("Zoom"));
+    Run(30);
+    EXPECT_FALSE(shown("Zoom"));
+    EXPECT_TRUE(shown("Look"));
+}
+
 // Every part of the HUD that a bubble must not cover is marked to be kept clear, on any shape of
 // screen, and only while it shows.
 TEST_F(Hud, BubblesKeepOutOfWhatOfTheHudShowsOnEveryShapeOfScreen) {
