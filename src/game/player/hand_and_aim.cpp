@@ -5,6 +5,7 @@
 #include "engine/physics/solid.h"
 #include "game/core/math_lib.h"
 #include "game/items/item_base.h"
+#include "game/npc/equipment_slot_guide.h"
 #include "game/player/player_interaction.h"
 
 void HandPlayer::Describe(Fields& fields) {
@@ -74,6 +75,19 @@ bool OffersSomething(const Collider& collider) {
     const IInteractable* it =
         (body ? body->GetObject() : collider.GetObject()).Find<IInteractable>();
     return it && (it->CanInteract() || it->CanHightlightButton());
+}
+
+/// Where on the one that the collider is part of the item would go, a mouth for food or a head
+/// for a hat, when the collider is elsewhere on them: what he holds out to somebody goes there,
+/// wherever on them the view rests, and the view on a walker's middle is easier than on her face.
+std::optional<Vec3> SlotThatTakes(const Collider& collider, const ItemBase& item) {
+    if (collider.FindInParents<VisitorHeadEquipmentSlotManager>()) return std::nullopt;
+    const auto* head =
+        collider.GetObject().Root().FindInChildren<VisitorHeadEquipmentSlotManager>();
+    IEquipmentGuide* guide = head ? head->GetSlotGuideForItem(item) : nullptr;
+    const auto* slot = dynamic_cast<const Component*>(guide);
+    if (!slot || !guide->CanEquipItem(item)) return std::nullopt;
+    return slot->GetObject().Position();
 }
 
 /// Degrees to the right, within `mostYaw` either way.
@@ -230,11 +244,14 @@ GazePitch::AimedPoints GazePitch::FindAimedPoints() const {
     // passes through on its way there.
     struct Pick {
         std::optional<Vec3> solid, entered;
+        const Collider* of = nullptr;
         void Take(const RayHit& hit) {
             if (!hit.collider->IsTrigger()) {
                 solid = hit.point;
+                of = hit.collider;
             } else if (!entered) {
                 entered = hit.point;
+                of = hit.collider;
             }
         }
         std::optional<Vec3> Point() const { return solid ? solid : entered; }
@@ -251,16 +268,27 @@ GazePitch::AimedPoints GazePitch::FindAimedPoints() const {
     // Whom the view passes close by, a walker whom the dot trails: what he holds goes to him, and
     // a punch, with full paws or empty, goes at him rather than at the reach round somebody that
     // the view passes through behind him.
-    const std::optional<Vec3> nearly = !any.solid ? NearlyAimedPoint(view) : std::nullopt;
-    const std::optional<Vec3> given = full && !any.Point() ? nearly : std::nullopt;
+    const Collider* nearlyOn = nullptr;
+    const std::optional<Vec3> nearly = !any.solid ? NearlyAimedPoint(view, nearlyOn) : std::nullopt;
+    std::optional<Vec3> given = full && !any.Point() ? nearly : std::nullopt;
+    std::optional<Vec3> offeredAt = offered.Point();
+    if (full) {
+        const ItemBase& held = *hands->CurrentItem();
+        const auto toSlot = [&](std::optional<Vec3>& point, const Collider* on) {
+            if (!point || !on) return;
+            if (const std::optional<Vec3> slot = SlotThatTakes(*on, held)) point = slot;
+        };
+        toSlot(offeredAt, offered.of);
+        toSlot(given, nearlyOn);
+    }
     return {.any = any.solid ? any.solid
                    : nearly  ? nearly
                              : any.entered,
-            .offered = offered.Point() ? offered.Point() : given,
-            .offeredIsSolid = offered.solid || (!offered.Point() && given)};
+            .offered = offeredAt ? offeredAt : given,
+            .offeredIsSolid = offered.solid || (!offeredAt && given)};
 }
 
-std::optional<Vec3> GazePitch::NearlyAimedPoint(Ray view) const {
+std::optional<Vec3> GazePitch::NearlyAimedPoint(Ray view, const Collider*& on) const {
     if (receiverSlack <= 0) return std::nullopt;
     constexpr size_t kMostHits = 8;
     RayHit buffer[kMostHits];
@@ -275,6 +303,7 @@ std::optional<Vec3> GazePitch::NearlyAimedPoint(Ray view) const {
         const Vec3 middle = bounds.Center();
         const Vec3 inside{middle.x, std::clamp(hit.point.y, bounds.min.y, bounds.max.y), middle.z};
         if (Distance(inside, origin) > aimReach) return std::nullopt;
+        on = hit.collider;
         return inside;
     }
     return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 
+class Collider;
 class HingeJoint;
 class PlayerInteraction;
 
@@ -85,7 +86,7 @@ private:
     AimedPoints FindAimedPoints() const;
     /// Inside the nearest of `receiverLayers` that a ball of `receiverSlack` along the view meets
     /// within `aimReach` of the gaze.
-    std::optional<Vec3> NearlyAimedPoint(Ray view) const;
+    std::optional<Vec3> NearlyAimedPoint(Ray view, const Collider*& on) const;
     /// The middle of the loose item on `nearLayers`, or with empty paws of the one that somebody
     /// holds or wears on `wornLayers`, that the guidance points at, within `guidedReach` of his
     /// feet and at most a little behind abreast of him; failing that, of the nearest loose one

@@ -187,7 +187,8 @@ TEST_F(HeroInThePark, WhatStandsInFrontOfHimLightsUpAtEveryTiltOfTheCamera) {
     }
 }
 
-// A player walks right up to somebody to feed them, and puts the aim dot on the face.
+// A player walks right up to somebody to feed them, and puts the aim dot on the face, or on the
+// body below it: what he holds out goes to the mouth of whoever the dot is on.
 TEST_F(HeroInThePark, FoodReachesTheFaceThatTheAimDotRestsOnFromUpCloseOrAPaceOff) {
     LaunchAtQuest(3);
     Report(Type2::StartQuest, "OldChicken");
@@ -201,20 +202,22 @@ TEST_F(HeroInThePark, FoodReachesTheFaceThatTheAimDotRestsOnFromUpCloseOrAPaceOf
                                                      if (type == QuestConditionType::FeedVisitor)
                                                          fed.emplace_back(id);
                                                  });
-    for (const float gap : {0.9f, 1.2f, 1.6f, 2.2f}) {
-        hero.PlaceAt(person.Position() - kForward * gap, 0);
-        ItemBase& fries = hero.Hold("items/fries");
-        hero.AimAt(person.Position() + kUp * 1.5f);
-        Step(3);
-        EXPECT_TRUE(hero.Interaction().WouldGive()) << gap << " m apart";
-        TapKey(Key::E);
-        Run(1);
-        EXPECT_EQ(fed.size(), 1u) << gap << " m apart";
-        fed.clear();
-        if (hero.HeldItem()) hero.Interaction().OnDropButton();
-        if (!fries.IsEquipped()) fries.GetObject().SetActive(false);
-        Run(3);
-    }
+    for (const float gap : {0.9f, 1.2f, 1.6f, 2.2f})
+        for (const float height : {1.5f, 1.15f, 0.85f}) {
+            hero.PlaceAt(person.Position() - kForward * gap, 0);
+            ItemBase& fries = hero.Hold("items/fries");
+            hero.AimAt(person.Position() + kUp * height);
+            Step(3);
+            EXPECT_TRUE(hero.Interaction().WouldGive())
+                << gap << " m apart, the dot " << height << " m up";
+            TapKey(Key::E);
+            Run(1);
+            EXPECT_EQ(fed.size(), 1u) << gap << " m apart, the dot " << height << " m up";
+            fed.clear();
+            if (hero.HeldItem()) hero.Interaction().OnDropButton();
+            if (!fries.IsEquipped()) fries.GetObject().SetActive(false);
+            Run(3);
+        }
 }
 
 // A visitor who walks across in front of him is fed, or punched, though the aim dot trails her by a
@@ -231,19 +234,21 @@ TEST_F(HeroInThePark, FoodAndAPunchReachAWalkingVisitorThatTheAimDotTrails) {
         bool feeds;
         float gap, trail;
         bool counts;
+        float height = 0;  ///< Of the dot on her; her face for food and her middle for a punch.
     };
-    for (const auto [feeds, gap, trail, counts] :
+    for (const auto [feeds, gap, trail, counts, at] :
          {Case{true, 1.3f, 0.3f, true}, Case{true, 2, 0.3f, true}, Case{true, 1.3f, 0.45f, true},
-          Case{true, 2, 0.45f, true}, Case{true, 1.6f, 1.3f, false}, Case{false, 1.3f, 0.8f, true},
-          Case{false, 2.2f, 0.5f, true}, Case{false, 1.7f, 0.5f, true},
-          Case{false, 1.5f, 1.6f, false}}) {
+          Case{true, 2, 0.45f, true}, Case{true, 1.6f, 1.3f, false},
+          Case{true, 1.6f, 0.3f, true, 1.1f}, Case{true, 2.2f, 0.2f, true, 0.9f},
+          Case{false, 1.3f, 0.8f, true}, Case{false, 2.2f, 0.5f, true},
+          Case{false, 1.7f, 0.5f, true}, Case{false, 1.5f, 1.6f, false}}) {
         NPCBody& person = SpawnPerson(*this, {-17, 0, -12});
         Step(30);
         hero.PlaceAt({-15, 0, -12 - gap}, 0);
         ItemBase* fries = feeds ? &hero.Hold("items/fries") : nullptr;
         person.SetDestination({-11, 0, -12}, 1.3f);
         // As she passes in front of him: at her face, or at her middle.
-        const float height = feeds ? 1.55f : 1.1f;
+        const float height = at > 0 ? at : feeds ? 1.55f : 1.1f;
         ASSERT_TRUE(RunUntil(
             [&] {
                 hero.AimAt(person.Position() + kUp * height - kRight * trail);
