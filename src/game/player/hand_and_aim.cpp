@@ -6,7 +6,9 @@
 #include "game/core/math_lib.h"
 #include "game/items/item_base.h"
 #include "game/npc/equipment_slot_guide.h"
+#include "game/npc/npc_body.h"
 #include "game/player/player_interaction.h"
+#include "game/quests/quest_manager.h"
 
 void HandPlayer::Describe(Fields& fields) {
     fields.Require("rightHandPhysics", rightHandPhysics);
@@ -82,8 +84,9 @@ bool OffersSomething(const Collider& collider) {
 /// wherever on them the view rests, and the view on a walker's middle is easier than on her face.
 std::optional<Vec3> SlotThatTakes(const Collider& collider, const ItemBase& item) {
     if (collider.FindInParents<VisitorHeadEquipmentSlotManager>()) return std::nullopt;
+    const NPCBody* body = collider.FindInParents<NPCBody>();
     const auto* head =
-        collider.GetObject().Root().FindInChildren<VisitorHeadEquipmentSlotManager>();
+        body ? body->GetObject().FindInChildren<VisitorHeadEquipmentSlotManager>() : nullptr;
     IEquipmentGuide* guide = head ? head->GetSlotGuideForItem(item) : nullptr;
     const auto* slot = dynamic_cast<const Component*>(guide);
     if (!slot || !guide->CanEquipItem(item)) return std::nullopt;
@@ -192,13 +195,24 @@ GazePitch::NearItem GazePitch::NearPoint(Quat rotation) const {
         best = rank;
         nearest = {middle, true, true};
     }
-    // Whom the mission sends what he holds to, for full paws to hand it over: one who has walked
-    // up to her need not first find her with the aim dot, which is above his head.
-    for (Collider* collider : !emptyPaws && guidedReach > 0
-                                  ? Physics::Overlap(found, Solid::Sphere(feet, guidedReach),
-                                                     receiverLayers, Triggers::Hit)
-                                  : std::span<Collider*>()) {
-        if (own(*collider) || !hands->IsSentToGiveTo(*collider)) continue;
+    // Whom the mission sends what he holds to, for full paws to hand it over, or whom it points at
+    // for empty paws to work, such as the elephant to talk to: one who has walked up to her need
+    // not first find her with the aim dot, which is above his head, and she ambles about.
+    const auto sentTo = [&](const Collider& collider) {
+        if (!emptyPaws) return hands->IsSentToGiveTo(collider);
+        const QuestStepSO* step = QuestManager::Ins().CurrentStep();
+        const IArrowTarget* marked = collider.FindInParents<IArrowTarget>();
+        const IInteractable* it = collider.FindInParents<IInteractable>();
+        return step && marked &&
+               std::ranges::count(marked->ArrowTargetTags(), step->targetId) > 0 && it &&
+               !dynamic_cast<const ItemBase*>(it) && it->CanInteract();
+    };
+    for (Collider* collider :
+         hands&& guidedReach > 0
+             ? Physics::Overlap(found, Solid::Sphere(feet, guidedReach),
+                                emptyPaws ? nearLayers : receiverLayers, Triggers::Hit)
+             : std::span<Collider*>()) {
+        if (own(*collider) || !sentTo(*collider)) continue;
         // Her middle, at the height of his gaze, which meets her there.
         const Bounds bounds = collider->WorldBounds();
         const Vec3 middle = bounds.Center();

@@ -1,5 +1,6 @@
 #include <ranges>
 
+#include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/ragdoll.h"
 #include "engine/render/camera.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "game/core/item_id.h"
 #include "game/core/math_lib.h"
+#include "game/core/player_zone.h"
 #include "game/core/quest_events.h"
 #include "game/items/weapons/poop.h"
 #include "game/npc/equipment_slot.h"
@@ -18,6 +20,7 @@
 #include "game/npc/person_fixture.h"
 #include "game/people/visitors/visitor_brain.h"
 #include "game/people/visitors/visitor_spawner.h"
+#include "game/quests/givers/giver_steps.h"
 #include "game/quests/proximity_guidance_system.h"
 #include "game/quests/quest_manager.h"
 #include "game/quests/quest_test.h"
@@ -1835,4 +1838,43 @@ TEST_F(HeroInThePark, EIsNotForWhatHeHasJustPutDownUnlessTheMissionIsAboutIt) {
     TapKey(Key::E);
     Step(2);
     EXPECT_EQ(hero.HeldItem(), fries) << "the egg beside them, rather than the fries, was taken";
+}
+
+// Sent back to the elephant outside to tell her, he walks up to her and stops: E talks to her from
+// wherever in front of her he stops, without first finding her with the aim dot.
+TEST_F(HeroInThePark, SentToTellTheElephantEIsForHerFromWhereverHeStopsInFrontOfHer) {
+    LaunchAtQuest(4);
+    Report(Type2::StartQuest, "OldChicken");
+    Report(Type2::PlayerReach, "CageExit");
+    Report(Type2::PlayerReach, "Plaza");
+    for (int hit = 0; hit < 3; ++hit) Report(Type::HitSomeone, "Anything");
+    Run(1);
+    ASSERT_TRUE(GiverSteps::NeedsAttention(QuestManager::Ins().CurrentStep()));
+    // Out of the cage, where she is.
+    Object& elephant = Get("Givers/OutsideElephant");
+    PlayerZoneEvents::OnPlayerExitCage();
+    Run(1);
+    ASSERT_TRUE(elephant.IsActive());
+    elephant.Find<NavMeshAgent>()->SetEnabled(false);
+    // Once she has had her say.
+    const IInteractable& her = *elephant.Find<IInteractable>();
+    ASSERT_TRUE(RunUntil([&] { return her.CanInteract(); }, 15));
+    const Vec3 ahead = Normalized(Flat(elephant.Forward()));
+    for (const float round : {-50.f, 0.f, 50.f}) {
+        for (const float gap : {2.2f, 3.0f, 3.6f}) {
+            const Vec3 feet = Flat(elephant.Position()) + FromEuler({0, round, 0}) * ahead * gap;
+            for (const float tilt : {-20.f, 0.f, 20.f, 35.f}) {
+                for (const float off : {-45.f, 0.f, 45.f}) {
+                    hero.PlaceAt(
+                        feet, SignedAngle(kForward, Flat(elephant.Position()) - feet, kUp) + off);
+                    Tilt(tilt);
+                    const IInteractable* lit = hero.Interaction().HighlightedItem();
+                    EXPECT_TRUE(lit &&
+                                &dynamic_cast<const Component*>(lit)->GetObject() == &elephant)
+                        << gap << " m off, " << round << " degrees round, tilted " << tilt
+                        << ", facing " << off << " degrees aside";
+                }
+            }
+        }
+    }
 }
