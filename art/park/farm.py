@@ -169,17 +169,18 @@ def straw():
 
 def trash_pile():
     """A tipped-out heap that reads as rubbish at a glance: a tied sack, a carton, a can, balls of paper
-    and a peel, on a smudge of dirt."""
+    and a peel gone brown, on a smudge of dirt. Nothing of it is red and yellow, which read as a carton
+    of fries that a player had lost."""
     sack = ellipsoid((0.3, 0.28, 0.28), rgb("#3b5c4a"), 7, 4, at=(-0.32, 0.24, -0.15)).jitter(0.02).gradient(0.7, 1.3)
     sack += cylinder(0.05, 0.12, shade(rgb("#3b5c4a"), 0.8), 5, top=0.02, at=(-0.32, 0.55, -0.15))
     sack += [tube([(-0.32, 0.6, -0.15), (-0.32 + dx, 0.66, -0.15 + dz)], [0.025, 0.005], YELLOW, 3)
              for dx, dz in ((0.08, 0.02), (-0.06, 0.05))]
     carton = box((0.3, 0.2, 0.25), TAN, 0.015, rot=(15, 30, 10), at=(0.25, 0.2, -0.3))
     carton += quad(0.16, 0.1, CREAM, rot=(15, 30, 10), at=(0.25, 0.2, -0.3)).move((0.06, 0.03, 0.1))
-    can = lathe([(0, -0.1), (0.07, -0.1), (0.07, -0.085, RED), (0.07, 0.085, SILVER), (0.07, 0.1), (0, 0.1)], SILVER, 8,
+    can = lathe([(0, -0.1), (0.07, -0.1), (0.07, -0.085, BLUE), (0.07, 0.085, SILVER), (0.07, 0.1), (0, 0.1)], SILVER, 8,
                 rot=(70, 30, 0), at=(0.42, 0.08, 0.22))
     peel = [tube([(-0.15, 0.06, 0.35), polar(0.12, turn, 0.05) + Vector((-0.15, 0, 0.35)),
-                  polar(0.2, turn + 0.3, 0.02) + Vector((-0.15, 0, 0.35))], [0.04, 0.035, 0.01], YELLOW, 4)
+                  polar(0.2, turn + 0.3, 0.02) + Vector((-0.15, 0, 0.35))], [0.04, 0.035, 0.01], rgb("#8c6a2e"), 4)
             for turn in (0.3, 2.4, 4.5)]
     paper = [icosphere(0.085, WHITE, 1, jitter=0.2, at=at) for at in ((0.05, 0.08, 0.3), (-0.05, 0.12, 0.05),
                                                                          (0.2, 0.07, 0.05))]
