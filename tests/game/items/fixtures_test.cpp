@@ -54,6 +54,33 @@ TEST_F(Fixtures, TheTapRunsForFiveSecondsFromItsLastStartAndWashesPaws) {
     EXPECT_FALSE(IsRunning("Tap/Tap"));
 }
 
+// Wherever a player stands to press the tap's button, the water that it starts washes his paws: one
+// who pressed it from a pace off, beside the tap, did not know that he was to go and stand under
+// it.
+TEST_F(Fixtures, TheTapWashesHisPawsWhereHeStoodToPressItsButton) {
+    std::vector<std::string> washed;
+    QuestEvents::OnStepByTypeCompleted.Subscribe(
+        hero.Interaction(), [&](QuestConditionType prank, std::string_view id) {
+            if (prank == QuestConditionType::WashHands) washed.emplace_back(id);
+        });
+    const Object& button = Get("Fixtures/Tap/Button");
+    const Vec3 fromTap = Normalized(Flat(button.Position() - Get("Fixtures/Tap/Tap").Position()));
+    for (const float back : {0.6f, 1.2f, 2.0f}) {
+        for (const float aside : {-0.5f, 0.f, 0.5f}) {
+            const Vec3 at = Flat(button.Position()) + fromTap * back + Cross(kUp, fromTap) * aside;
+            hero.PlaceAt(at, SignedAngle(kForward, Flat(button.Position()) - at, kUp));
+            Step(2);
+            washed.clear();
+            TapKey(Key::E);
+            Run(1.5);
+            EXPECT_THAT(washed, testing::ElementsAre("ButtonWater"))
+                << back << " m out from the button, " << aside << " m aside";
+            Run(5);
+            ASSERT_FALSE(IsRunning("Tap/Tap"));
+        }
+    }
+}
+
 TEST_F(Fixtures, TheSinkAnswersOnlyAnAimThatLastsThreeSecondsOnEnd) {
     StandBefore("Sink");
     Run(2);
