@@ -8,8 +8,9 @@
 
 namespace {
 
-/// Of him, just outside `gone`: enough to see where he stands and which way he faces.
-constexpr float kThinnest = 0.3f;
+/// Of him, just outside `gone`: enough to see where he stands and which way he faces, and little
+/// enough to see past him.
+constexpr float kThinnest = 0.15f;
 
 void SetDensity(Renderer& renderer, float density) {
     for (Material& material : renderer.EditMaterials()) material.density = density;
@@ -32,10 +33,12 @@ void NearCameraHider::OnCreate() {
 
 void NearCameraHider::OnAfterFrame() {
     const float distance = Distance(playerCamera->Position(), followPoint->Position());
+    // Faint over most of the way in, so that what is ahead is seen through him, and whole only as
+    // the camera nears its own distance.
+    const float out = (distance - gone) / (nearest - gone);
     const float wanted = distance >= nearest ? 1
-                         : distance <= gone
-                             ? 0
-                             : Lerp(kThinnest, 1, (distance - gone) / (nearest - gone));
+                         : distance <= gone  ? 0
+                                             : Lerp(kThinnest, 1, out * out);
     // What he picks up or lets go of while the camera is in his head comes and goes with it.
     if (wanted == 0) {
         HideHeld();

@@ -1417,7 +1417,7 @@ TEST_F(HeroInThePark, PulledInCloseTheCameraThinsHimOutAndHidesHimRatherThanTheV
             ++hidden;
         } else if (closeness > 0.6f && closeness < 1.2f) {
             // A metre off, the back of his head still hid the middle of the view.
-            EXPECT_TRUE(fur.IsEnabled() && density > 0.2f && density < 0.9f)
+            EXPECT_TRUE(fur.IsEnabled() && density > 0.1f && density < 0.9f)
                 << closeness << " m from his crown: " << density;
             ++thinned;
         } else if (closeness > 1.35f) {
