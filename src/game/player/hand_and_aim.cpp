@@ -173,7 +173,7 @@ GazePitch::NearItem GazePitch::NearPoint(Quat rotation) const {
         if (Dot(middle - feet, parent.Forward()) < -kMostBehind) continue;
         const bool guided = item->IsGuidedTo();
         const bool named = hands && hands->IsWhatTheMissionIsAbout(*item);
-        if (!guided && hands && hands->IsJustPutDown(*item)) continue;
+        if (!guided && hands && hands->IsNoGuess(*item)) continue;
         const Rank rank{!guided, !named, Length(Flat(middle - feet))};
         if (rank >= best || rank.distance > reach) continue;
         best = rank;

@@ -37,9 +37,10 @@ public:
     bool IsSentToGiveTo(const Collider& collider) const;
     /// Whether the mission names its kind, as it names fries while he is to feed somebody fries.
     bool IsWhatTheMissionIsAbout(const ItemBase& item) const;
-    /// Whether he has put it down a moment ago: he let go of it to take something else, and for a
-    /// few seconds it is no guess at what he wants, unless the mission is about it.
-    bool IsJustPutDown(const ItemBase& item) const;
+    /// Whether taking it, when the aim dot is not on it, would be a poor guess at what he wants:
+    /// he put it down a moment ago, to take something else, or what the mission points at lies
+    /// loose ahead of him, only out of reach. Never what the mission is about.
+    bool IsNoGuess(const ItemBase& item) const;
     /// What a tap on the screen meets; the nearest of it that can be clicked is clicked.
     LayerMask TapLayers() const { return interactLayer | npcLayer; }
 

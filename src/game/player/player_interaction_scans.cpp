@@ -8,6 +8,7 @@
 #include "game/player/hand_and_aim.h"
 #include "game/player/player_interaction.h"
 #include "game/quests/givers/giver_steps.h"
+#include "game/quests/proximity_guidance_system.h"
 #include "game/quests/quest_manager.h"
 #include "game/screens/touch_controls.h"
 #include "game/screens/ui_tap_interact.h"
@@ -134,7 +135,7 @@ bool PlayerInteraction::OfferInteractable(LayerMask layers) {
     const auto works = [&](const RayHit& hit) {
         if (!hit.OwnerObject().Find<IInteractable>()) return false;
         const ItemBase* item = hit.collider->FindInParents<ItemBase>();
-        if (!item || !IsJustPutDown(*item)) return true;
+        if (!item || !IsNoGuess(*item)) return true;
         constexpr float kOnIt = 0.01f;
         return lookedAt && hit.collider->WorldBounds().Grown(kOnIt).Contains(*lookedAt);
     };
@@ -244,10 +245,21 @@ bool PlayerInteraction::IsWhatTheMissionIsAbout(const ItemBase& item) const {
     return step && step->targetId == item.ItemID;
 }
 
-bool PlayerInteraction::IsJustPutDown(const ItemBase& item) const {
+bool PlayerInteraction::IsNoGuess(const ItemBase& item) const {
+    if (IsWhatTheMissionIsAbout(item)) return false;
     constexpr double kPutDownFor = 3;
-    return &item == putDown.Get() && Time::Now() < putDownAt + kPutDownFor &&
-           !IsWhatTheMissionIsAbout(item);
+    if (&item == putDown.Get() && Time::Now() < putDownAt + kPutDownFor) return true;
+    // E took a hat by his feet when the camera that he was sent for lay a few paces on.
+    const auto* sought =
+        dynamic_cast<const ItemBase*>(ProximityGuidanceSystem::Ins().LockedHighlightItem());
+    // Of loose things only: a button or a lock is worked on purpose.
+    if (!item.IsPickable() || !sought || sought == &item || !sought->IsActiveAndEnabled() ||
+        !sought->IsPickable() || sought->IsEquipped()) {
+        return false;
+    }
+    constexpr float kAheadWithin = 50;  // Degrees either way.
+    return Angle(Flat(GetObject().Forward()), Flat(sought->Position() - Position())) <=
+           kAheadWithin;
 }
 
 void PlayerInteraction::ClearOffer() {

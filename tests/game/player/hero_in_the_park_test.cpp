@@ -1807,7 +1807,7 @@ TEST_F(HeroInThePark, OutsideThePenByTheHenHouseThereIsNoGapToBeCaughtIn) {
 
 // What he has just put down is not what E takes next, unless the mission is about it: a player who
 // put the stick down to take the melon got the stick back, and one whose fries fell by an egg got
-// the egg.
+// the egg. Nor is what lies by his feet while what the mission points at lies ahead, out of reach.
 TEST_F(HeroInThePark, EIsNotForWhatHeHasJustPutDownUnlessTheMissionIsAboutIt) {
     ItemBase* melon = StartForItem(1);
     ASSERT_NE(melon, nullptr);
@@ -1822,7 +1822,15 @@ TEST_F(HeroInThePark, EIsNotForWhatHeHasJustPutDownUnlessTheMissionIsAboutIt) {
     Run(3);
     TapKey(Key::E);
     Step(2);
-    EXPECT_EQ(hero.HeldItem(), &stick) << "a while later, it is in reach again";
+    EXPECT_EQ(hero.HeldItem(), nullptr) << "took the stick with the melon ahead";
+    // Turned from the melon, it is in reach again a while later.
+    hero.PlaceAt(feet, 180);
+    stick.PickupHandler()->Rb()->SetKinematic(true);
+    stick.GetObject().SetPosition(feet - kForward * 0.6f + kUp * 0.05f);
+    Step(3);
+    TapKey(Key::E);
+    Step(2);
+    EXPECT_EQ(hero.HeldItem(), &stick) << "a while later, turned from the melon";
     hero.Interaction().OnDropButton();
 
     ItemBase* fries = StartForItem(6);
