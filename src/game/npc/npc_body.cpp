@@ -219,3 +219,13 @@ void NPCBody::ReturnAllEquipmentToPool() {
         ReturnEquipmentToPool(Slot(type));
     }
 }
+
+bool NPCBody::IsFirstHitOfThrow(const ItemBase& item) {
+    // Longer than a throw is in the air among one person's limbs, shorter than a second throw.
+    constexpr double kOneThrow = 1;
+    Object& thrown = item.GetObject();
+    const bool again = lastThrownHit.Get() == &thrown && Time::Now() < lastThrownHitAt + kOneThrow;
+    lastThrownHit = &thrown;
+    lastThrownHitAt = Time::Now();
+    return !again;
+}

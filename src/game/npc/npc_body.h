@@ -30,6 +30,10 @@ public:
     /// Null for a body that nobody lives in.
     NPCBrain* Brain() const { return brain; }
     void SetBrain(NPCBrain* newBrain);
+    /// Whether this is the first hit that the thrown item makes on this body in its flight: a
+    /// rock that strikes an arm and the chest at once, or bounces from one to the other, is one
+    /// hit, and one throw had counted as three.
+    bool IsFirstHitOfThrow(const ItemBase& item);
     ::Gender Gender() const { return _gender; }
     void SetGender(::Gender gender) { _gender = gender; }
 
@@ -136,6 +140,8 @@ private:
     bool wantsToLook = true;
     bool isDocked = false;
     Vec3 dockReturnPos = kZero;
+    Ref<Object> lastThrownHit;
+    double lastThrownHitAt = 0;
 };
 
 /// On a person's topmost object, so that the parents of any of its colliders lead to the body.

@@ -13,7 +13,7 @@ void NPCBodyPart::Describe(Fields& fields) {
 void NPCBodyPart::OnCollisionEnter(const Collision& collision) {
     if (std::exchange(lastContactFrame, Time::Frame()) == Time::Frame()) return;
     const ItemBase* item = collision.OtherObject().Find<ItemBase>();
-    if (!item || !item->IsThrown()) return;
+    if (!item || !item->IsThrown() || !npcBody->IsFirstHitOfThrow(*item)) return;
     QuestEvents::OnStepByTypeCompleted(QuestConditionType::ThrowHitSomeone, item->ItemID);
     QuestEvents::OnStepByTypeCompleted(QuestConditionType::ThrowHitVisitor, item->ItemID);
 }

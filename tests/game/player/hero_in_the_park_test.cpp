@@ -1886,3 +1886,27 @@ TEST_F(HeroInThePark, SentToTellTheElephantEIsForHerFromWhereverHeStopsInFrontOf
         }
     }
 }
+
+// A rock that strikes somebody is one hit, though it meets an arm and the chest, or bounces from
+// one limb to another: one throw had counted as three. A second throw is a second hit.
+TEST_F(HeroInThePark, OneThrowThatStrikesSomebodyIsOneHit) {
+    LaunchAtQuest(3);
+    Step(2);
+    int hits = 0;
+    QuestEvents::OnStepByTypeCompleted.Subscribe(
+        hero.Interaction(), [&](QuestConditionType type, std::string_view) {
+            if (type == QuestConditionType::ThrowHitSomeone) ++hits;
+        });
+    NPCBody& person = SpawnPerson(*this, {-15, 0, -12});
+    person.GetObject().SetRotation(AngleAxis(180, kUp));
+    Step(30);
+    for (const float height : {1.2f, 0.9f}) {
+        const int before = hits;
+        hero.PlaceAt(person.Position() - kForward * 3.0f, 0);
+        hero.Hold("items/rock");
+        hero.ThrowAt(person.Position() + kUp * height);
+        Run(2);
+        EXPECT_EQ(hits - before, 1) << "thrown at " << height << " m";
+        Run(3);
+    }
+}
