@@ -8,7 +8,6 @@
 #include "game/npc/equipment_slot_guide.h"
 #include "game/npc/npc_body.h"
 #include "game/player/player_interaction.h"
-#include "game/quests/quest_manager.h"
 
 void HandPlayer::Describe(Fields& fields) {
     fields.Require("rightHandPhysics", rightHandPhysics);
@@ -91,6 +90,13 @@ std::optional<Vec3> SlotThatTakes(const Collider& collider, const ItemBase& item
     const auto* slot = dynamic_cast<const Component*>(guide);
     if (!slot || !guide->CanEquipItem(item)) return std::nullopt;
     return slot->GetObject().Position();
+}
+
+/// The middle of the box, at that height as far as the box goes: a ray from there toward it
+/// meets it rather than slipping past its edge.
+Vec3 MiddleAtHeight(const Bounds& bounds, float height) {
+    const Vec3 middle = bounds.Center();
+    return {middle.x, std::clamp(height, bounds.min.y, bounds.max.y), middle.z};
 }
 
 /// Degrees to the right, within `mostYaw` either way.
@@ -198,25 +204,16 @@ GazePitch::NearItem GazePitch::NearPoint(Quat rotation) const {
     // Whom the mission sends what he holds to, for full paws to hand it over, or whom it points at
     // for empty paws to work, such as the elephant to talk to: one who has walked up to her need
     // not first find her with the aim dot, which is above his head, and she ambles about.
-    const auto sentTo = [&](const Collider& collider) {
-        if (!emptyPaws) return hands->IsSentToGiveTo(collider);
-        const QuestStepSO* step = QuestManager::Ins().CurrentStep();
-        const IArrowTarget* marked = collider.FindInParents<IArrowTarget>();
-        const IInteractable* it = collider.FindInParents<IInteractable>();
-        return step && marked &&
-               std::ranges::count(marked->ArrowTargetTags(), step->targetId) > 0 && it &&
-               !dynamic_cast<const ItemBase*>(it) && it->CanInteract();
-    };
     for (Collider* collider :
          hands&& guidedReach > 0
              ? Physics::Overlap(found, Solid::Sphere(feet, guidedReach),
                                 emptyPaws ? nearLayers : receiverLayers, Triggers::Hit)
              : std::span<Collider*>()) {
-        if (own(*collider) || !sentTo(*collider)) continue;
+        if (own(*collider) || !hands->IsSentTo(*collider)) continue;
         // Her middle, at the height of his gaze, which meets her there.
         const Bounds bounds = collider->WorldBounds();
         const Vec3 middle = bounds.Center();
-        const Vec3 inside{middle.x, std::clamp(origin.y, bounds.min.y, bounds.max.y), middle.z};
+        const Vec3 inside = MiddleAtHeight(bounds, origin.y);
         if (Dot(middle - feet, parent.Forward()) < -kMostBehind) continue;
         const Vec3 edge = bounds.ClosestPoint(feet);
         const Rank rank{false, false, Length(Flat(edge - feet))};
@@ -313,9 +310,7 @@ std::optional<Vec3> GazePitch::NearlyAimedPoint(Ray view, const Collider*& on) c
         if (hit.collider->GetObject().IsUnder(hero)) continue;
         // Its middle, at the height where the view passes it: his own rays, tilted only so far,
         // meet it there, where they would slip past its edge.
-        const Bounds bounds = hit.collider->WorldBounds();
-        const Vec3 middle = bounds.Center();
-        const Vec3 inside{middle.x, std::clamp(hit.point.y, bounds.min.y, bounds.max.y), middle.z};
+        const Vec3 inside = MiddleAtHeight(hit.collider->WorldBounds(), hit.point.y);
         if (Distance(inside, origin) > aimReach) return std::nullopt;
         on = hit.collider;
         return inside;

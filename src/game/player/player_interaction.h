@@ -32,9 +32,10 @@ public:
     IInteractable* HighlightedItem() const { return highlightedItem; }
     /// Whether the give button would hand what he holds to somebody, rather than put it down.
     bool WouldGive() const;
-    /// Whether the mission wants what he holds handed over, and the one that the collider is part
-    /// of would take it now.
-    bool IsSentToGiveTo(const Collider& collider) const;
+    /// Whether the mission sends him to the one that the collider is part of, and she would answer
+    /// him now: with full paws, to hand her what he holds, which she would take; with empty ones,
+    /// to work her, as the elephant is talked to.
+    bool IsSentTo(const Collider& collider) const;
     /// Whether the mission names its kind, as it names fries while he is to feed somebody fries.
     bool IsWhatTheMissionIsAbout(const ItemBase& item) const;
     /// Whether taking it, when the aim dot is not on it, would be a poor guess at what he wants:

@@ -231,9 +231,16 @@ bool PlayerInteraction::OfferToGive(Collider& collider) {
     return true;
 }
 
-bool PlayerInteraction::IsSentToGiveTo(const Collider& collider) const {
-    if (!currentItem || IsPartOfAPerson(*currentItem) ||
-        !GiverSteps::WantsQuestItem(QuestManager::Ins().CurrentStep(), *currentItem)) {
+bool PlayerInteraction::IsSentTo(const Collider& collider) const {
+    const QuestStepSO* step = QuestManager::Ins().CurrentStep();
+    if (!currentItem) {
+        const IArrowTarget* marked = collider.FindInParents<IArrowTarget>();
+        const IInteractable* it = collider.FindInParents<IInteractable>();
+        return step && marked &&
+               std::ranges::count(marked->ArrowTargetTags(), step->targetId) > 0 && it &&
+               !dynamic_cast<const ItemBase*>(it) && it->CanInteract();
+    }
+    if (IsPartOfAPerson(*currentItem) || !GiverSteps::WantsQuestItem(step, *currentItem)) {
         return false;
     }
     const INPCReceiver* receiver = collider.FindInParents<INPCReceiver>();
