@@ -1787,21 +1787,34 @@ TEST_F(HeroInThePark, HoldingWhatAGiverAskedForEGivesItToHerFromWhereverHeStopsI
     }
 }
 
-// Run at the hen house from outside the chicken's pen, between it and the bars, he stops short of
-// the narrowing gap between the two, where he was caught.
-TEST_F(HeroInThePark, OutsideThePenByTheHenHouseThereIsNoGapToBeCaughtIn) {
+// Run at the hen house from outside the chicken's pen, he stops short of each corner that the pen
+// and the house make with each other or with the bars, where he was caught: the narrowing gap
+// between the house and the bars, and the corner of its west wall and the fence, which lies
+// between the elephant and the ring of stones that the chicken sends him to next.
+TEST_F(HeroInThePark, OutsideThePenByTheHenHouseThereIsNoCornerToBeCaughtIn) {
     LaunchAtQuest(3);
     Step(2);
-    const Vec3 deepest{-12.93f, 0, -7.52f};
-    for (const Vec3 from :
-         {Vec3{-11.8f, 0, -10.2f}, Vec3{-12.6f, 0, -10.6f}, Vec3{-11.5f, 0, -9.2f}}) {
-        hero.PlaceAt(from, SignedAngle(kForward, Flat(deepest - from), kUp));
-        SetKey(Key::W, true);
-        Run(2.5f);
-        SetKey(Key::W, false);
-        EXPECT_GT(Distance(Flat(hero.Position()), deepest), 0.6f)
-            << "from " << from.x << ", " << from.z << " he got to " << hero.Position().x << ", "
-            << hero.Position().z;
+    struct Corner {
+        Vec3 deepest;
+        std::vector<Vec3> froms;
+        float clear;
+    };
+    const Corner corners[] = {
+        {{-12.93f, 0, -7.52f},
+         {{-11.8f, 0, -10.2f}, {-12.6f, 0, -10.6f}, {-11.5f, 0, -9.2f}},
+         0.6f},
+        {{-15.64f, 0, -7.63f}, {{-17.6f, 0, -4.6f}, {-18.4f, 0, -5.6f}, {-16.6f, 0, -3.9f}}, 1.2f},
+    };
+    for (const Corner& corner : corners) {
+        for (const Vec3 from : corner.froms) {
+            hero.PlaceAt(from, SignedAngle(kForward, Flat(corner.deepest - from), kUp));
+            SetKey(Key::W, true);
+            Run(2.5f);
+            SetKey(Key::W, false);
+            EXPECT_GT(Distance(Flat(hero.Position()), corner.deepest), corner.clear)
+                << "from " << from.x << ", " << from.z << " he got to " << hero.Position().x << ", "
+                << hero.Position().z;
+        }
     }
 }
 
