@@ -78,20 +78,6 @@ bool OffersSomething(const Collider& collider) {
     return it && (it->CanInteract() || it->CanHightlightButton());
 }
 
-/// Where on the one that the collider is part of the item would go, a mouth for food or a head
-/// for a hat, when the collider is elsewhere on them: what he holds out to somebody goes there,
-/// wherever on them the view rests, and the view on a walker's middle is easier than on her face.
-std::optional<Vec3> SlotThatTakes(const Collider& collider, const ItemBase& item) {
-    if (collider.FindInParents<VisitorHeadEquipmentSlotManager>()) return std::nullopt;
-    const NPCBody* body = collider.FindInParents<NPCBody>();
-    const auto* head =
-        body ? body->GetObject().FindInChildren<VisitorHeadEquipmentSlotManager>() : nullptr;
-    IEquipmentGuide* guide = head ? head->GetSlotGuideForItem(item) : nullptr;
-    const auto* slot = dynamic_cast<const Component*>(guide);
-    if (!slot || !guide->CanEquipItem(item)) return std::nullopt;
-    return slot->GetObject().Position();
-}
-
 /// The middle of the box, at that height as far as the box goes: a ray from there toward it
 /// meets it rather than slipping past its edge.
 Vec3 MiddleAtHeight(const Bounds& bounds, float height) {
@@ -105,6 +91,19 @@ float YawOf(Vec3 look, float mostYaw) {
 }
 
 }  // namespace
+
+// What he holds out to somebody goes there, wherever on them the view rests: the view on a
+// walker's middle is easier than on her face.
+std::optional<Vec3> SlotThatTakes(const Collider& collider, const ItemBase& item) {
+    if (collider.FindInParents<VisitorHeadEquipmentSlotManager>()) return std::nullopt;
+    const NPCBody* body = collider.FindInParents<NPCBody>();
+    const auto* head =
+        body ? body->GetObject().FindInChildren<VisitorHeadEquipmentSlotManager>() : nullptr;
+    IEquipmentGuide* guide = head ? head->GetSlotGuideForItem(item) : nullptr;
+    const auto* slot = dynamic_cast<const Component*>(guide);
+    if (!slot || !guide->CanEquipItem(item)) return std::nullopt;
+    return slot->GetObject().Position();
+}
 
 void GazePitch::OnAfterFrame() {
     // What lies beside him is in reach of his paws, and he may turn his head further for it.
@@ -210,10 +209,13 @@ GazePitch::NearItem GazePitch::NearPoint(Quat rotation) const {
                                 emptyPaws ? nearLayers : receiverLayers, Triggers::Hit)
              : std::span<Collider*>()) {
         if (own(*collider) || !hands->IsSentTo(*collider)) continue;
-        // Her middle, at the height of his gaze, which meets her there.
+        // Her middle, at the height of his gaze, which meets her there; or the mouth or the head
+        // of a visitor whom he is to feed or dress.
         const Bounds bounds = collider->WorldBounds();
         const Vec3 middle = bounds.Center();
-        const Vec3 inside = MiddleAtHeight(bounds, origin.y);
+        const std::optional<Vec3> slot =
+            emptyPaws ? std::nullopt : SlotThatTakes(*collider, *hands->CurrentItem());
+        const Vec3 inside = slot ? *slot : MiddleAtHeight(bounds, origin.y);
         if (Dot(middle - feet, parent.Forward()) < -kMostBehind) continue;
         const Vec3 edge = bounds.ClosestPoint(feet);
         const Rank rank{false, false, Length(Flat(edge - feet))};

@@ -1,10 +1,17 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 
 class Collider;
 class HingeJoint;
+class ItemBase;
 class PlayerInteraction;
+
+/// Where on the one that the collider is part of the item would go, a mouth for food or a head
+/// for a hat, when the collider is elsewhere on them; none when nobody there takes it.
+std::optional<Vec3> SlotThatTakes(const Collider& collider, const ItemBase& item);
 
 /// Marks the hero's hand, and holds the joint by which he drags people.
 class HandPlayer final : public Component {

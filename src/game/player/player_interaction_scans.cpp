@@ -240,9 +240,13 @@ bool PlayerInteraction::IsSentTo(const Collider& collider) const {
                std::ranges::count(marked->ArrowTargetTags(), step->targetId) > 0 && it &&
                !dynamic_cast<const ItemBase*>(it) && it->CanInteract();
     }
-    if (IsPartOfAPerson(*currentItem) || !GiverSteps::WantsQuestItem(step, *currentItem)) {
-        return false;
+    if (IsPartOfAPerson(*currentItem)) return false;
+    // Any visitor will do for a step that has him feed, dress or give to one: one who walked up to
+    // a visitor with the fries pressed E as the visitor ambled on, and the fries went down.
+    if (GiverSteps::HandsToAVisitor(step, *currentItem)) {
+        return SlotThatTakes(collider, *currentItem).has_value();
     }
+    if (!GiverSteps::WantsQuestItem(step, *currentItem)) return false;
     const INPCReceiver* receiver = collider.FindInParents<INPCReceiver>();
     return receiver && receiver->CanReceiveItem() && receiver->WantsItem(*currentItem);
 }

@@ -1787,6 +1787,44 @@ TEST_F(HeroInThePark, HoldingWhatAGiverAskedForEGivesItToHerFromWhereverHeStopsI
     }
 }
 
+// Sent to feed a visitor the fries, he walks up to one and stops: E feeds her from wherever in
+// front of him she stands, at every tilt of the view that a player uses, without the aim dot on her
+// face. Before, E put the fries down while she ambled on. With the fries fed, E is for her no more.
+TEST_F(HeroInThePark, SentToFeedAVisitorEFeedsOneWhomHeWalksUpToWithoutTheAimDotOnHerFace) {
+    ItemBase* fries = StartForItem(6);
+    ASSERT_NE(fries, nullptr);
+    const Vec3 feet = Flat(fries->Position()) - kForward * 0.8f;
+    hero.PlaceAt(feet, 0);
+    ASSERT_TRUE(hero.PickUp(*fries));
+    Step(5);
+    ASSERT_TRUE(
+        QuestManager::Ins().CurrentStep()->conditionType.Has(QuestConditionType::FeedVisitor));
+    int fed = 0;
+    QuestEvents::OnStepByTypeCompleted.Subscribe(hero.Interaction(),
+                                                 [&](QuestConditionType type, std::string_view) {
+                                                     if (type == QuestConditionType::FeedVisitor)
+                                                         ++fed;
+                                                 });
+    NPCBody& person = SpawnPerson(*this, feet + kForward * 1.5f);
+    Step(30);
+    for (const float gap : {1.2f, 1.8f, 2.4f}) {
+        for (const float round : {-40.f, 0.f, 40.f}) {
+            person.GetObject().Root().SetPosition(feet + FromEuler({0, round, 0}) * kForward * gap);
+            person.GetObject().SetRotation(AngleAxis(180 + round, kUp));
+            for (const float tilt : {-20.f, 0.f, 20.f}) {
+                hero.PlaceAt(feet, 0);
+                Tilt(tilt);
+                EXPECT_TRUE(hero.Interaction().WouldGive())
+                    << gap << " m off, " << round << " degrees round, tilted " << tilt;
+            }
+        }
+    }
+    TapKey(Key::E);
+    Run(1);
+    EXPECT_EQ(fed, 1);
+    EXPECT_EQ(hero.HeldItem(), nullptr);
+}
+
 // Run at the hen house from outside the chicken's pen, he stops short of each corner that the pen
 // and the house make with each other or with the bars, where he was caught: the narrowing gap
 // between the house and the bars, and the corner of its west wall and the fence, which lies

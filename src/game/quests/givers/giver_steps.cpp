@@ -40,3 +40,11 @@ bool GiverSteps::IsDelivery(const QuestStepSO* step) {
 bool GiverSteps::WantsQuestItem(const QuestStepSO* step, const ItemBase& item) {
     return IsDelivery(step) && item.IsQuestItem && Targets(*step, item.ItemID);
 }
+
+bool GiverSteps::HandsToAVisitor(const QuestStepSO* step, const ItemBase& item) {
+    using enum QuestConditionType;
+    if (!step) return false;
+    if (step->conditionType.Has(GiveVisitorAnything)) return true;
+    return step->conditionType.HasAny(Flags(FeedVisitor) | GiveVisitor | EquipVisitor) &&
+           (Targets(*step, item.ItemID) || step->targetId == QuestStepSO::kAnything);
+}

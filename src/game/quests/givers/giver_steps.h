@@ -19,5 +19,7 @@ bool NeedsAttention(const QuestStepSO* step);
 bool IsDelivery(const QuestStepSO* step);
 /// Whether it is a delivery of that item, and the item is a quest item.
 bool WantsQuestItem(const QuestStepSO* step, const ItemBase& item);
+/// Whether it is met by feeding, dressing or giving that item to any visitor.
+bool HandsToAVisitor(const QuestStepSO* step, const ItemBase& item);
 
 }  // namespace GiverSteps
