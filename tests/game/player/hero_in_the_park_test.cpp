@@ -1825,6 +1825,38 @@ TEST_F(HeroInThePark, SentToFeedAVisitorEFeedsOneWhomHeWalksUpToWithoutTheAimDot
     EXPECT_EQ(hero.HeldItem(), nullptr);
 }
 
+// Sent to slap the farm's chickens, he is pointed at the nearest of them wherever they wander,
+// and not at their barn: players looked for them round the farm.
+TEST_F(HeroInThePark, SentToSlapTheFarmsChickensTheArrowStandsOverTheNearest) {
+    LaunchAtQuest(8);
+    Report(Type2::StartQuest, "OldChicken");
+    Report(Type2::OpenLock, "Key");
+    Step(2);
+    ASSERT_TRUE(QuestManager::Ins().CurrentStep()->conditionType2.Has(Type2::TeaseChicken));
+    const auto pointedAt = [] {
+        const IArrowTarget* target = ProximityGuidanceSystem::Ins().LockedHighlightItem();
+        return target ? target->ArrowTargetTransform() : nullptr;
+    };
+    ASSERT_TRUE(RunUntil([&] { return pointedAt() != nullptr; }, 3));
+    const Object& chickens = Get("FarmAnimals/Chickens");
+    EXPECT_TRUE(pointedAt()->IsUnder(chickens)) << pointedAt()->Name();
+    // Walked over to others, he is pointed at one of those, though they run from him; the search
+    // comes round every couple of seconds, and they move on between.
+    for (const Vec3 at : {Vec3{-4, 0, 16}, Vec3{-14, 0, 12}}) {
+        hero.PlaceAt(at, 0);
+        Run(2.5f);
+        const Object* pointed = pointedAt();
+        ASSERT_NE(pointed, nullptr);
+        float nearest = kInfinity;
+        for (const Object* chicken : chickens.Children()) {
+            nearest = std::min(nearest, Distance(Flat(chicken->Position()), Flat(hero.Position())));
+        }
+        EXPECT_TRUE(pointed->IsUnder(chickens));
+        EXPECT_LT(Distance(Flat(pointed->Position()), Flat(hero.Position())), nearest + 2.5f)
+            << "from " << at.x << ", " << at.z;
+    }
+}
+
 // Run at the hen house from outside the chicken's pen, he stops short of each corner that the pen
 // and the house make with each other or with the bars, where he was caught: the narrowing gap
 // between the house and the bars, and the corner of its west wall and the fence, which lies
