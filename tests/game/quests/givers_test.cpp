@@ -262,27 +262,59 @@ TEST_F(GiversTest, TheChickenSpeaksInEveryQuestAndAnElephantOnlyInHers) {
     EXPECT_FALSE(shown(kCaged));
 }
 
-// In the elephant's own quest both givers say her line; where both bubbles are on the screen the
-// elephant's keeps quiet and shows only its button.
-TEST_F(GiversTest, AnElephantKeepsQuietWhileTheChickenSaysHerLineOnTheScreen) {
-    LaunchAtQuest(1);
-    const Object& panel = Get(kCaged + "/~Panel");
+// A line is said over the giver whose it is, though every giver's bubble is given it: in the
+// elephant's own quest the chicken keeps quiet, with both bubbles on the screen, and in the
+// chicken's quest the elephant keeps quiet, with the chicken's bubble off it, until the step that
+// the hero reports at her. Players read the elephant's "An elephant never forgets a melon." over
+// the chicken, and the chicken's lines over the elephant.
+TEST_F(GiversTest, ALineIsSaidOverTheGiverWhoseQuestOrStepItIs) {
     // As a frame that is drawn, which is when a picture learns where it shows.
     const auto drawnFrame = [&] {
         Graphics::Screenshot();
         Step();
     };
+    const auto says = [&](const std::string& giver) {
+        return Get(giver + "/~Panel").IsActiveSelf() &&
+               !Get<Text>(giver + "/~Label").GetText().empty();
+    };
+    LaunchAtQuest(1);
     ASSERT_TRUE(AwaitOffer(kCaged));
     drawnFrame();
-    ASSERT_TRUE(Get<WorldCanvas>(kChicken + "/Bubble/Speech").IsOnScreen());
-    EXPECT_FALSE(panel.IsActiveSelf());
+    const Vec3 chicken =
+        Camera::Main()->WorldToViewportPoint(Get(kChicken + "/Bubble/Speech").Position());
+    ASSERT_TRUE(chicken.z > 0 && chicken.x > 0 && chicken.x < 1 && chicken.y > 0 && chicken.y < 1);
+    ASSERT_TRUE(Get<WorldCanvas>(kCaged + "/Bubble/Speech").IsOnScreen());
+    EXPECT_TRUE(says(kCaged));
+    EXPECT_FALSE(says(kChicken));
     EXPECT_TRUE(Get(kCaged + "/~Offer").IsActive());
+    SkipTo("bring");
+    Run(kLineSeconds);
+    drawnFrame();
+    EXPECT_TRUE(says(kCaged));
+    EXPECT_FALSE(says(kChicken));
 
+    LaunchAtQuest(9);
+    ASSERT_TRUE(AwaitOffer(kChicken));
     Bubble(kChicken).SetVisible(false);
     drawnFrame();
     drawnFrame();
-    EXPECT_TRUE(panel.IsActiveSelf());
-    EXPECT_EQ(Get<Text>(kCaged + "/~Label").GetText(), Get<Text>(kChicken + "/~Label").GetText());
+    EXPECT_FALSE(says(kCaged));
+    EXPECT_FALSE(says(kOutside));
+    SkipTo("throw");
+    Run(kLineSeconds);
+    drawnFrame();
+    EXPECT_FALSE(says(kCaged));
+    EXPECT_FALSE(says(kOutside));
+    SkipTo("report");
+    Run(kLineSeconds);
+    drawnFrame();
+    EXPECT_TRUE(says(kCaged) || says(kOutside));
+    EXPECT_FALSE(says(kCaged) && says(kOutside) &&
+                 Get<WorldCanvas>(kCaged + "/Bubble/Speech").IsOnScreen() &&
+                 Get<WorldCanvas>(kOutside + "/Bubble/Speech").IsOnScreen());
+    Bubble(kChicken).SetVisible(true);
+    drawnFrame();
+    EXPECT_FALSE(says(kChicken));
 }
 
 TEST_F(GiversTest, ABubbleFitsItsLineAndFollowsTheLanguageOnceItHasTyped) {

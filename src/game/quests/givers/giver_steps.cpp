@@ -1,6 +1,7 @@
 #include "game/quests/givers/giver_steps.h"
 
 #include "game/core/quest_data.h"
+#include "game/core/quest_instance.h"
 #include "game/items/item_base.h"
 
 namespace {
@@ -47,4 +48,19 @@ bool GiverSteps::HandsToAVisitor(const QuestStepSO* step, const ItemBase& item) 
     if (step->conditionType.Has(GiveVisitorAnything)) return true;
     return step->conditionType.HasAny(Flags(FeedVisitor) | GiveVisitor | EquipVisitor) &&
            (Targets(*step, item.ItemID) || step->targetId == QuestStepSO::kAnything);
+}
+
+std::string_view GiverSteps::Speaker(const QuestInstance& quest,
+                                     std::span<const std::string> givers) {
+    using enum QuestConditionType;
+    if (givers.empty()) return {};
+    const QuestStepSO* step = quest.currentStep.Get();
+    if (quest.isEpilogueTransition || !step) return givers.front();
+    const bool metAtGiver = step->conditionType2.Has(QuestConditionType2::StartQuest) ||
+                            step->conditionType.Has(TalkToNPC);
+    if (metAtGiver && !step->targetId.empty()) return step->targetId;
+    for (const std::string& giver : givers) {
+        if (Addresses(*quest.questData, giver)) return giver;
+    }
+    return givers.front();
 }

@@ -12,42 +12,50 @@
 
 void OwnQuestBubble::Describe(Fields& fields) {
     fields.Require("bubble", bubble);
+    fields.Require("givers", givers);
 }
 
 void OwnQuestBubble::OnEnable() {
-    others.clear();
+    twins.clear();
     for (const Ref<QuestBubbleInteract>& other : Scene::FindAll<QuestBubbleInteract>()) {
-        if (other != bubble) others.push_back(other);
+        if (other != bubble && other->TargetId() == bubble->TargetId()) twins.push_back(other);
     }
     Listen(QuestEvents::OnQuestStarted, &OwnQuestBubble::Show);
     if (QuestInstance* quest = QuestManager::Ins().CurrentQuest()) Show(*quest);
 }
 
 void OwnQuestBubble::OnUpdate() {
-    // Only a panel that the bubble has put on show is taken off it, and only for as long as the
-    // line is echoed.
+    // Only a panel that the bubble has put on show is taken off it, and only for as long as it
+    // keeps quiet.
     Object& panel = bubble->QuestPanel();
-    const bool echoed = IsEchoed();
-    if (echoed && panel.IsActiveSelf()) {
+    const bool quiet = KeepsQuiet();
+    if (quiet && panel.IsActiveSelf()) {
         panel.SetActive(false);
         quietened = true;
-    } else if (!echoed && quietened) {
+    } else if (!quiet && quietened) {
         panel.SetActive(true);
         quietened = false;
     }
 }
 
-bool OwnQuestBubble::IsEchoed() const {
+bool OwnQuestBubble::KeepsQuiet() const {
+    const QuestInstance* quest = QuestManager::Ins().CurrentQuest();
+    if (quest && GiverSteps::Speaker(*quest, givers) != bubble->TargetId()) return true;
     const std::string& line = bubble->QuestText().GetText();
     if (line.empty()) return false;
-    return std::ranges::any_of(others, [&](const Ref<QuestBubbleInteract>& other) {
-        if (!other || other->QuestText().GetText() != line) return false;
-        const WorldCanvas* canvas = other->QuestText().FindInParents<WorldCanvas>();
+    // A twin that already keeps quiet is not heard, and is not given way to.
+    return std::ranges::any_of(twins, [&](const Ref<QuestBubbleInteract>& twin) {
+        if (!twin || !twin->QuestPanel().IsActiveSelf() || twin->QuestText().GetText() != line) {
+            return false;
+        }
+        const WorldCanvas* canvas = twin->QuestText().FindInParents<WorldCanvas>();
         return canvas && canvas->IsOnScreen();
     });
 }
 
 void OwnQuestBubble::Show(QuestInstance& quest) {
-    if (!TutorialFlags::IsQuest1Done()) return;
+    if (!TutorialFlags::IsQuest1Done() || givers.empty() || bubble->TargetId() == givers.front()) {
+        return;
+    }
     bubble->SetVisible(GiverSteps::Addresses(*quest.questData, bubble->TargetId()));
 }

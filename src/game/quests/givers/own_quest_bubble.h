@@ -5,11 +5,13 @@
 class QuestBubbleInteract;
 class QuestInstance;
 
-/// Lets an elephant decide when her bubble shows: in the quests that are hers, once the first
-/// tutorial quest is done. A bubble made before then would stay clear for the rest of the run, its
-/// accept button unseen though it still takes a tap; and one that spoke in every quest would read
-/// the old chicken's lines out beside her. Even in her own quests, while another giver's bubble
-/// says the same line on the screen, hers keeps quiet and shows only its button.
+/// Lets a giver decide when her bubble shows and speaks. Every bubble is given every line, but a
+/// line is said only over the giver whose it is: the one that its step is met at, or else the
+/// giver of its quest, so that the elephant's quest is not read out over the old chicken. An
+/// elephant's bubble shows at all only in the quests that are hers, once the first tutorial quest
+/// is done: a bubble made before then would stay clear for the rest of the run, its accept button
+/// unseen though it still takes a tap. Of two bubbles of one giver, such as the two elephants, only
+/// one says the line while both are on the screen.
 class OwnQuestBubble final : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -18,11 +20,14 @@ private:
     void OnEnable() override;
     void OnUpdate() override;
     void Show(QuestInstance& quest);
-    /// Whether another giver's bubble shows her line on the screen.
-    bool IsEchoed() const;
+    /// Whether the line is another giver's, or another bubble of the same giver says it on the
+    /// screen.
+    bool KeepsQuiet() const;
 
     Ref<QuestBubbleInteract> bubble;
+    /// The ids of the givers, the one who says the lines of a quest that is nobody's first.
+    std::vector<std::string> givers;
 
-    std::vector<Ref<QuestBubbleInteract>> others;
+    std::vector<Ref<QuestBubbleInteract>> twins;
     bool quietened = false;
 };
