@@ -107,7 +107,7 @@ std::optional<Vec3> SlotThatTakes(const Collider& collider, const ItemBase& item
 
 void GazePitch::OnAfterFrame() {
     // What lies beside him is in reach of his paws, and he may turn his head further for it.
-    constexpr float kMostNearYaw = 70;
+    constexpr float kMostNearYaw = 135;
 
     looksAtWorn = false;
     const AimedPoints aimed = FindAimedPoints();
@@ -156,6 +156,7 @@ GazePitch::NearItem GazePitch::NearPoint(Quat rotation) const {
     // Further behind abreast of him, it is too far round for a glance; what he has just walked
     // past, by his side, is not.
     constexpr float kMostBehind = 0.45f;
+    constexpr float kMostRoundToAReceiver = 125;  // Degrees either way.
     constexpr size_t kMostNear = 16;
     Collider* found[kMostNear];
     NearItem nearest;
@@ -216,7 +217,9 @@ GazePitch::NearItem GazePitch::NearPoint(Quat rotation) const {
         const std::optional<Vec3> slot =
             emptyPaws ? std::nullopt : SlotThatTakes(*collider, *hands->CurrentItem());
         const Vec3 inside = slot ? *slot : MiddleAtHeight(bounds, origin.y);
-        if (Dot(middle - feet, parent.Forward()) < -kMostBehind) continue;
+        // One whom he has just walked past, at his side or a little behind it, he still hands it
+        // to: he turns his head for her.
+        if (Angle(Flat(parent.Forward()), Flat(middle - feet)) > kMostRoundToAReceiver) continue;
         const Vec3 edge = bounds.ClosestPoint(feet);
         const Rank rank{false, false, Length(Flat(edge - feet))};
         if (rank >= best || rank.distance > guidedReach) continue;

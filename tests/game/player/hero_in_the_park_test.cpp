@@ -1753,7 +1753,8 @@ TEST_F(HeroInThePark, AfterAMissWithTheRockARockIsPointedAtAgain) {
 }  // namespace
 
 // Holding what she asked for, he walks up to her and stops, facing her: E gives it to her at every
-// tilt of the view that a player uses, without first putting the aim dot on her.
+// tilt of the view that a player uses, without first putting the aim dot on her; and so it does
+// when he has walked on past her a little. Before, E put the hat down at her feet.
 TEST_F(HeroInThePark, HoldingWhatAGiverAskedForEGivesItToHerFromWhereverHeStopsInFrontOfHer) {
     const std::pair<int, const char*> errands[] = {{0, "Givers/CagedElephant"},
                                                    {1, "Givers/OldChicken"}};
@@ -1780,6 +1781,15 @@ TEST_F(HeroInThePark, HoldingWhatAGiverAskedForEGivesItToHerFromWhereverHeStopsI
                             << giver << ", " << gap << " m off, " << round
                             << " degrees round, tilted " << tilt << " off " << off;
                     }
+                }
+                // Having walked on past her, with her at his side and a little behind it.
+                for (const float off : {-110.f, 110.f}) {
+                    hero.PlaceAt(feet, SignedAngle(kForward, toHer, kUp) + off);
+                    Tilt(0);
+                    Step(3);
+                    EXPECT_TRUE(hero.Interaction().WouldGive())
+                        << giver << ", " << gap << " m off, " << round << " degrees round, past by "
+                        << off;
                 }
             }
         }
