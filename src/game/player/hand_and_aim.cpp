@@ -106,8 +106,9 @@ std::optional<Vec3> SlotThatTakes(const Collider& collider, const ItemBase& item
 }
 
 void GazePitch::OnAfterFrame() {
-    // What lies beside him is in reach of his paws, and he may turn his head further for it.
-    constexpr float kMostNearYaw = 135;
+    // What lies beside him is in reach of his paws, and he may turn his head further for it: all
+    // the way round for one whom he has walked past with what she asked for.
+    constexpr float kMostNearYaw = 180;
 
     looksAtWorn = false;
     const AimedPoints aimed = FindAimedPoints();
@@ -156,7 +157,6 @@ GazePitch::NearItem GazePitch::NearPoint(Quat rotation) const {
     // Further behind abreast of him, it is too far round for a glance; what he has just walked
     // past, by his side, is not.
     constexpr float kMostBehind = 0.45f;
-    constexpr float kMostRoundToAReceiver = 125;  // Degrees either way.
     constexpr size_t kMostNear = 16;
     Collider* found[kMostNear];
     NearItem nearest;
@@ -213,13 +213,11 @@ GazePitch::NearItem GazePitch::NearPoint(Quat rotation) const {
         // Her middle, at the height of his gaze, which meets her there; or the mouth or the head
         // of a visitor whom he is to feed or dress.
         const Bounds bounds = collider->WorldBounds();
-        const Vec3 middle = bounds.Center();
         const std::optional<Vec3> slot =
             emptyPaws ? std::nullopt : SlotThatTakes(*collider, *hands->CurrentItem());
         const Vec3 inside = slot ? *slot : MiddleAtHeight(bounds, origin.y);
-        // One whom he has just walked past, at his side or a little behind it, he still hands it
-        // to: he turns his head for her.
-        if (Angle(Flat(parent.Forward()), Flat(middle - feet)) > kMostRoundToAReceiver) continue;
+        // Wherever round him she stands: one who ran up to the old chicken ran on past her, and E
+        // put the hat down at her feet. The nearest edge, as she may be large.
         const Vec3 edge = bounds.ClosestPoint(feet);
         const Rank rank{false, false, Length(Flat(edge - feet))};
         if (rank >= best || rank.distance > guidedReach) continue;

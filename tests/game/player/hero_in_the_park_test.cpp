@@ -1782,8 +1782,10 @@ TEST_F(HeroInThePark, HoldingWhatAGiverAskedForEGivesItToHerFromWhereverHeStopsI
                             << " degrees round, tilted " << tilt << " off " << off;
                     }
                 }
-                // Having walked on past her, with her at his side and a little behind it.
-                for (const float off : {-110.f, 110.f}) {
+                // Having walked on past her, with her at his side or behind him; right behind him,
+                // a step off, his gaze starts inside her and meets nothing.
+                for (const float off : gap > 1.5f ? std::vector{-150.f, -110.f, 110.f, 150.f}
+                                                  : std::vector{-110.f, 110.f}) {
                     hero.PlaceAt(feet, SignedAngle(kForward, toHer, kUp) + off);
                     Tilt(0);
                     Step(3);

@@ -456,8 +456,9 @@ TEST_F(GiversTest, TheGiveButtonSaysWhetherItWillGiveOrDrop) {
     StandBefore(kCaged, 2.4f);
     Step(2);
     EXPECT_EQ(caption.GetText(), Translations::Of("Give"));
+    // Out of her reach, turned from her.
     const Object& elephant = Get(kCaged);
-    hero.PlaceAt(Flat(elephant.Position() + elephant.Forward() * 2.4f),
+    hero.PlaceAt(Flat(elephant.Position() + elephant.Forward() * 5.0f),
                  SignedAngle(kForward, elephant.Forward(), kUp));
     Step(3);
     EXPECT_EQ(caption.GetText(), Translations::Of("Drop"));
