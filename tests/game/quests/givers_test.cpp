@@ -292,6 +292,19 @@ TEST_F(GiversTest, ALineIsSaidOverTheGiverWhoseQuestOrStepItIs) {
     drawnFrame();
     EXPECT_TRUE(says(kCaged));
     EXPECT_FALSE(says(kChicken));
+    // Her quest done, the chicken waits to say her epilogue, and does not say the elephant's last
+    // line meanwhile, which she was given while she kept quiet.
+    Quests().CurrentQuest()->MarkCompleted();
+    Quests().ForceNextQuestNow();
+    Run(0.5);
+    drawnFrame();
+    ASSERT_TRUE(Quests().CurrentQuest()->isEpilogueTransition);
+    EXPECT_FALSE(says(kChicken)) << Get<Text>(kChicken + "/~Label").GetText();
+    StandBefore(kChicken, 2.3f);
+    drawnFrame();
+    EXPECT_TRUE(says(kChicken));
+    EXPECT_EQ(Get<Text>(kChicken + "/~Label").GetText(),
+              Translations::Of("quest_melon_epilogue_say1"));
 
     LaunchAtQuest(9);
     ASSERT_TRUE(AwaitOffer(kChicken));

@@ -26,9 +26,11 @@ void OwnQuestBubble::OnEnable() {
 
 void OwnQuestBubble::OnUpdate() {
     // Only a panel that the bubble has put on show is taken off it, and only for as long as it
-    // keeps quiet.
+    // keeps quiet. What it was given while quiet is not said once it may speak again, as when the
+    // chicken's turn comes at an epilogue: only a line that comes after.
     Object& panel = bubble->QuestPanel();
-    const bool quiet = KeepsQuiet();
+    const std::string& line = bubble->QuestText().GetText();
+    const bool quiet = KeepsQuiet() || (quietened && line == unsaid);
     if (quiet && panel.IsActiveSelf()) {
         panel.SetActive(false);
         quietened = true;
@@ -36,6 +38,7 @@ void OwnQuestBubble::OnUpdate() {
         panel.SetActive(true);
         quietened = false;
     }
+    if (quietened) unsaid = line;
 }
 
 bool OwnQuestBubble::KeepsQuiet() const {

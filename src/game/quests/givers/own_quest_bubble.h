@@ -30,4 +30,6 @@ private:
 
     std::vector<Ref<QuestBubbleInteract>> twins;
     bool quietened = false;
+    /// The line that it held when last quiet.
+    std::string unsaid;
 };
