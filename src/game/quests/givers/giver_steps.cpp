@@ -10,6 +10,12 @@ bool Targets(const QuestStepSO& step, std::string_view id) {
     return step.targetId.empty() || step.targetId == id;
 }
 
+/// Whether it is met at a giver's bubble, by accepting there or by talking to her.
+bool IsMetAtAGiver(const QuestStepSO& step) {
+    return step.conditionType2.Has(QuestConditionType2::StartQuest) ||
+           step.conditionType.Has(QuestConditionType::TalkToNPC);
+}
+
 }  // namespace
 
 bool GiverSteps::StartsAt(const QuestStepSO* step, std::string_view giverId) {
@@ -22,9 +28,7 @@ bool GiverSteps::Addresses(const QuestSO& quest, std::string_view giverId) {
     constexpr int kMostSteps = 64;
     const QuestStepSO* step = quest.initialStep.Get();
     for (int i = 0; step && i < kMostSteps; ++i, step = step->nextStep.Get()) {
-        const bool metAtGiver = step->conditionType2.Has(QuestConditionType2::StartQuest) ||
-                                step->conditionType.Has(QuestConditionType::TalkToNPC);
-        if (metAtGiver && Targets(*step, giverId)) return true;
+        if (IsMetAtAGiver(*step) && Targets(*step, giverId)) return true;
     }
     return false;
 }
@@ -52,13 +56,10 @@ bool GiverSteps::HandsToAVisitor(const QuestStepSO* step, const ItemBase& item) 
 
 std::string_view GiverSteps::Speaker(const QuestInstance& quest,
                                      std::span<const std::string> givers) {
-    using enum QuestConditionType;
     if (givers.empty()) return {};
     const QuestStepSO* step = quest.currentStep.Get();
     if (quest.isEpilogueTransition || !step) return givers.front();
-    const bool metAtGiver = step->conditionType2.Has(QuestConditionType2::StartQuest) ||
-                            step->conditionType.Has(TalkToNPC);
-    if (metAtGiver && !step->targetId.empty()) return step->targetId;
+    if (IsMetAtAGiver(*step) && !step->targetId.empty()) return step->targetId;
     for (const std::string& giver : givers) {
         if (Addresses(*quest.questData, giver)) return giver;
     }
