@@ -196,9 +196,10 @@ bool PlayerInteraction::StillOffered(Ray look) const {
     // Somebody who walks by slips off the dot for a moment as the player presses: the offer
     // outlives the gaze by about a reaction, while `look` passes close by him, so that the press
     // gives, or takes his hat, rather than dropping or doing nothing. It does not follow a turn
-    // away.
-    constexpr double kOutlivesTheGaze = 0.3;
-    constexpr float kMostMetresOff = 0.75f;
+    // away. A third of a second was less than the time from seeing "Give" to pressing it: the
+    // fries went down as the visitor that they were held out to walked on.
+    constexpr double kOutlivesTheGaze = 0.55;
+    constexpr float kMostMetresOff = 1;
     if (!offeredTo || !(highlightedNPC || highlightedEquipment)) return false;
     if (Time::Now() - offeredAt >= kOutlivesTheGaze) return false;
     const Bounds bounds = offeredTo->WorldBounds();

@@ -152,7 +152,8 @@ TEST_F(InteractionTest, APressJustAfterTheDotSlidesOffSomebodyStillGivesToHim) {
     };
     const Press presses[] = {
         {"just slipped off the dot", {-0.7f, 1.5f, 2.5f}, 0.05, true},
-        {"off the dot for a while", {-0.7f, 1.5f, 2.5f}, 0.5, false},
+        {"a reaction after slipping off", {-0.9f, 1.5f, 2.5f}, 0.4, true},
+        {"off the dot for a while", {-0.7f, 1.5f, 2.5f}, 0.7, false},
         {"turned away from at once", {-3, 1.5f, 1}, 0.05, false},
     };
     Collector& collector = SpawnCollector();
