@@ -134,8 +134,11 @@ TEST_F(Photos, OneAtATimeFallsOutAsACardThatOwnsItsPicture) {
     EXPECT_FALSE(Scene::FindFirst<PhotoCard>());
     Run(0.3);
 
-    const Ref<Texture> picture = Get<Renderer>("photo/~Picture").Materials()[0].texture;
+    const Renderer& print = Get<Renderer>("photo/~Picture");
+    const Ref<Texture> picture = print.Materials()[0].texture;
     ASSERT_TRUE(picture);
+    // Its picture faces the one who took it, as it did in the camera, and not away from the view.
+    EXPECT_LT(Dot(print.GetObject().Forward(), hero.Controller().GetObject().Forward()), -0.5f);
     EXPECT_TRUE(camera.Ability()->CanActivate());
     Pool::Return(Get("photo"));
     EXPECT_FALSE(picture);
