@@ -4,6 +4,7 @@
 #include "game/core/ui_manager.h"
 #include "game/player/jxw_character_camera.h"
 #include "game/player/jxw_character_controller.h"
+#include "game/player/player_interaction.h"
 #include "game/screens/ui_game_play.h"
 
 void JXWPlayer::Describe(Fields& fields) {
@@ -37,7 +38,10 @@ void JXWPlayer::OnUpdate() {
 
 void JXWPlayer::OnAfterFrame() {
     if (CharacterCamera->RotateWithPhysicsMover) TurnCameraWithPlatform();
-    CharacterCamera->UpdateWithInput(Time::Delta(), -Input::Wheel(), LookInput());
+    // The wheel turned over a screen, or while an ad stops the game, is not for the camera: it
+    // seemed to do nothing, and then the camera flew out as soon as the park was back.
+    const bool zooms = Time::Delta() > 0 && !PlayerInteraction::IsWorldCovered();
+    CharacterCamera->UpdateWithInput(Time::Delta(), zooms ? -Input::Wheel() : 0, LookInput());
 }
 
 void JXWPlayer::TurnCameraWithPlatform() {

@@ -24,6 +24,9 @@ public:
     /// For a throw, at the press: the item is still in the hand.
     static inline Event<ItemBase&> OnItemReleased;
 
+    /// Whether a screen lies over the park, so that a tap or the wheel is for the screen.
+    static bool IsWorldCovered();
+
     void Describe(Fields& fields) override;
 
     bool IsHoldingItem() const { return currentItem != nullptr; }

@@ -14,18 +14,13 @@
 #include "game/screens/ui_tap_interact.h"
 #include "game/screens/world_space_bubble.h"
 
+class UIMissionRewardPopup;
 class UIQuest;
 class UIRating;
 class UISetting;
 class UIShowAds;
 
 namespace {
-
-bool IsWorldCovered() {
-    const UIManager& screens = UIManager::Ins();
-    return screens.IsOpened<UIQuest>() || screens.IsOpened<UIShowAds>() ||
-           screens.IsOpened<UISetting>() || screens.IsOpened<UIRating>();
-}
 
 /// The occupied slot that a ray at a worn item means.
 IEquipmentGuide* FindSlotToRob(const Collider& collider, Vec3 point) {
@@ -95,6 +90,13 @@ void SortByDistanceOfObjects(std::span<RayHit> hits, Vec3 from) {
 
 std::optional<Vec3> PlayerInteraction::LookedAt() const {
     return gaze ? gaze->LookedAt() : std::nullopt;
+}
+
+bool PlayerInteraction::IsWorldCovered() {
+    const UIManager& screens = UIManager::Ins();
+    return screens.IsOpened<UIQuest>() || screens.IsOpened<UIShowAds>() ||
+           screens.IsOpened<UISetting>() || screens.IsOpened<UIRating>() ||
+           screens.IsOpened<UIMissionRewardPopup>();
 }
 
 void PlayerInteraction::ScanTap() const {

@@ -1,6 +1,8 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/clock.h"
+#include "game/core/ui_manager.h"
 #include "game/screens/ui_game_play.h"
+#include "game/screens/ui_setting.h"
 #include "support/game_test.h"
 #include "support/hero.h"
 
@@ -193,6 +195,25 @@ TEST_F(MovementTest, TheCameraPullsInBeforeAWallAndZoomsFromWhereItIs) {
     Run(1.5);
     // A notch of the wheel moves the camera 1.2 m.
     EXPECT_NEAR(CameraDistance(), pulledIn + 0.2f * 1.2f, 0.02f);
+}
+
+// The wheel is for a screen that lies over the park, and is lost while an ad stops the game: the
+// camera flew out once the park came back.
+TEST_F(MovementTest, TheWheelZoomsOnlyWhileThePlayerSeesThePark) {
+    const float free = CameraDistance();
+    const auto zoomedBy = [&] {
+        Input::PostWheel(-1);
+        Step();
+        Time::SetScale(1);
+        UIManager::Ins().CloseUI<UISetting>();
+        Run(1.5);
+        return CameraDistance() - free;
+    };
+    Time::SetScale(0);
+    EXPECT_NEAR(zoomedBy(), 0, 0.02f) << "while the game stood";
+    UIManager::Ins().OpenUI<UISetting>();
+    EXPECT_NEAR(zoomedBy(), 0, 0.02f) << "under the settings";
+    EXPECT_NEAR(zoomedBy(), 1.2f, 0.02f) << "in the open";
 }
 
 TEST_F(MovementTest, TheCameraStartsLevelWhateverItsPoseAndPitchesOnlyWhenResetOrTurned) {
