@@ -53,6 +53,7 @@ void GazePitch::Describe(Fields& fields) {
     fields.Add("receiverLayers", receiverLayers);
     fields.Add("receiverSlack", receiverSlack);
     fields.Add("fists", fists);
+    fields.Add("armsReach", armsReach);
 }
 
 namespace {
@@ -141,9 +142,38 @@ void GazePitch::LookAt(Vec3 point, float mostYaw) {
 }
 
 void GazePitch::AimFists(std::optional<Vec3> point) {
+    // One who stands close beside him, a chicken at his side, is struck where the view rests on
+    // nothing: players punched the air three times beside a hen that was not straight ahead.
+    constexpr float kMostBesideYaw = 100;
     if (!fists) return;
-    const float yaw = point ? YawOf(SeenFrom(*fists, *point), kMostAimedYaw) : 0;
+    float yaw = 0;
+    if (point) {
+        yaw = YawOf(SeenFrom(*fists, *point), kMostAimedYaw);
+    } else if (const std::optional<Vec3> beside = NearestBeside(kMostBesideYaw)) {
+        yaw = YawOf(SeenFrom(*fists, *beside), kMostBesideYaw);
+    }
     fists->SetLocalRotation(AngleAxis(yaw, kUp));
+}
+
+std::optional<Vec3> GazePitch::NearestBeside(float mostYaw) const {
+    if (armsReach <= 0) return std::nullopt;
+    constexpr size_t kMostNear = 16;
+    Collider* found[kMostNear];
+    const Object& hero = GetObject().Root();
+    const Vec3 from = fists->Position();
+    std::optional<Vec3> nearest;
+    float least = armsReach;
+    for (const Collider* collider : Physics::Overlap(found, Solid::Sphere(from, armsReach),
+                                                     receiverLayers, Triggers::Ignore)) {
+        if (collider->GetObject().IsUnder(hero)) continue;
+        const Bounds bounds = collider->WorldBounds();
+        const Vec3 middle = MiddleAtHeight(bounds, from.y);
+        const float distance = Distance(Flat(bounds.ClosestPoint(from)), Flat(from));
+        if (distance >= least || std::abs(YawOf(SeenFrom(*fists, middle), 180)) > mostYaw) continue;
+        least = distance;
+        nearest = middle;
+    }
+    return nearest;
 }
 
 GazePitch::NearItem GazePitch::NearPoint(Quat rotation) const {

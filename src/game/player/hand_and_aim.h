@@ -100,11 +100,16 @@ private:
     /// within `nearReach`, when the gaze at `rotation` meets nothing of `aimLayers`.
     NearItem NearPoint(Quat rotation) const;
     void LookAt(Vec3 point, float mostYaw);
-    /// Level, toward the point, as far aside as the gaze turns; ahead without one.
+    /// Level, toward the point, as far aside as the gaze turns; without one, toward the nearest
+    /// of `receiverLayers` within `armsReach` and `mostYaw` degrees of ahead, or else ahead.
     void AimFists(std::optional<Vec3> point);
+    std::optional<Vec3> NearestBeside(float mostYaw) const;
 
     Ref<Object> playerCamera;
     Ref<Object> fists;
+    /// Metres from his fists, across the ground, within which somebody beside him is struck; none
+    /// at 0.
+    float armsReach = 0;
     /// Degrees down. The camera's range up to the level is mapped onto its own range up to
     /// `ownLevel`, and the camera's range down from the level onto its own from `ownLevel` down;
     /// past their ends the gaze stays at its own ends.

@@ -96,6 +96,29 @@ TEST_F(MeleeAttackTest, AnAnimalIsThrownAndIsNoQuestsBusiness) {
     EXPECT_THAT(reports, IsEmpty());
 }
 
+// Where the view rests on nothing, a punch goes at an animal close beside him, and not at one that
+// stands further off or behind him.
+TEST_F(MeleeAttackTest, WithTheViewOnNothingAPunchGoesAtAnAnimalCloseBesideHim) {
+    struct Stand {
+        Vec3 at;
+        bool struck;
+    };
+    for (const auto [at, struck] :
+         {Stand{{0.9f, 0.3f, 0.2f}, true}, Stand{{-0.8f, 0.3f, 0.5f}, true},
+          Stand{{2.4f, 0.3f, 0.2f}, false}, Stand{{0, 0.3f, -1.1f}, false}}) {
+        Object& animal = Spawn(fmt::format(
+            "{{ layer: Animal, position: [{}, {}, {}], components: {{ BoxCollider: {{ size: [0.3, "
+            "0.5, 0.4] }}, RigidBody: {{ isKinematic: true }} }} }}",
+            at.x, at.y, at.z));
+        const Beast& beast = animal.Add<Beast>();
+        Step(2);
+        Punch();
+        EXPECT_EQ(beast.push != kZero, struck) << at.x << " " << at.z;
+        animal.SetActive(false);
+        Run(0.6);
+    }
+}
+
 TEST_F(MeleeAttackTest, ATargetThatCannotBeHitShieldsWhoeverIsBehindIt) {
     const Dummy& dummy = SpawnBox().Add<Dummy>();
     Punch();
