@@ -1,6 +1,7 @@
 #include "game/screens/ui_tap_interact.h"
 
 #include "engine/render/camera.h"
+#include "engine/ui/group.h"
 
 void UITapInteract::Describe(Fields& fields) {
     fields.Add("icon", icon);
@@ -61,7 +62,11 @@ void UITapInteract::Follow() {
     const Camera* camera = Camera::Main();
     if (!targetTransform || !camera) return;
     const Vec3 target = targetTransform->Position();
-    const Vec2 place = camera->WorldToScreenPoint(target) + screenOffset;
+    const Vec3 seen = camera->WorldToScreenPoint(target);
+    // Behind the camera its place on the screen comes out mirrored, over whatever stands there:
+    // the icon for the elephant at his back hung over a visitor across the cage.
+    Group::On(GetObject()).SetShown(seen.z > 0);
+    const Vec2 place = Vec2(seen) + Vec2(screenOffset);
     Find<Widget>()->SetScreenPosition(place - Vec2(0, belowItsPlace));
     currentDistanceScale =
         std::clamp(scaleDistance / Distance(camera->Position(), target), scaleMin, scaleMax);

@@ -275,6 +275,14 @@ TEST_F(Hud, TapIconFollowsItsTargetScalesWithDistanceAndFiresOnce) {
         Click(icon);
         EXPECT_EQ(std::exchange(presses, 0), 1);
     }
+    // Behind the camera it is not drawn at the mirrored place, over whatever stands there.
+    Object& behind = ThingAt({0, 0, -6});
+    icon.Show(&behind, [this] { ++presses; });
+    Run(0.32);
+    EXPECT_EQ(Group::On(icon.GetObject()).Alpha(), 0);
+    behind.SetPosition({0, 0, 6});
+    Step();
+    EXPECT_EQ(Group::On(icon.GetObject()).Alpha(), 1);
 }
 
 TEST_F(Hud, ABubbleShownAgainWhileItShrinksStays) {
