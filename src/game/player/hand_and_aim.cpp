@@ -113,7 +113,7 @@ void GazePitch::OnAfterFrame() {
 
     looksAtWorn = false;
     const AimedPoints aimed = FindAimedPoints();
-    AimFists(aimed.any);
+    AimFists(aimed);
     if (aimed.offered && aimed.offeredIsSolid) return LookAt(*aimed.offered, kMostAimedYaw);
     // Each side of the level on its own, so that the gaze can turn up faster than it turns down.
     const float camera = -MathLib::Elevation(playerCamera->Forward());
@@ -141,16 +141,22 @@ void GazePitch::LookAt(Vec3 point, float mostYaw) {
     GetObject().SetLocalRotation(AngleAxis(yaw, kUp) * AngleAxis(pitch, kRight));
 }
 
-void GazePitch::AimFists(std::optional<Vec3> point) {
-    // One who stands close beside him, a chicken at his side, is struck where the view rests on
-    // nothing: players punched the air three times beside a hen that was not straight ahead.
+void GazePitch::AimFists(const AimedPoints& aimed) {
+    // One who stands close beside him, a chicken at his side, is struck rather than the air or a
+    // thing that the view rests on: players punched three times beside a hen that was not
+    // straight ahead, and past a visitor at their side.
     constexpr float kMostBesideYaw = 100;
     if (!fists) return;
+    const Vec3 from = fists->Position();
+    const std::optional<Vec3> beside = NearestBeside(kMostBesideYaw);
+    const bool besideFirst =
+        beside && (!aimed.any || !aimed.anyIsSomebody ||
+                   Distance(Flat(*beside), Flat(from)) < Distance(Flat(*aimed.any), Flat(from)));
     float yaw = 0;
-    if (point) {
-        yaw = YawOf(SeenFrom(*fists, *point), kMostAimedYaw);
-    } else if (const std::optional<Vec3> beside = NearestBeside(kMostBesideYaw)) {
+    if (besideFirst) {
         yaw = YawOf(SeenFrom(*fists, *beside), kMostBesideYaw);
+    } else if (aimed.any) {
+        yaw = YawOf(SeenFrom(*fists, *aimed.any), kMostAimedYaw);
     }
     fists->SetLocalRotation(AngleAxis(yaw, kUp));
 }
@@ -325,9 +331,11 @@ GazePitch::AimedPoints GazePitch::FindAimedPoints() const {
         toSlot(offeredAt, offered.of);
         toSlot(given, nearlyOn);
     }
+    const Collider* anyOf = any.solid ? any.of : nearly ? nearlyOn : any.of;
     return {.any = any.solid ? any.solid
                    : nearly  ? nearly
                              : any.entered,
+            .anyIsSomebody = anyOf && receiverLayers.Has(anyOf->GetLayer()),
             .offered = offeredAt ? offeredAt : given,
             .offeredIsSolid = offered.solid || (!offeredAt && given)};
 }

@@ -79,6 +79,8 @@ private:
         /// `receiverSlack` of; failing that, where it enters the reach round something. Where his
         /// fists strike.
         std::optional<Vec3> any;
+        /// Whether that is on somebody, of `receiverLayers`.
+        bool anyIsSomebody = false;
         /// The same, but with empty hands only of what they could take or work.
         std::optional<Vec3> offered;
         /// Whether that is on a thing itself, and not in the reach round it.
@@ -100,9 +102,10 @@ private:
     /// within `nearReach`, when the gaze at `rotation` meets nothing of `aimLayers`.
     NearItem NearPoint(Quat rotation) const;
     void LookAt(Vec3 point, float mostYaw);
-    /// Level, toward the point, as far aside as the gaze turns; without one, toward the nearest
-    /// of `receiverLayers` within `armsReach` and `mostYaw` degrees of ahead, or else ahead.
-    void AimFists(std::optional<Vec3> point);
+    /// Level, toward what the view rests on, as far aside as the gaze turns; but toward the
+    /// nearest of `receiverLayers` within `armsReach` when that is nearer than somebody whom the
+    /// view rests on, or the view rests on nobody; and else ahead.
+    void AimFists(const AimedPoints& aimed);
     std::optional<Vec3> NearestBeside(float mostYaw) const;
 
     Ref<Object> playerCamera;

@@ -96,16 +96,26 @@ TEST_F(MeleeAttackTest, AnAnimalIsThrownAndIsNoQuestsBusiness) {
     EXPECT_THAT(reports, IsEmpty());
 }
 
-// Where the view rests on nothing, a punch goes at an animal close beside him, and not at one that
-// stands further off or behind him.
-TEST_F(MeleeAttackTest, WithTheViewOnNothingAPunchGoesAtAnAnimalCloseBesideHim) {
+// A punch goes at an animal close beside him, where the view rests on nothing or on a thing, and
+// not at one that stands further off or behind him, nor past one whom the view rests on nearer.
+TEST_F(MeleeAttackTest, APunchGoesAtAnAnimalCloseBesideHimUnlessTheViewIsOnOneNearer) {
     struct Stand {
         Vec3 at;
+        const char*
+            ahead;  ///< The layer of what stands 1 m ahead of him, tall enough to fill the view.
         bool struck;
     };
-    for (const auto [at, struck] :
-         {Stand{{0.9f, 0.3f, 0.2f}, true}, Stand{{-0.8f, 0.3f, 0.5f}, true},
-          Stand{{2.4f, 0.3f, 0.2f}, false}, Stand{{0, 0.3f, -1.1f}, false}}) {
+    for (const auto [at, ahead, struck] :
+         {Stand{{0.9f, 0.3f, 0.2f}, "", true}, Stand{{-0.8f, 0.3f, 0.5f}, "", true},
+          Stand{{2.4f, 0.3f, 0.2f}, "", false}, Stand{{0, 0.3f, -1.1f}, "", false},
+          Stand{{0.9f, 0.3f, 0.2f}, "Item", true}, Stand{{1.1f, 0.3f, 0.2f}, "Animal", false}}) {
+        Object* inView = nullptr;
+        if (*ahead) {
+            inView =
+                &Spawn(fmt::format("{{ layer: {}, position: [0, 1.5, 1], components: {{ "
+                                   "BoxCollider: {{ size: [0.6, 3, 0.3] }} }} }}",
+                                   ahead));
+        }
         Object& animal = Spawn(fmt::format(
             "{{ layer: Animal, position: [{}, {}, {}], components: {{ BoxCollider: {{ size: [0.3, "
             "0.5, 0.4] }}, RigidBody: {{ isKinematic: true }} }} }}",
@@ -113,8 +123,9 @@ TEST_F(MeleeAttackTest, WithTheViewOnNothingAPunchGoesAtAnAnimalCloseBesideHim) 
         const Beast& beast = animal.Add<Beast>();
         Step(2);
         Punch();
-        EXPECT_EQ(beast.push != kZero, struck) << at.x << " " << at.z;
+        EXPECT_EQ(beast.push != kZero, struck) << at.x << " " << at.z << " " << ahead;
         animal.SetActive(false);
+        if (inView) inView->SetActive(false);
         Run(0.6);
     }
 }
