@@ -1284,7 +1284,7 @@ TEST_F(HeroInThePark, WithHisBackToTheBarsOrALowWallTheCameraLooksWhereThePlayer
         const Vec3 at = lens.WorldToViewportPoint(hero.Position() + kUp);
         return at.z > 0.1f && at.x > 0 && at.x < 1 && at.y > 0 && at.y < 1;
     };
-    hero.PlaceAt({-21.2f, 0, -4.6f}, 180);
+    hero.PlaceAt({-18.8f, 0, -4.6f}, 180);
     for (const double seconds : {0.0, 1.5}) {
         Run(seconds);
         EXPECT_LT(closeness(), 0.35f) << seconds << " s on";
@@ -1900,15 +1900,16 @@ TEST_F(HeroInThePark, OutsideThePenByTheHenHouseThereIsNoCornerToBeCaughtIn) {
     }
 }
 
-// The circus drum stands against the bars, with no pocket between them: one who walked into the
-// pocket had his back to the bars and the drum before him, the camera went into his head, and he
-// got out by jumping.
+// The circus drum stands against the bars and the hay, with no pocket between them: one who walked
+// into the pocket had his back to the bars and the drum before him, the camera went into his head,
+// and he got out by jumping. Walked along the bars from the east, he stops at the drum, and from
+// the west at the hay.
 TEST_F(HeroInThePark, AlongTheBarsHeCannotGetInBehindTheCircusDrum) {
     LaunchAtQuest(3);
     Step(2);
     const float drum = Get("Cage/Scenery/Drum").Position().x;
     for (const float side : {-1.f, 1.f}) {
-        hero.PlaceAt({drum + side * 2, 0, -4.62f}, side < 0 ? 90 : 270);
+        hero.PlaceAt({drum + side * 2.6f, 0, -4.62f}, side < 0 ? 90 : 270);
         SetKey(Key::W, true);
         Run(2.5f);
         SetKey(Key::W, false);
