@@ -39,9 +39,11 @@ void JXWPlayer::OnUpdate() {
 void JXWPlayer::OnAfterFrame() {
     if (CharacterCamera->RotateWithPhysicsMover) TurnCameraWithPlatform();
     // The wheel turned over a screen, or while an ad stops the game, is not for the camera: it
-    // seemed to do nothing, and then the camera flew out as soon as the park was back.
-    const bool zooms = Time::Delta() > 0 && !PlayerInteraction::IsWorldCovered();
-    CharacterCamera->UpdateWithInput(Time::Delta(), zooms ? -Input::Wheel() : 0, LookInput());
+    // seemed to do nothing, and then the camera flew out as soon as the park was back. The
+    // screens are looked up only in a frame that has a turn of the wheel.
+    const float wheel = Input::Wheel();
+    const bool zooms = wheel != 0 && Time::Delta() > 0 && !PlayerInteraction::IsWorldCovered();
+    CharacterCamera->UpdateWithInput(Time::Delta(), zooms ? -wheel : 0, LookInput());
 }
 
 void JXWPlayer::TurnCameraWithPlatform() {
