@@ -1121,9 +1121,10 @@ TEST_F(HeroInThePark, TheCameraStaysOutOfCrownsParasolsAwningsTheCanopysFlapsThe
                    local.z < 1.05f;
         }));
     }
+    // Among the jets there is room, but not in the bowl that they spring from.
     const Object& fountain = Get("Plaza/Scenery/Fountain");
     add(ViewsFromInside(backTo(fountain, {2.9f, 3.5f, 4.5f}), {-15, 0, 15, 35}, [&](Vec3 point) {
-        return Length(Flat(point - fountain.Position())) < 2.3f && point.y > 0.4f && point.y < 4;
+        return Length(Flat(point - fountain.Position())) < 1.3f && point.y > 1 && point.y < 4;
     }));
 
     // The straw in the cage, which he wades through, as the camera swings low to look up.
@@ -1241,6 +1242,36 @@ TEST_F(HeroInThePark, RoundTheTapTheCameraHasRoomBehindHim) {
             if (!fur.IsEnabled() || closeness < 1) {
                 faults.push_back(fmt::format("{} m off at {} degrees: the camera {:.2f} m behind",
                                              away, around, closeness));
+            }
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
+}
+
+// Wherever he stands at the fountain's rim with his back to it, the camera stops over the water
+// and not in his head.
+TEST_F(HeroInThePark, WithHisBackToTheFountainTheCameraHasRoomBehindHim) {
+    LaunchAtQuest(kOpenParkQuest);
+    Step(2);
+    const Renderer& fur = *Get("Player/Quilo/Model").FindInChildren<Renderer>();
+    const JXWCharacterCamera& camera = hero.FollowCamera();
+    const Vec3 fountain = Get("Plaza/Scenery/Fountain").Position();
+    std::vector<std::string> faults;
+    for (float around = 0; around < 360; around += 30) {
+        for (const float away : {2.9f, 3.5f}) {
+            const Vec3 out(std::sin(glm::radians(around)), 0, std::cos(glm::radians(around)));
+            hero.PlaceAt(fountain + away * out, around);
+            for (const float tilt : {0.0f, 20.0f}) {
+                Tilt(tilt);
+                Run(0.5);
+                const float closeness =
+                    Distance(camera.GetObject().Position(), camera.FollowTransform()->Position());
+                if (!fur.IsEnabled() || closeness < 1) {
+                    faults.push_back(
+                        fmt::format("{} m off at {} degrees, tilted {}: the camera "
+                                    "{:.2f} m behind",
+                                    away, around, tilt, closeness));
+                }
             }
         }
     }
