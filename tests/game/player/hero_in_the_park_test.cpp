@@ -89,6 +89,15 @@ protected:
         Step(3);
     }
 
+    /// How far from his head the camera has come to rest half a second on; 0 once it has had to
+    /// hide him, as it is then in him.
+    float RoomBehindHim() {
+        Run(0.5);
+        const JXWCharacterCamera& camera = hero.FollowCamera();
+        if (!Get("Player/Quilo/Model").FindInChildren<Renderer>()->IsEnabled()) return 0;
+        return Distance(camera.GetObject().Position(), camera.FollowTransform()->Position());
+    }
+
     /// Where the follow camera comes to rest after a few long frames, zoomed by `zoom` each.
     Vec3 SettledEye(float zoom = 0) {
         JXWCharacterCamera& camera = hero.FollowCamera();
@@ -1226,8 +1235,6 @@ TEST_F(HeroInThePark, TheWatermelonThatTheElephantAsksForLiesInViewOfHer) {
 TEST_F(HeroInThePark, RoundTheTapTheCameraHasRoomBehindHim) {
     LaunchAtQuest(2);
     Step(2);
-    const Renderer& fur = *Get("Player/Quilo/Model").FindInChildren<Renderer>();
-    const JXWCharacterCamera& camera = hero.FollowCamera();
     const Vec3 tap = Get("Fixtures/Tap").Position();
     std::vector<std::string> faults;
     for (float around = 0; around < 360; around += 30) {
@@ -1236,12 +1243,9 @@ TEST_F(HeroInThePark, RoundTheTapTheCameraHasRoomBehindHim) {
                                                 std::cos(glm::radians(around)));
             hero.PlaceAt(feet, around + 180);
             if (Distance(hero.Position(), feet) > 0.3f) continue;  // in the tap or the sink
-            Run(0.5);
-            const float closeness =
-                Distance(camera.GetObject().Position(), camera.FollowTransform()->Position());
-            if (!fur.IsEnabled() || closeness < 1) {
+            if (const float room = RoomBehindHim(); room < 1) {
                 faults.push_back(fmt::format("{} m off at {} degrees: the camera {:.2f} m behind",
-                                             away, around, closeness));
+                                             away, around, room));
             }
         }
     }
@@ -1253,8 +1257,6 @@ TEST_F(HeroInThePark, RoundTheTapTheCameraHasRoomBehindHim) {
 TEST_F(HeroInThePark, WithHisBackToTheFountainTheCameraHasRoomBehindHim) {
     LaunchAtQuest(kOpenParkQuest);
     Step(2);
-    const Renderer& fur = *Get("Player/Quilo/Model").FindInChildren<Renderer>();
-    const JXWCharacterCamera& camera = hero.FollowCamera();
     const Vec3 fountain = Get("Plaza/Scenery/Fountain").Position();
     std::vector<std::string> faults;
     for (float around = 0; around < 360; around += 30) {
@@ -1263,14 +1265,11 @@ TEST_F(HeroInThePark, WithHisBackToTheFountainTheCameraHasRoomBehindHim) {
             hero.PlaceAt(fountain + away * out, around);
             for (const float tilt : {0.0f, 20.0f}) {
                 Tilt(tilt);
-                Run(0.5);
-                const float closeness =
-                    Distance(camera.GetObject().Position(), camera.FollowTransform()->Position());
-                if (!fur.IsEnabled() || closeness < 1) {
+                if (const float room = RoomBehindHim(); room < 1) {
                     faults.push_back(
                         fmt::format("{} m off at {} degrees, tilted {}: the camera "
                                     "{:.2f} m behind",
-                                    away, around, tilt, closeness));
+                                    away, around, tilt, room));
                 }
             }
         }
