@@ -86,8 +86,12 @@ Quat JXWCharacterCamera::Turn(Vec2 degrees) {
 }
 
 void JXWCharacterCamera::Zoom(float input) {
-    // From where it is, or it would leap back to the old distance once it has passed the wall.
-    if (input != 0 && _distanceIsObstructed) TargetDistance = _currentDistance;
+    // In from where it is, or it would leap back to the old distance once it has passed the wall.
+    // Out from where it was to be: from where a wall held it, a turn out brought it in once the
+    // wall was passed.
+    if (input < 0 && _distanceIsObstructed) {
+        TargetDistance = std::min(TargetDistance, _currentDistance);
+    }
     TargetDistance =
         std::clamp(TargetDistance + input * DistanceMovementSpeed, MinDistance, MaxDistance);
 }

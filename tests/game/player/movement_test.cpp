@@ -177,7 +177,9 @@ TEST_F(MovementTest, NeverClimbsAPlainWall) {
     EXPECT_FALSE(RunUntil([&] { return IsClimbing(); }, 1));
 }
 
-TEST_F(MovementTest, TheCameraPullsInBeforeAWallAndZoomsFromWhereItIs) {
+// Zoomed in at a wall, it comes in from where the wall holds it; zoomed out, it goes out from where
+// it was to be, and never comes in for a turn of the wheel out.
+TEST_F(MovementTest, TheCameraPullsInBeforeAWallAndZoomsInFromWhereItIsAndOutFromWhereItWasToBe) {
     const float free = CameraDistance();
     Object& wall = Block("Default", {0, 2, -4.2f}, {6, 4, 1});
     Run(0.3);
@@ -186,15 +188,22 @@ TEST_F(MovementTest, TheCameraPullsInBeforeAWallAndZoomsFromWhereItIs) {
     Run(1.5);
     EXPECT_NEAR(CameraDistance(), free, 0.02f);
 
-    wall.SetActive(true);
-    Run(0.3);
-    const float pulledIn = CameraDistance();
-    Input::PostWheel(-0.2f);
-    Step();
-    wall.SetActive(false);
-    Run(1.5);
-    // A notch of the wheel moves the camera 1.2 m.
-    EXPECT_NEAR(CameraDistance(), pulledIn + 0.2f * 1.2f, 0.02f);
+    // A notch of the wheel moves the camera 1.2 m; a turn towards the player zooms out.
+    const auto afterTheWall = [&](float notches) {
+        wall.SetActive(true);
+        Run(0.3);
+        const float pulledIn = CameraDistance();
+        Input::PostWheel(notches);
+        Step();
+        wall.SetActive(false);
+        Run(1.5);
+        return std::pair(pulledIn, CameraDistance());
+    };
+    const auto [heldAt, zoomedOut] = afterTheWall(-0.2f);
+    EXPECT_LT(heldAt, free - 0.5f);
+    EXPECT_NEAR(zoomedOut, free + 0.2f * 1.2f, 0.02f);
+    const auto [pulledIn, zoomedIn] = afterTheWall(0.2f);
+    EXPECT_NEAR(zoomedIn, pulledIn - 0.2f * 1.2f, 0.02f);
 }
 
 // The wheel is for a screen that lies over the park, and is lost while an ad stops the game: the
