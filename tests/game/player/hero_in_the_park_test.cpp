@@ -2054,3 +2054,32 @@ TEST_F(HeroInThePark, OneThrowThatStrikesSomebodyIsOneHit) {
         Run(3);
     }
 }
+
+// The bananas that the old chicken sends him for light up, and E takes them, from wherever a player
+// stops who sees them a few paces ahead of him: from behind him they look closer than they are.
+TEST_F(HeroInThePark, WhatTheMissionPointsAtLightsUpFromAFewPacesAheadOrAside) {
+    ItemBase* bananas = StartForItem(0);
+    ASSERT_NE(bananas, nullptr);
+    const Vec3 at = Flat(bananas->Position());
+    std::vector<std::string> faults;
+    for (float yaw = 0; yaw < 360; yaw += 45) {
+        for (const float ahead : {1.2f, 2.0f, 2.8f}) {
+            for (const float side : {-1.0f, 0.0f, 1.0f}) {
+                const Vec3 feet = at - FromEuler({0, yaw, 0}) * Vec3(side, 0, ahead);
+                for (const float swing : {-30.0f, 0.0f, 30.0f}) {
+                    hero.PlaceAt(feet, yaw);
+                    if (Distance(Flat(hero.Position()), feet) > 0.2f) break;  // in something
+                    hero.FollowCamera().UpdateWithInput(0.1f, 0, Vec2(swing / 1.5f, 0));
+                    Step(3);
+                    if (hero.Interaction().HighlightedItem() != bananas) {
+                        faults.push_back(
+                            fmt::format("facing {}, {} m ahead, {} m aside, the "
+                                        "camera swung {}",
+                                        yaw, ahead, side, swing));
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
+}
