@@ -1555,18 +1555,24 @@ TEST_F(HeroInThePark, WithAPropAtHisBackTheCameraStaysBehindHimAndItIsNotDrawnIn
         {"Cage/Scenery/Hay/0", {0, 0, -1}},
         {"Cage/Scenery/Ball", {1, 0, 0}},
         {"Cage/Scenery/Drum", {0, 0, -1}},
+        {"Farm/Scenery/Barrels/3", {1, 0, 0}},
+        {"Grounds/Scenery/Bushes/8", {0, 0, -1}},
+        {"Grounds/Scenery/Roses/6", {1, 0, 0}},
     };
     for (const Prop& prop : props) {
         Object& thing = Get(prop.path);
         const Renderer* drawn = thing.FindInChildren<Renderer>();
         ASSERT_NE(drawn, nullptr) << prop.path;
         const Vec3 feet = Flat(thing.Position()) + prop.away * 1.5f;
-        hero.PlaceAt(feet, SignedAngle(kForward, prop.away, kUp));
-        Run(1);
-        const float closeness =
-            Distance(camera.GetObject().Position(), camera.FollowTransform()->Position());
-        EXPECT_GT(closeness, 2) << prop.path;
-        EXPECT_TRUE(fur.IsEnabled()) << prop.path;
+        for (const float tilt : {-20.0f, 0.0f}) {
+            hero.PlaceAt(feet, SignedAngle(kForward, prop.away, kUp));
+            Tilt(tilt);
+            Run(1);
+            const float closeness =
+                Distance(camera.GetObject().Position(), camera.FollowTransform()->Position());
+            EXPECT_GT(closeness, 2) << prop.path << ", tilted " << tilt;
+            EXPECT_TRUE(fur.IsEnabled()) << prop.path << ", tilted " << tilt;
+        }
         // A low one the camera looks over.
         const Vec3 from = camera.FollowTransform()->Position();
         const Vec3 along = camera.GetObject().Position() - from;
