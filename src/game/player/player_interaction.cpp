@@ -160,8 +160,36 @@ Vec3 PlayerInteraction::ThrowTarget() const {
 
     const Ray aim = Camera::Main()->ViewportPointToRay(Vec2(0.5f));
     const auto hit = Physics::Raycast(aim, kRange, throwableLayer, Triggers::Ignore);
+    const bool onSomebody = hit && npcLayer.Has(hit->collider->GetObject().GetLayer());
+    if (!onSomebody) {
+        if (const std::optional<Vec3> near = SomebodyJustAhead(Flat(aim.direction))) return *near;
+    }
     if (!hit) return aim.At(throwFallbackDistance);
     return hit->distance < kTooClose ? aim.At(kPastTooClose) : hit->point;
+}
+
+std::optional<Vec3> PlayerInteraction::SomebodyJustAhead(Vec3 looking) const {
+    // Below the middle of a view that looks level over him, or down from far back past him: one
+    // who threw at a farmer a pace in front of him threw over his head.
+    constexpr float kReach = 3;
+    constexpr float kMostOff = 25;  // Degrees either way of where the view looks.
+    if (LengthSquared(looking) <= 0) return std::nullopt;
+    const Object& hero = GetObject();
+    const Vec3 feet = hero.Position();
+    Collider* found[16];
+    std::optional<Vec3> nearest;
+    float least = kReach;
+    for (const Collider* collider :
+         Physics::Overlap(found, Solid::Sphere(feet, kReach), npcLayer, Triggers::Ignore)) {
+        if (collider->GetObject().IsUnder(hero)) continue;
+        const Vec3 middle = collider->WorldBounds().Center();
+        const Vec3 way = Flat(middle - feet);
+        const float distance = Length(way);
+        if (distance >= least || distance <= 0 || Angle(way, looking) > kMostOff) continue;
+        least = distance;
+        nearest = middle;
+    }
+    return nearest;
 }
 
 void PlayerInteraction::OnGiveButton() {

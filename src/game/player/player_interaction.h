@@ -74,6 +74,9 @@ private:
     void ReleaseThrow();
     void PassThroughBars(const ItemBase& item);
     Vec3 ThrowTarget() const;
+    /// The middle of the nearest of `npcLayer` a few paces in front of him, within a narrow angle
+    /// of `looking` across the ground.
+    std::optional<Vec3> SomebodyJustAhead(Vec3 looking) const;
     bool CanGiveToSlot(const ItemBase& item) const;
     bool CanGiveToReceiver() const;
     bool GiveToSlot(ItemBase& item);

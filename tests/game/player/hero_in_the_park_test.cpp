@@ -356,6 +356,49 @@ TEST_F(HeroInThePark, PoopThrownWithTheAimDotOnSomebodyStrollingByLandsOnHim) {
     }
 }
 
+// Somebody who stands a pace or two in front of him is below the middle of a view that looks down
+// from far back, or level over his head: what is thrown goes to him, not past him. Farther off,
+// where the middle of the view passes beside him, it goes where the view looks.
+TEST_F(HeroInThePark, ARockThrownAtSomebodyJustInFrontOfHimLandsOnHim) {
+    LaunchIntoTheEmptyOpenPark();
+    int hits = 0;
+    QuestEvents::OnStepByTypeCompleted.Subscribe(
+        hero.Interaction(), [&](QuestConditionType type, std::string_view) {
+            if (type == QuestConditionType::ThrowHitVisitor) ++hits;
+        });
+    struct Case {
+        float ahead, aside, tilt, zoom;
+        bool lands;
+    };
+    float along = 2;
+    for (const Case c : {Case{1.6f, 0, 35, 100, true}, Case{2.4f, 0.4f, 35, 100, true},
+                         Case{1.4f, -0.3f, -5, -100, true}, Case{1.2f, 0.3f, 0, 0, true},
+                         Case{2.6f, 1.8f, 35, 100, false}}) {
+        // Each a few paces along from the last, clear of what that left lying about.
+        const Vec3 feet{along += 3, 0, -22};
+        VisitorBrain& visitor = *VisitorSpawner::Ins().SpawnVisitor();
+        const Vec3 spot = feet + Vec3(c.aside, 0, c.ahead);
+        visitor.Body().PuppetMaster().Teleport(spot, AngleAxis(180, kUp));
+        const auto standFor = [&](int frames) {
+            for (int frame = 0; frame < frames; ++frame) {
+                visitor.Body().SetDestination(spot, visitor.Config().WalkSpeed());
+                Step();
+            }
+        };
+        hero.PlaceAt(feet, 0);
+        hero.FollowCamera().UpdateWithInput(10, c.zoom, Vec2(0));
+        Tilt(c.tilt);
+        hero.Hold("items/rock");
+        standFor(30);
+        hits = 0;
+        TapKey(Key::Q);
+        standFor(60);
+        EXPECT_EQ(hits > 0, c.lands) << c.ahead << " m ahead and " << c.aside
+                                     << " m aside, the camera " << c.tilt << " degrees down";
+        VisitorSpawner::Ins().DespawnAll();
+    }
+}
+
 // A player who swings the view round and throws at once: what he throws goes where the view looks,
 // and is not stopped by himself before he has turned there.
 TEST_F(HeroInThePark, AThrowGoesWhereTheViewLooksEvenBeforeHeHasTurnedThere) {
