@@ -98,6 +98,15 @@ protected:
         return Distance(camera.GetObject().Position(), camera.FollowTransform()->Position());
     }
 
+    /// A count, from now on, of what he throws that strikes a visitor.
+    int& CountThrowHits() {
+        QuestEvents::OnStepByTypeCompleted.Subscribe(
+            hero.Interaction(), [this](QuestConditionType type, std::string_view) {
+                if (type == QuestConditionType::ThrowHitVisitor) ++throwHits;
+            });
+        return throwHits;
+    }
+
     /// Where the follow camera comes to rest after a few long frames, zoomed by `zoom` each.
     Vec3 SettledEye(float zoom = 0) {
         JXWCharacterCamera& camera = hero.FollowCamera();
@@ -130,6 +139,7 @@ protected:
     }
 
     Hero hero{*this};
+    int throwHits = 0;
 };
 
 TEST_F(HeroInThePark, WhatStandsInFrontOfHimLightsUpAtEveryTiltOfTheCamera) {
@@ -320,11 +330,7 @@ TEST_F(HeroInThePark, APhotoCountsAVisitorNearTheAimDot) {
 // walked out from under it before it lands.
 TEST_F(HeroInThePark, PoopThrownWithTheAimDotOnSomebodyStrollingByLandsOnHim) {
     LaunchIntoTheEmptyOpenPark();
-    int hits = 0;
-    QuestEvents::OnStepByTypeCompleted.Subscribe(
-        hero.Interaction(), [&](QuestConditionType type, std::string_view) {
-            if (type == QuestConditionType::ThrowHitVisitor) ++hits;
-        });
+    int& hits = CountThrowHits();
     const Vec3 feet{8, 0, -22};
     // He passes from left to right (1) and from right to left (-1).
     for (const auto [off, way] : {std::pair{3.f, 1.f}, {5.f, 1.f}, {3.f, -1.f}, {5.f, -1.f}}) {
@@ -361,11 +367,7 @@ TEST_F(HeroInThePark, PoopThrownWithTheAimDotOnSomebodyStrollingByLandsOnHim) {
 // where the middle of the view passes beside him, it goes where the view looks.
 TEST_F(HeroInThePark, ARockThrownAtSomebodyJustInFrontOfHimLandsOnHim) {
     LaunchIntoTheEmptyOpenPark();
-    int hits = 0;
-    QuestEvents::OnStepByTypeCompleted.Subscribe(
-        hero.Interaction(), [&](QuestConditionType type, std::string_view) {
-            if (type == QuestConditionType::ThrowHitVisitor) ++hits;
-        });
+    int& hits = CountThrowHits();
     struct Case {
         float ahead, aside, tilt, zoom;
         bool lands;
