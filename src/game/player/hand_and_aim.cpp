@@ -48,6 +48,7 @@ void GazePitch::Describe(Fields& fields) {
     fields.Add("nearLayers", nearLayers);
     fields.Add("nearReach", nearReach);
     fields.Add("guidedReach", guidedReach);
+    fields.Add("sentToReach", sentToReach);
     fields.Add("wornLayers", wornLayers);
     fields.Add("hands", hands);
     fields.Add("receiverLayers", receiverLayers);
@@ -241,8 +242,8 @@ GazePitch::NearItem GazePitch::NearPoint(Quat rotation) const {
     // for empty paws to work, such as the elephant to talk to: one who has walked up to her need
     // not first find her with the aim dot, which is above his head, and she ambles about.
     for (Collider* collider :
-         hands&& guidedReach > 0
-             ? Physics::Overlap(found, Solid::Sphere(feet, guidedReach),
+         hands&& sentToReach > 0
+             ? Physics::Overlap(found, Solid::Sphere(feet, sentToReach),
                                 emptyPaws ? nearLayers : receiverLayers, Triggers::Hit)
              : std::span<Collider*>()) {
         if (own(*collider) || !hands->IsSentTo(*collider)) continue;
@@ -256,7 +257,7 @@ GazePitch::NearItem GazePitch::NearPoint(Quat rotation) const {
         // put the hat down at her feet. The nearest edge, as she may be large.
         const Vec3 edge = bounds.ClosestPoint(feet);
         const Rank rank{false, false, Length(Flat(edge - feet))};
-        if (rank >= best || rank.distance > guidedReach) continue;
+        if (rank >= best || rank.distance > sentToReach) continue;
         best = rank;
         nearest = {inside, true};
     }

@@ -135,6 +135,9 @@ private:
     float nearReach = 0;
     /// What the mission points at is glanced at from further off. Metres; `nearReach` below it.
     float guidedReach = 0;
+    /// Whom the mission sends him to is glanced at from closer than what it points at: from
+    /// further, the one whom the view rests on is the one he goes to. Metres; none at 0.
+    float sentToReach = 0;
     /// What others hold or wear. When the mission sends him to take it from them, it is glanced
     /// at as what lies loose is, and a loose thing beside it that the mission does not want no
     /// longer takes the gaze, and E, from it.

@@ -1876,6 +1876,17 @@ TEST_F(HeroInThePark, HoldingWhatAGiverAskedForEGivesItToHerFromWhereverHeStopsI
                 }
             }
         }
+        // From farther off she is not the one he goes to unless the view rests on her: players held
+        // the bananas out to the elephant whom it rested on, and the old chicken took them.
+        if (!big) {
+            for (const float off : {-50.f, 50.f}) {
+                const Vec3 feet = Flat(creature.Position()) + ahead * 4.0f;
+                hero.PlaceAt(feet, SignedAngle(kForward, -ahead, kUp) + off);
+                Tilt(0);
+                Run(1);  // Past the moment for which an offer outlives the gaze.
+                EXPECT_FALSE(hero.Interaction().WouldGive()) << giver << ", 4 m off, off " << off;
+            }
+        }
         hero.Interaction().OnDropButton();
     }
 }
