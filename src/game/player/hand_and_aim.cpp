@@ -209,7 +209,8 @@ GazePitch::NearItem GazePitch::NearPoint(Quat rotation) const {
     for (Collider* collider :
          Physics::Overlap(found, Solid::Sphere(feet, reach), nearLayers, Triggers::Hit)) {
         if (own(*collider)) continue;
-        // Only what lies loose: a button, a lock or a dispenser is worked on purpose, by aiming.
+        // Only what lies loose: a button, a lock or a dispenser is worked on purpose, by aiming,
+        // unless the mission points at it (below).
         const ItemBase* item = collider->FindInParents<ItemBase>();
         if (!item || !item->IsPickable() || item->IsEquipped()) continue;
         const Vec3 middle = collider->GetObject().Position();
@@ -238,9 +239,10 @@ GazePitch::NearItem GazePitch::NearPoint(Quat rotation) const {
         best = rank;
         nearest = {middle, true, true};
     }
-    // Whom the mission sends what he holds to, for full paws to hand it over, or whom it points at
-    // for empty paws to work, such as the elephant to talk to: one who has walked up to her need
-    // not first find her with the aim dot, which is above his head, and she ambles about.
+    // Whom the mission sends what he holds to, for full paws to hand it over, or what it points at
+    // for empty paws to work, such as the elephant to talk to or the tap's button: one who has
+    // walked up to her need not first find her with the aim dot, which is above his head, and she
+    // ambles about.
     for (Collider* collider :
          hands&& sentToReach > 0
              ? Physics::Overlap(found, Solid::Sphere(feet, sentToReach),

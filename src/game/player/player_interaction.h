@@ -37,7 +37,7 @@ public:
     bool WouldGive() const;
     /// Whether the mission sends him to the one that the collider is part of, and she would answer
     /// him now: with full paws, to hand her what he holds, which she would take; with empty ones,
-    /// to work her, as the elephant is talked to.
+    /// to work her, as the elephant is talked to, or a button that the arrow stands over pressed.
     bool IsSentTo(const Collider& collider) const;
     /// Whether the mission names its kind, as it names fries while he is to feed somebody fries.
     bool IsWhatTheMissionIsAbout(const ItemBase& item) const;

@@ -239,9 +239,13 @@ bool PlayerInteraction::IsSentTo(const Collider& collider) const {
     if (!currentItem) {
         const IArrowTarget* marked = collider.FindInParents<IArrowTarget>();
         const IInteractable* it = collider.FindInParents<IInteractable>();
+        // A loose item is picked up rather than worked; a button or a lock that the arrow stands
+        // over is worked as the elephant is talked to: players walked up to the tap's button,
+        // beside them under the buttons on the screen, and hunted for it with the aim dot.
+        const auto* item = dynamic_cast<const ItemBase*>(it);
         return step && marked &&
                std::ranges::count(marked->ArrowTargetTags(), step->targetId) > 0 && it &&
-               !dynamic_cast<const ItemBase*>(it) && it->CanInteract();
+               (!item || !item->IsPickable()) && it->CanInteract();
     }
     if (IsPartOfAPerson(*currentItem)) return false;
     // Any visitor will do for a step that has him feed, dress or give to one: one who walked up to

@@ -32,7 +32,7 @@ protected:
     Hero hero{*this};
 };
 
-TEST_F(Fixtures, TheTapRunsForFiveSecondsFromItsLastStartAndWashesPaws) {
+TEST_F(Fixtures, TheTapRunsForEightSecondsFromItsLastStartAndWashesPaws) {
     std::vector<std::string> washed;
     QuestEvents::OnStepByTypeCompleted.Subscribe(
         hero.Interaction(), [&](QuestConditionType prank, std::string_view id) {
@@ -47,7 +47,7 @@ TEST_F(Fixtures, TheTapRunsForFiveSecondsFromItsLastStartAndWashesPaws) {
     washed.clear();
     StandBefore("Tap/Tap", 4);
     StandBefore("Tap/Tap");
-    Run(4.5);
+    Run(7.5);
     EXPECT_THAT(washed, testing::ElementsAre("ButtonWater"));
     EXPECT_TRUE(IsRunning("Tap/Tap"));
     Run(0.5);
@@ -75,7 +75,7 @@ TEST_F(Fixtures, TheTapWashesHisPawsWhereHeStoodToPressItsButton) {
             Run(1.5);
             EXPECT_THAT(washed, testing::ElementsAre("ButtonWater"))
                 << back << " m out from the button, " << aside << " m aside";
-            Run(5);
+            Run(8);
             ASSERT_FALSE(IsRunning("Tap/Tap"));
         }
     }
@@ -214,6 +214,6 @@ TEST_F(Fixtures, TheTapsButtonAnswersFromEverySide) {
         TapKey(Key::E);
         Step(2);
         EXPECT_TRUE(IsRunning("Tap/Tap")) << "from " << degrees << " degrees";
-        Run(5.5);
+        Run(8.5);
     }
 }

@@ -2145,3 +2145,36 @@ TEST_F(HeroInThePark, WhatTheMissionPointsAtLightsUpFromAFewPacesAheadOrAside) {
     }
     EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
 }
+
+// Sent to turn on the water, E is for the tap's button wherever round it he stops, though it is
+// beside him, low, and under the buttons on the screen: players hunted for it with the aim dot.
+TEST_F(HeroInThePark, SentToTurnOnTheWaterEIsForTheButtonFromBesideIt) {
+    LaunchAtQuest(2);
+    Report(Type2::StartQuest, "OldChicken");
+    Report(Type2::InteractItem, "Poop");
+    Report(Type::ThrowHitVisitor, "Poop");
+    Run(1);
+    Object& button = Get("Fixtures/Tap/Button");
+    const IInteractable& it = *button.Find<IInteractable>();
+    ASSERT_TRUE(hero.Interaction().IsSentTo(*button.FindInChildren<Collider>()));
+    const Vec3 at = Flat(button.Position());
+    std::vector<std::string> faults;
+    for (float round = 0; round < 360; round += 45) {
+        for (const float gap : {0.8f, 1.4f, 2.0f}) {
+            const Vec3 feet = at + FromEuler({0, round, 0}) * kForward * gap;
+            for (const float off : {-90.f, -45.f, 0.f, 45.f, 90.f}) {
+                hero.PlaceAt(feet, SignedAngle(kForward, at - feet, kUp) + off);
+                if (Distance(Flat(hero.Position()), feet) > 0.2f) break;  // in the tap or the bars
+                for (const float tilt : {-20.f, 0.f, 35.f}) {
+                    Tilt(tilt);
+                    if (hero.Interaction().HighlightedItem() != &it) {
+                        faults.push_back(
+                            fmt::format("{} m off, {} round, facing {} aside, tilted {}", gap,
+                                        round, off, tilt));
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
+}
