@@ -107,6 +107,29 @@ std::optional<Vec3> SlotThatTakes(const Collider& collider, const ItemBase& item
     return slot->GetObject().Position();
 }
 
+std::optional<Bounds> NearestAround(const Object& own, Vec3 from, Vec3 facing, float reach,
+                                    float mostDegrees, LayerMask layers) {
+    constexpr size_t kMostNear = 16;
+    if (reach <= 0 || LengthSquared(Flat(facing)) <= 0) return std::nullopt;
+    Collider* found[kMostNear];
+    std::optional<Bounds> nearest;
+    float least = reach;
+    for (const Collider* collider :
+         Physics::Overlap(found, Solid::Sphere(from, reach), layers, Triggers::Ignore)) {
+        if (collider->GetObject().IsUnder(own)) continue;
+        const Bounds bounds = collider->WorldBounds();
+        const float distance = Distance(Flat(bounds.ClosestPoint(from)), Flat(from));
+        const Vec3 way = Flat(bounds.Center() - from);
+        if (distance >= least ||
+            (LengthSquared(way) > 0 && Angle(way, Flat(facing)) > mostDegrees)) {
+            continue;
+        }
+        least = distance;
+        nearest = bounds;
+    }
+    return nearest;
+}
+
 void GazePitch::OnAfterFrame() {
     // What lies beside him is in reach of his paws, and he may turn his head further for it: all
     // the way round for one whom he has walked past with what she asked for.
@@ -145,42 +168,38 @@ void GazePitch::LookAt(Vec3 point, float mostYaw) {
 void GazePitch::AimFists(const AimedPoints& aimed) {
     // One who stands close beside him, a chicken at his side, is struck rather than the air or a
     // thing that the view rests on: players punched three times beside a hen that was not
-    // straight ahead, and past a visitor at their side.
-    constexpr float kMostBesideYaw = 100;
+    // straight ahead, and past a visitor at their side. Seen from his middle, so that one who
+    // stands abreast of him, or half a pace behind that, is beside him; players punched the air
+    // by a visitor there again and again.
+    constexpr float kMostBesideYaw = 120;
     if (!fists) return;
+    const Object& body = *GetObject().Parent();
     const Vec3 from = fists->Position();
-    const std::optional<Vec3> beside = NearestBeside(kMostBesideYaw);
-    const bool besideFirst =
-        beside && (!aimed.any || !aimed.anyIsSomebody ||
-                   Distance(Flat(*beside), Flat(from)) < Distance(Flat(*aimed.any), Flat(from)));
+    const Vec3 middle = body.Position() + kUp * (from.y - body.Position().y);
+    const std::optional<Bounds> near =
+        armsReach > 0 ? NearestAround(GetObject().Root(), middle, body.Forward(), armsReach,
+                                      kMostBesideYaw, receiverLayers)
+                      : std::nullopt;
+    const std::optional<Vec3> beside =
+        near ? std::optional(MiddleAtHeight(*near, from.y)) : std::nullopt;
+    // The view may meet the one beside him, on the side that faces the camera: that is no one
+    // else further off. Somebody else whom the view rests on gives way only to one who is nearer
+    // and in front of his fists, and not to a hen that has come up behind his shoulder.
+    constexpr float kOnTheSameOne = 0.05f;
+    constexpr float kMostBesideTheAimedYaw = 100;
+    const auto aimedGivesWay = [&] {
+        return near->Grown(kOnTheSameOne).Contains(*aimed.any) ||
+               (Distance(Flat(*beside), Flat(from)) < Distance(Flat(*aimed.any), Flat(from)) &&
+                std::abs(YawOf(SeenFrom(*fists, *beside), 180)) <= kMostBesideTheAimedYaw);
+    };
+    const bool besideFirst = beside && (!aimed.any || !aimed.anyIsSomebody || aimedGivesWay());
     float yaw = 0;
     if (besideFirst) {
-        yaw = YawOf(SeenFrom(*fists, *beside), kMostBesideYaw);
+        yaw = YawOf(SeenFrom(*fists, *beside), 180);
     } else if (aimed.any) {
         yaw = YawOf(SeenFrom(*fists, *aimed.any), kMostAimedYaw);
     }
     fists->SetLocalRotation(AngleAxis(yaw, kUp));
-}
-
-std::optional<Vec3> GazePitch::NearestBeside(float mostYaw) const {
-    if (armsReach <= 0) return std::nullopt;
-    constexpr size_t kMostNear = 16;
-    Collider* found[kMostNear];
-    const Object& hero = GetObject().Root();
-    const Vec3 from = fists->Position();
-    std::optional<Vec3> nearest;
-    float least = armsReach;
-    for (const Collider* collider : Physics::Overlap(found, Solid::Sphere(from, armsReach),
-                                                     receiverLayers, Triggers::Ignore)) {
-        if (collider->GetObject().IsUnder(hero)) continue;
-        const Bounds bounds = collider->WorldBounds();
-        const Vec3 middle = MiddleAtHeight(bounds, from.y);
-        const float distance = Distance(Flat(bounds.ClosestPoint(from)), Flat(from));
-        if (distance >= least || std::abs(YawOf(SeenFrom(*fists, middle), 180)) > mostYaw) continue;
-        least = distance;
-        nearest = middle;
-    }
-    return nearest;
 }
 
 GazePitch::NearItem GazePitch::NearPoint(Quat rotation) const {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/scene/component.h"
+#include "engine/scene/layers.h"
 
 class Collider;
 class HingeJoint;
@@ -12,6 +13,12 @@ class PlayerInteraction;
 /// Where on the one that the collider is part of the item would go, a mouth for food or a head
 /// for a hat, when the collider is elsewhere on them; none when nobody there takes it.
 std::optional<Vec3> SlotThatTakes(const Collider& collider, const ItemBase& item);
+
+/// Of those on `layers` that are not under `own`, the bounds of the one whose nearest edge is the
+/// closest to `from` on the level, within `reach`, with its middle within `mostDegrees` either way
+/// of `facing` as seen from `from`.
+std::optional<Bounds> NearestAround(const Object& own, Vec3 from, Vec3 facing, float reach,
+                                    float mostDegrees, LayerMask layers);
 
 /// Marks the hero's hand, and holds the joint by which he drags people.
 class HandPlayer final : public Component {
@@ -106,7 +113,6 @@ private:
     /// nearest of `receiverLayers` within `armsReach` when that is nearer than somebody whom the
     /// view rests on, or the view rests on nobody; and else ahead.
     void AimFists(const AimedPoints& aimed);
-    std::optional<Vec3> NearestBeside(float mostYaw) const;
 
     Ref<Object> playerCamera;
     Ref<Object> fists;

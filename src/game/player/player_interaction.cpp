@@ -173,23 +173,9 @@ std::optional<Vec3> PlayerInteraction::SomebodyJustAhead(Vec3 looking) const {
     // who threw at a farmer a pace in front of him threw over his head.
     constexpr float kReach = 3;
     constexpr float kMostOff = 25;  // Degrees either way of where the view looks.
-    if (LengthSquared(looking) <= 0) return std::nullopt;
-    const Object& hero = GetObject();
-    const Vec3 feet = hero.Position();
-    Collider* found[16];
-    std::optional<Vec3> nearest;
-    float least = kReach;
-    for (const Collider* collider :
-         Physics::Overlap(found, Solid::Sphere(feet, kReach), npcLayer, Triggers::Ignore)) {
-        if (collider->GetObject().IsUnder(hero)) continue;
-        const Vec3 middle = collider->WorldBounds().Center();
-        const Vec3 way = Flat(middle - feet);
-        const float distance = Length(way);
-        if (distance >= least || distance <= 0 || Angle(way, looking) > kMostOff) continue;
-        least = distance;
-        nearest = middle;
-    }
-    return nearest;
+    const std::optional<Bounds> near =
+        NearestAround(GetObject(), GetObject().Position(), looking, kReach, kMostOff, npcLayer);
+    return near ? std::optional(near->Center()) : std::nullopt;
 }
 
 void PlayerInteraction::OnGiveButton() {

@@ -2178,3 +2178,37 @@ TEST_F(HeroInThePark, SentToTurnOnTheWaterEIsForTheButtonFromBesideIt) {
     }
     EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
 }
+
+// Somebody who stands close at his side, or half a pace behind it, takes the punch, as a hen
+// does: players punched the air beside a visitor again and again.
+TEST_F(HeroInThePark, SomebodyStandingCloseBesideHimTakesThePunch) {
+    LaunchAtQuest(3);
+    Step(2);
+    int hits = 0;
+    QuestEvents::OnStepByTypeCompleted.Subscribe(hero.Interaction(),
+                                                 [&](QuestConditionType type, std::string_view) {
+                                                     if (type == QuestConditionType::HitSomeone)
+                                                         ++hits;
+                                                 });
+    const Vec3 feet{-15, 0, -12};
+    std::vector<std::string> faults;
+    for (const Vec3 beside : {Vec3(0.7f, 0, 0), Vec3(-0.7f, 0, 0), Vec3(0.8f, 0, 0.5f),
+                              Vec3(0.7f, 0, -0.3f), Vec3(-0.9f, 0, 0.2f)}) {
+        for (const float tilt : {0.f, 25.f}) {
+            NPCBody& person = SpawnPerson(*this, feet + beside);
+            Step(30);
+            hero.PlaceAt(feet, 0);
+            Tilt(tilt);
+            const int before = hits;
+            TapKey(Key::F);
+            Run(0.6);
+            if (hits == before) {
+                faults.push_back(
+                    fmt::format("{} m right, {} m ahead, tilted {}", beside.x, beside.z, tilt));
+            }
+            person.GetObject().Root().SetActive(false);
+            Run(0.6);
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
+}
