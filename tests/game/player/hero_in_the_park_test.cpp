@@ -98,13 +98,14 @@ protected:
         return Distance(camera.GetObject().Position(), camera.FollowTransform()->Position());
     }
 
-    /// A count, from now on, of what he throws that strikes a visitor.
-    int& CountThrowHits() {
+    /// A count, from now on, of the reports of that kind, such as a throw that strikes a visitor.
+    int& CountReports(QuestConditionType kind) {
+        int& count = *counts.emplace_back(std::make_unique<int>(0));
         QuestEvents::OnStepByTypeCompleted.Subscribe(
-            hero.Interaction(), [this](QuestConditionType type, std::string_view) {
-                if (type == QuestConditionType::ThrowHitVisitor) ++throwHits;
+            hero.Interaction(), [&count, kind](QuestConditionType type, std::string_view) {
+                if (type == kind) ++count;
             });
-        return throwHits;
+        return count;
     }
 
     /// Where the follow camera comes to rest after a few long frames, zoomed by `zoom` each.
@@ -139,7 +140,7 @@ protected:
     }
 
     Hero hero{*this};
-    int throwHits = 0;
+    std::vector<std::unique_ptr<int>> counts;
 };
 
 TEST_F(HeroInThePark, WhatStandsInFrontOfHimLightsUpAtEveryTiltOfTheCamera) {
@@ -330,7 +331,7 @@ TEST_F(HeroInThePark, APhotoCountsAVisitorNearTheAimDot) {
 // walked out from under it before it lands.
 TEST_F(HeroInThePark, PoopThrownWithTheAimDotOnSomebodyStrollingByLandsOnHim) {
     LaunchIntoTheEmptyOpenPark();
-    int& hits = CountThrowHits();
+    int& hits = CountReports(QuestConditionType::ThrowHitVisitor);
     const Vec3 feet{8, 0, -22};
     // He passes from left to right (1) and from right to left (-1).
     for (const auto [off, way] : {std::pair{3.f, 1.f}, {5.f, 1.f}, {3.f, -1.f}, {5.f, -1.f}}) {
@@ -367,7 +368,7 @@ TEST_F(HeroInThePark, PoopThrownWithTheAimDotOnSomebodyStrollingByLandsOnHim) {
 // where the middle of the view passes beside him, it goes where the view looks.
 TEST_F(HeroInThePark, ARockThrownAtSomebodyJustInFrontOfHimLandsOnHim) {
     LaunchIntoTheEmptyOpenPark();
-    int& hits = CountThrowHits();
+    int& hits = CountReports(QuestConditionType::ThrowHitVisitor);
     struct Case {
         float ahead, aside, tilt, zoom;
         bool lands;
@@ -429,12 +430,7 @@ TEST_F(HeroInThePark, AThrowGoesWhereTheViewLooksEvenBeforeHeHasTurnedThere) {
 TEST_F(HeroInThePark, APunchGoesWhereTheAimDotRestsEvenBeforeHeHasTurnedThere) {
     LaunchAtQuest(3);
     Step(2);
-    int hits = 0;
-    QuestEvents::OnStepByTypeCompleted.Subscribe(hero.Interaction(),
-                                                 [&](QuestConditionType type, std::string_view) {
-                                                     if (type == QuestConditionType::HitSomeone)
-                                                         ++hits;
-                                                 });
+    int& hits = CountReports(QuestConditionType::HitSomeone);
     const Vec3 feet{-20, 0, -14};
     for (const float aside : {0.0f, 30.0f, -30.0f}) {
         const Vec3 there = feet + AngleAxis(aside, kUp) * kForward * 1.6f;
@@ -2098,11 +2094,7 @@ TEST_F(HeroInThePark, SentToTellTheElephantEIsForHerFromWhereverHeStopsInFrontOf
 TEST_F(HeroInThePark, OneThrowThatStrikesSomebodyIsOneHit) {
     LaunchAtQuest(3);
     Step(2);
-    int hits = 0;
-    QuestEvents::OnStepByTypeCompleted.Subscribe(
-        hero.Interaction(), [&](QuestConditionType type, std::string_view) {
-            if (type == QuestConditionType::ThrowHitSomeone) ++hits;
-        });
+    int& hits = CountReports(QuestConditionType::ThrowHitSomeone);
     NPCBody& person = SpawnPerson(*this, {-15, 0, -12});
     person.GetObject().SetRotation(AngleAxis(180, kUp));
     Step(30);
@@ -2184,12 +2176,7 @@ TEST_F(HeroInThePark, SentToTurnOnTheWaterEIsForTheButtonFromBesideIt) {
 TEST_F(HeroInThePark, SomebodyStandingCloseBesideHimTakesThePunch) {
     LaunchAtQuest(3);
     Step(2);
-    int hits = 0;
-    QuestEvents::OnStepByTypeCompleted.Subscribe(hero.Interaction(),
-                                                 [&](QuestConditionType type, std::string_view) {
-                                                     if (type == QuestConditionType::HitSomeone)
-                                                         ++hits;
-                                                 });
+    int& hits = CountReports(QuestConditionType::HitSomeone);
     const Vec3 feet{-15, 0, -12};
     std::vector<std::string> faults;
     for (const Vec3 beside : {Vec3(0.7f, 0, 0), Vec3(-0.7f, 0, 0), Vec3(0.8f, 0, 0.5f),
