@@ -189,7 +189,10 @@ def vending_machine():
 def billboard():
     """Its picture is 4.8 m by 2.7 m."""
     legs = post((1.9, 0, -0.2), 4.4, 0.24, BROWN).mirrored()
-    return prop("billboard", legs, block((5.2, 3.1, 0.18), WHITE, (0, 1.85, 0)),
+    # Boarded and battened behind, so that from the back it is a sign and not a blank grey slab.
+    back = planks(-2.55, 2.55, 4.9, WOOD, 0.5, bottom=1.9).rotate((0, 180, 0)).move((0, 0, -0.095))
+    battens = Mesh(beam((-2.55, y, -0.15), (2.55, y, -0.15), 0.1, 0.12, BROWN) for y in (2.4, 4.4))
+    return prop("billboard", legs, back, battens, block((5.2, 3.1, 0.18), WHITE, (0, 1.85, 0)),
                 awning(5.4, 0.6, 0.25, ORANGE, 9, hang=0.18, at=(0, 5.3, -0.1))).node(
         "Picture", quad(4.8, 2.7, rgb("#ffffff"), at=(0, 3.4, 0.11)).material("Picture"), (0, 3.4, 0.11))
 
