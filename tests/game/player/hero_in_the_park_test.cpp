@@ -2138,37 +2138,49 @@ TEST_F(HeroInThePark, WhatTheMissionPointsAtLightsUpFromAFewPacesAheadOrAside) {
     EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
 }
 
-// Sent to turn on the water, E is for the tap's button wherever round it he stops, though it is
-// beside him, low, and under the buttons on the screen: players hunted for it with the aim dot.
-TEST_F(HeroInThePark, SentToTurnOnTheWaterEIsForTheButtonFromBesideIt) {
-    LaunchAtQuest(2);
-    Report(Type2::StartQuest, "OldChicken");
-    Report(Type2::InteractItem, "Poop");
-    Report(Type::ThrowHitVisitor, "Poop");
-    Run(1);
-    Object& button = Get("Fixtures/Tap/Button");
-    const IInteractable& it = *button.Find<IInteractable>();
-    ASSERT_TRUE(hero.Interaction().IsSentTo(*button.FindInChildren<Collider>()));
-    const Vec3 at = Flat(button.Position());
-    std::vector<std::string> faults;
-    for (float round = 0; round < 360; round += 45) {
-        for (const float gap : {0.8f, 1.4f, 2.0f}) {
-            const Vec3 feet = at + FromEuler({0, round, 0}) * kForward * gap;
-            for (const float off : {-90.f, -45.f, 0.f, 45.f, 90.f}) {
-                hero.PlaceAt(feet, SignedAngle(kForward, at - feet, kUp) + off);
-                if (Distance(Flat(hero.Position()), feet) > 0.2f) break;  // in the tap or the bars
-                for (const float tilt : {-20.f, 0.f, 35.f}) {
-                    Tilt(tilt);
-                    if (hero.Interaction().HighlightedItem() != &it) {
-                        faults.push_back(
-                            fmt::format("{} m off, {} round, facing {} aside, tilted {}", gap,
-                                        round, off, tilt));
+// Sent to turn on the water or to open the cage's lock, E is for the button or the lock wherever
+// round it he stops, though it is beside him, low, and under the buttons on the screen: players
+// hunted for the tap's button with the aim dot.
+TEST_F(HeroInThePark, SentToWorkAButtonOrALockEIsForItFromBesideIt) {
+    struct Case {
+        int quest;
+        const char* what;
+        bool onADoor;  ///< Worked from the side that it faces, and not through the door.
+    };
+    for (const auto [quest, what, onADoor] : {Case{2, "Fixtures/Tap/Button", false},
+                                              Case{3, "QuestPlaces/CageDoor/Lock/Padlock", true}}) {
+        LaunchAtQuest(quest);
+        Report(Type2::StartQuest, "OldChicken");
+        Report(Type2::InteractItem, "Poop");
+        Report(Type::ThrowHitVisitor, "Poop");
+        Run(1);
+        Object& it = Get(what);
+        const IInteractable& worked = *it.FindInParents<IInteractable>();
+        ASSERT_TRUE(hero.Interaction().IsSentTo(*it.FindInChildren<Collider>())) << what;
+        const Vec3 at = Flat(it.Position());
+        std::vector<std::string> faults;
+        for (float round = 0; round < 360; round += 45) {
+            for (const float gap : {0.8f, 1.4f, 2.0f}) {
+                const Vec3 feet = at + FromEuler({0, round, 0}) * kForward * gap;
+                if (onADoor && Dot(feet - at, Flat(it.Forward())) < 0) continue;
+                for (const float off : {-90.f, -45.f, 0.f, 45.f, 90.f}) {
+                    hero.PlaceAt(feet, SignedAngle(kForward, at - feet, kUp) + off);
+                    // In the tap, the bars or the door.
+                    if (Distance(Flat(hero.Position()), feet) > 0.2f) break;
+                    for (const float tilt : {-20.f, 0.f, 35.f}) {
+                        Tilt(tilt);
+                        if (hero.Interaction().HighlightedItem() != &worked) {
+                            faults.push_back(
+                                fmt::format("{} m off, {} round, facing {} aside, "
+                                            "tilted {}",
+                                            gap, round, off, tilt));
+                        }
                     }
                 }
             }
         }
+        EXPECT_TRUE(faults.empty()) << what << ":\n" << fmt::format("{}", fmt::join(faults, "\n"));
     }
-    EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
 }
 
 // Somebody who stands close at his side, or half a pace behind it, takes the punch, as a hen
