@@ -87,10 +87,12 @@ Quat JXWCharacterCamera::Turn(Vec2 degrees) {
 
 void JXWCharacterCamera::Zoom(float input) {
     // In from where it is, or it would leap back to the old distance once it has passed the wall.
-    // Out from where it was to be: from where a wall held it, a turn out brought it in once the
-    // wall was passed.
-    if (input < 0 && _distanceIsObstructed) {
-        TargetDistance = std::min(TargetDistance, _currentDistance);
+    // Out not at all while a wall holds it in: from where the wall held it, a turn out brought it
+    // in once the wall was passed; and added to where it was to be, the turns that players gave
+    // the wheel there, seeing nothing, flung it far out once they had walked on.
+    if (_distanceIsObstructed) {
+        if (input > 0) return;
+        if (input < 0) TargetDistance = std::min(TargetDistance, _currentDistance);
     }
     TargetDistance =
         std::clamp(TargetDistance + input * DistanceMovementSpeed, MinDistance, MaxDistance);

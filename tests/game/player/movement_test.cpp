@@ -177,9 +177,9 @@ TEST_F(MovementTest, NeverClimbsAPlainWall) {
     EXPECT_FALSE(RunUntil([&] { return IsClimbing(); }, 1));
 }
 
-// Zoomed in at a wall, it comes in from where the wall holds it; zoomed out, it goes out from where
-// it was to be, and never comes in for a turn of the wheel out.
-TEST_F(MovementTest, TheCameraPullsInBeforeAWallAndZoomsInFromWhereItIsAndOutFromWhereItWasToBe) {
+// Zoomed in at a wall, it comes in from where the wall holds it; a turn of the wheel out there
+// neither brings it in nor sends it further out than it was once the wall is passed.
+TEST_F(MovementTest, TheCameraPullsInBeforeAWallAndZoomsInFromWhereItIsButNotOutPastIt) {
     const float free = CameraDistance();
     Object& wall = Block("Default", {0, 2, -4.2f}, {6, 4, 1});
     Run(0.3);
@@ -201,7 +201,7 @@ TEST_F(MovementTest, TheCameraPullsInBeforeAWallAndZoomsInFromWhereItIsAndOutFro
     };
     const auto [heldAt, zoomedOut] = afterTheWall(-0.2f);
     EXPECT_LT(heldAt, free - 0.5f);
-    EXPECT_NEAR(zoomedOut, free + 0.2f * 1.2f, 0.02f);
+    EXPECT_NEAR(zoomedOut, free, 0.02f);
     const auto [pulledIn, zoomedIn] = afterTheWall(0.2f);
     EXPECT_NEAR(zoomedIn, pulledIn - 0.2f * 1.2f, 0.02f);
 }
