@@ -2211,3 +2211,48 @@ TEST_F(HeroInThePark, SomebodyStandingCloseBesideHimTakesThePunch) {
     }
     EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
 }
+
+// A farm chicken close at his side, or half a pace behind it, and on the far side of a fence too,
+// takes the slap: players pressed F by an outlined hen again and again, and none counted.
+TEST_F(HeroInThePark, AFarmChickenCloseBesideHimTakesTheSlapThoughAFenceIsBetween) {
+    LaunchAtQuest(8);
+    Report(Type2::StartQuest, "OldChicken");
+    Report(Type2::OpenLock, "Key");
+    Step(2);
+    int teased = 0;
+    QuestEvents::OnStepByType2Completed.Subscribe(hero.Interaction(),
+                                                  [&](QuestConditionType2 type, std::string_view) {
+                                                      if (type == Type2::TeaseChicken) ++teased;
+                                                  });
+    Object& hen = *Get("FarmAnimals/Chickens").Children().front();
+    hen.Find<NavMeshAgent>()->SetEnabled(false);
+    Run(0.5);  // A punch's cooldown from the start of the game.
+    // A rail across the yard, low enough to see and reach over, as the pen's fence is.
+    Spawn(R"(
+static: true
+position: [-4, 0, 16]
+components: { BoxCollider: { size: [4, 1.0, 0.12], center: [0, 0.5, 0] } }
+)");
+    std::vector<std::string> faults;
+    for (const bool fenced : {false, true}) {
+        for (const Vec3 beside :
+             {Vec3(0.7f, 0, 0), Vec3(-0.7f, 0, 0), Vec3(0.8f, 0, 0.5f), Vec3(0.7f, 0, -0.3f)}) {
+            // Fenced, he stands on the near side of the rail and she on the far side of it.
+            const Vec3 feet = Vec3(-4, 0, 16) + Vec3(fenced ? 0 : -2.5f, 0, -0.45f);
+            const Vec3 at = feet + (fenced ? Vec3(beside.x, 0, 0.9f) : beside);
+            hen.SetPosition(at);
+            hero.PlaceAt(feet, 0);
+            Step(3);
+            const int before = teased;
+            TapKey(Key::F);
+            Run(0.2);
+            if (teased == before) {
+                faults.push_back(fmt::format("{}: {} m right, {} m ahead of him",
+                                             fenced ? "over the rail" : "in the open",
+                                             at.x - feet.x, at.z - feet.z));
+            }
+            Run(2.5);
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
+}
