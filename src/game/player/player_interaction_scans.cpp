@@ -103,7 +103,7 @@ void PlayerInteraction::ScanTap() const {
     if (!Input::PointerWentDown() || IsWorldCovered()) return;
     // Past whatever else of those layers stands in front, such as a visitor's head beside a
     // giver's bubble: the button is drawn over everything, so that is where the player tapped.
-    constexpr size_t kMostHits = 16;
+    constexpr size_t kMostHits = 32;
     const Ray ray = Camera::Main()->ScreenPointToRay(Input::PointerPosition());
     RayHit buffer[kMostHits];
     for (const RayHit& hit : Physics::RaycastAll(buffer, ray, clickRayDistance, TapLayers())) {

@@ -171,9 +171,10 @@ TEST_F(GiversTest, AButtonSlidOutFromUnderTheHudIsTappedWhereItIsDrawn) {
     EXPECT_EQ(StepName(), "fetch");
 }
 
-// A button that is drawn can be tapped, however far off it is drawn; and from so far off it is
-// drawn larger than it stands, so that it reads, and a tap at its far end still meets it.
-TEST_F(GiversTest, AGiversButtonIsTappedFromAcrossTheCage) {
+// A button that is drawn can be tapped, however far off it is drawn: across the cage, or across
+// the plaza, where a player clicked it twice for nothing; and from so far off it is drawn larger
+// than it stands, so that it reads, and a tap at its far end still meets it.
+TEST_F(GiversTest, AGiversButtonIsTappedFromAcrossTheCageOrThePlaza) {
     {
         const Object& offer = LookAtTheChickensOffer(14);
         const Vec3 at = Camera::Main()->WorldToScreenPoint(offer.Position());
@@ -181,6 +182,19 @@ TEST_F(GiversTest, AGiversButtonIsTappedFromAcrossTheCage) {
         ASSERT_GT(at.z, 0);
         Tap(Vec2(at));
         EXPECT_EQ(StepName(), "fetch");
+    }
+    Restart();
+    {
+        const Object& offer = LookAtTheChickensOffer(7);
+        hero.PlaceAt({20, 0, 2});
+        hero.FollowCamera().ResetToForward(Flat(offer.Position() - hero.Position()));
+        Run(0.5);
+        Graphics::Screenshot();
+        const Vec3 at = Camera::Main()->WorldToScreenPoint(offer.Position());
+        ASSERT_GT(Distance(Camera::Main()->GetObject().Position(), offer.Position()), 40);
+        ASSERT_TRUE(Get<WorldCanvas>(kChicken + "/~Offer").IsOnScreen());
+        Tap(Vec2(at));
+        EXPECT_EQ(StepName(), "fetch") << "from across the plaza";
     }
     Restart();
     const Object& offer = LookAtTheChickensOffer(22);
