@@ -2183,16 +2183,24 @@ TEST_F(HeroInThePark, SentToWorkAButtonOrALockEIsForItFromBesideIt) {
     }
 }
 
-// Somebody who stands close at his side, or half a pace behind it, takes the punch, as a hen
-// does: players punched the air beside a visitor again and again.
+// Somebody who stands close at his side, or half a pace behind it, or a pace or two ahead near
+// where the view looks, takes the punch, as a hen does: players punched the air beside a visitor
+// again and again. One well off to his side or behind him does not.
 TEST_F(HeroInThePark, SomebodyStandingCloseBesideHimTakesThePunch) {
     LaunchAtQuest(3);
     Step(2);
     int& hits = CountReports(QuestConditionType::HitSomeone);
     const Vec3 feet{-15, 0, -12};
     std::vector<std::string> faults;
-    for (const Vec3 beside : {Vec3(0.7f, 0, 0), Vec3(-0.7f, 0, 0), Vec3(0.8f, 0, 0.5f),
-                              Vec3(0.7f, 0, -0.3f), Vec3(-0.9f, 0, 0.2f)}) {
+    struct Stand {
+        Vec3 at;
+        bool struck = true;
+    };
+    for (const auto [beside, struck] :
+         {Stand{{0.7f, 0, 0}}, Stand{{-0.7f, 0, 0}}, Stand{{0.8f, 0, 0.5f}},
+          Stand{{0.7f, 0, -0.3f}}, Stand{{-0.9f, 0, 0.2f}}, Stand{{0.9f, 0, 1.3f}},
+          Stand{{-1.1f, 0, 1.1f}}, Stand{{0.3f, 0, 1.9f}}, Stand{{1.9f, 0, 0.7f}, false},
+          Stand{{0, 0, -1.4f}, false}}) {
         for (const float tilt : {0.f, 25.f}) {
             NPCBody& person = SpawnPerson(*this, feet + beside);
             Step(30);
@@ -2201,9 +2209,9 @@ TEST_F(HeroInThePark, SomebodyStandingCloseBesideHimTakesThePunch) {
             const int before = hits;
             TapKey(Key::F);
             Run(0.6);
-            if (hits == before) {
-                faults.push_back(
-                    fmt::format("{} m right, {} m ahead, tilted {}", beside.x, beside.z, tilt));
+            if ((hits > before) != struck) {
+                faults.push_back(fmt::format("{} m right, {} m ahead, tilted {}: {}", beside.x,
+                                             beside.z, tilt, struck ? "missed" : "struck"));
             }
             person.GetObject().Root().SetActive(false);
             Run(0.6);
