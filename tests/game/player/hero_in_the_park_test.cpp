@@ -1599,6 +1599,9 @@ TEST_F(HeroInThePark, WithAPropAtHisBackTheCameraStaysBehindHimAndItIsNotDrawnIn
         {"Farm/Scenery/Barrels/3", {1, 0, 0}},
         {"Grounds/Scenery/Bushes/8", {0, 0, -1}},
         {"Grounds/Scenery/Roses/6", {1, 0, 0}},
+        {"Plaza/Scenery/Crates/3", {0, 0, 1}},
+        {"Plaza/Scenery/Bins/1", {1, 0, 0}},
+        {"Farm/Scenery/Kennel", {0, 0, 1}},
     };
     for (const Prop& prop : props) {
         Object& thing = Get(prop.path);
