@@ -46,7 +46,8 @@ void MeleeAttack::Sweep() {
     constexpr size_t kMostHits = 64;
 
     std::array<RayHit, kMostHits> buffer;
-    const Ray stroke{attackOrigin->Position(), attackOrigin->Forward()};
+    const Object& origin = StrokeOrigin();
+    const Ray stroke{origin.Position(), origin.Forward()};
     bool counted = false;
     for (const RayHit& hit :
          Physics::SphereCastAll(buffer, stroke, kRadius, attackRange, hitLayer, Triggers::Ignore)) {
@@ -71,6 +72,18 @@ void MeleeAttack::Sweep() {
     if (!counted) AudioManager::Ins().PlaySFX("SwingMelee"_sound);
 }
 
+const Object& MeleeAttack::StrokeOrigin() const {
+    const ReferenceHandler* references = ReferenceHandler::InsIfAny();
+    const PlayerInteraction* hub = references ? references->playerInteraction.Get() : nullptr;
+    const ItemBase* held = hub ? hub->CurrentItem() : nullptr;
+    const MeleeAttack* fists = hub ? hub->Find<MeleeAttack>() : nullptr;
+    if (held && fists && fists != this && fists->AttackOrigin() &&
+        GetObject().IsUnder(held->GetObject())) {
+        return *fists->AttackOrigin();
+    }
+    return *attackOrigin;
+}
+
 void MeleeAttack::ApplyHit(const RayHit& hit) {
     RigidBody* body = hit.Body();
     if (!body) return;
@@ -79,7 +92,7 @@ void MeleeAttack::ApplyHit(const RayHit& hit) {
     if (Muscle* muscle = JXWCaches::GetBroadcaster(*body)) {
         victim = HitMuscle(*muscle, hit);
     } else if (!body->IsKinematic()) {
-        body->AddImpulse(Normalized(hit.point - attackOrigin->Position()) * puppetMasterForce);
+        body->AddImpulse(Normalized(hit.point - StrokeOrigin().Position()) * puppetMasterForce);
     }
 
     if (!std::exchange(_isHitted, false)) return;
@@ -89,7 +102,7 @@ void MeleeAttack::ApplyHit(const RayHit& hit) {
 }
 
 NPCBody* MeleeAttack::HitMuscle(Muscle& muscle, const RayHit& hit) {
-    muscle.Hit(unpinOnHit, attackOrigin->Forward() * puppetMasterForce, hit.point);
+    muscle.Hit(unpinOnHit, StrokeOrigin().Forward() * puppetMasterForce, hit.point);
     HapticFeedbackManager::MediumFeedback();
 
     NPCBody* victim = nullptr;

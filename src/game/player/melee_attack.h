@@ -19,9 +19,14 @@ public:
     void Activate() override;
     bool CanActivate() const override { return Time::Now() >= _lastAttackTime + attackCooldown; }
     float GetCooldown() const override { return attackCooldown; }
+    /// Where the stroke starts, and which way it goes.
+    const Object* AttackOrigin() const { return attackOrigin.Get(); }
 
 private:
     void Sweep();
+    /// A weapon in the hero's paw strikes from his fists, the way that they would: at one close
+    /// beside him too, where a player swung a katana past a man at his side.
+    const Object& StrokeOrigin() const;
     /// For whatever has no reaction of its own.
     void ApplyHit(const RayHit& hit);
     /// Answers the person whose limb it is, if it is a person's.

@@ -2188,7 +2188,8 @@ TEST_F(HeroInThePark, SentToWorkAButtonOrALockEIsForItFromBesideIt) {
 
 // Somebody who stands close at his side, or half a pace behind it, or a pace or two ahead near
 // where the view looks, takes the punch, as a hen does: players punched the air beside a visitor
-// again and again. One well off to his side or behind him does not.
+// again and again; and a swing of a katana in his paw does too, which a player swung past a man at
+// his side. One well off to his side or behind him does not.
 TEST_F(HeroInThePark, SomebodyStandingCloseBesideHimTakesThePunch) {
     LaunchAtQuest(3);
     Step(2);
@@ -2204,17 +2205,24 @@ TEST_F(HeroInThePark, SomebodyStandingCloseBesideHimTakesThePunch) {
           Stand{{0.7f, 0, -0.3f}}, Stand{{-0.9f, 0, 0.2f}}, Stand{{0.9f, 0, 1.3f}},
           Stand{{-1.1f, 0, 1.1f}}, Stand{{0.3f, 0, 1.9f}}, Stand{{1.9f, 0, 0.7f}, false},
           Stand{{0, 0, -1.4f}, false}}) {
-        for (const float tilt : {0.f, 25.f}) {
+        for (const auto [tilt, katana] :
+             {std::pair(0.f, false), std::pair(25.f, false), std::pair(0.f, true)}) {
             NPCBody& person = SpawnPerson(*this, feet + beside);
             Step(30);
             hero.PlaceAt(feet, 0);
+            ItemBase* sword = katana ? &hero.Hold("items/katana") : nullptr;
             Tilt(tilt);
             const int before = hits;
             TapKey(Key::F);
-            Run(0.6);
+            Run(katana ? 1 : 0.6);
             if ((hits > before) != struck) {
-                faults.push_back(fmt::format("{} m right, {} m ahead, tilted {}: {}", beside.x,
-                                             beside.z, tilt, struck ? "missed" : "struck"));
+                faults.push_back(fmt::format("{} m right, {} m ahead, tilted {}{}: {}", beside.x,
+                                             beside.z, tilt, katana ? ", with a katana" : "",
+                                             struck ? "missed" : "struck"));
+            }
+            if (sword) {
+                hero.Interaction().OnDropButton();
+                sword->GetObject().SetActive(false);
             }
             person.GetObject().Root().SetActive(false);
             Run(0.6);
