@@ -193,9 +193,21 @@ void GazePitch::AimFists(const AimedPoints& aimed) {
                 std::abs(YawOf(SeenFrom(*fists, *beside), 180)) <= kMostBesideTheAimedYaw);
     };
     const bool besideFirst = beside && (!aimed.any || !aimed.anyIsSomebody || aimedGivesWay());
+    // Failing that, and while the view rests on no one, one a pace or two ahead near where the
+    // view looks, as what is thrown goes to him: the aim dot passes over the heads of those close
+    // by, and players struck again and again at a well that the dot rested on beside a hen.
+    constexpr float kStrikeReach = 2;
+    constexpr float kMostOffTheView = 40;
+    const std::optional<Bounds> ahead =
+        !besideFirst && !(aimed.any && aimed.anyIsSomebody)
+            ? NearestAround(GetObject().Root(), middle, playerCamera->Forward(), kStrikeReach,
+                            kMostOffTheView, receiverLayers)
+            : std::nullopt;
     float yaw = 0;
     if (besideFirst) {
         yaw = YawOf(SeenFrom(*fists, *beside), 180);
+    } else if (ahead) {
+        yaw = YawOf(SeenFrom(*fists, MiddleAtHeight(*ahead, from.y)), 180);
     } else if (aimed.any) {
         yaw = YawOf(SeenFrom(*fists, *aimed.any), kMostAimedYaw);
     }

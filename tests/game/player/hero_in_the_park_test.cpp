@@ -2187,9 +2187,10 @@ TEST_F(HeroInThePark, SentToWorkAButtonOrALockEIsForItFromBesideIt) {
 }
 
 // Somebody who stands close at his side, or half a pace behind it, or a pace or two ahead near
-// where the view looks, takes the punch, as a hen does: players punched the air beside a visitor
-// again and again; and a swing of a katana in his paw does too, which a player swung past a man at
-// his side. One well off to his side or behind him does not.
+// where the view looks, though the view rests on a post beside him, takes the punch, as a hen
+// does: players punched the air beside a visitor, and at a well by a hen, again and again. A swing
+// of a katana in his paw does too, which a player swung past a man at his side. One well off to
+// his side or behind him does not.
 TEST_F(HeroInThePark, SomebodyStandingCloseBesideHimTakesThePunch) {
     LaunchAtQuest(3);
     Step(2);
@@ -2199,17 +2200,26 @@ TEST_F(HeroInThePark, SomebodyStandingCloseBesideHimTakesThePunch) {
     struct Stand {
         Vec3 at;
         bool struck = true;
+        bool postInView = false;  ///< A post a pace ahead to his right, that the view rests on.
     };
-    for (const auto [beside, struck] :
+    for (const auto [beside, struck, postInView] :
          {Stand{{0.7f, 0, 0}}, Stand{{-0.7f, 0, 0}}, Stand{{0.8f, 0, 0.5f}},
           Stand{{0.7f, 0, -0.3f}}, Stand{{-0.9f, 0, 0.2f}}, Stand{{0.9f, 0, 1.3f}},
           Stand{{-1.1f, 0, 1.1f}}, Stand{{0.3f, 0, 1.9f}}, Stand{{1.9f, 0, 0.7f}, false},
-          Stand{{0, 0, -1.4f}, false}}) {
+          Stand{{0, 0, -1.4f}, false}, Stand{{-0.7f, 0, 1.7f}, true, true},
+          Stand{{-0.4f, 0, 1.2f}, true, true}}) {
         for (const auto [tilt, katana] :
              {std::pair(0.f, false), std::pair(25.f, false), std::pair(0.f, true)}) {
             NPCBody& person = SpawnPerson(*this, feet + beside);
+            Object* post =
+                postInView
+                    ? &Spawn(fmt::format("{{ position: [{}, 0, {}], components: {{ BoxCollider: "
+                                         "{{ size: [0.3, 4, 0.3], center: [0, 2, 0] }} }} }}",
+                                         feet.x + 0.6f, feet.z + 1.4f))
+                    : nullptr;
             Step(30);
             hero.PlaceAt(feet, 0);
+            if (post) hero.AimAt(post->Position() + kUp * 1.2f);
             ItemBase* sword = katana ? &hero.Hold("items/katana") : nullptr;
             Tilt(tilt);
             const int before = hits;
@@ -2225,6 +2235,7 @@ TEST_F(HeroInThePark, SomebodyStandingCloseBesideHimTakesThePunch) {
                 sword->GetObject().SetActive(false);
             }
             person.GetObject().Root().SetActive(false);
+            if (post) post->SetActive(false);
             Run(0.6);
         }
     }
