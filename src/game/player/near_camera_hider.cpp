@@ -39,12 +39,14 @@ void NearCameraHider::OnAfterFrame() {
     const float wanted = distance >= nearest ? 1
                          : distance <= gone  ? 0
                                              : Lerp(kThinnest, 1, out * out);
-    // What he picks up or lets go of while the camera is in his head comes and goes with it.
+    // What he picks up or lets go of while the camera is in his head comes and goes with it, and
+    // thins out with him: held solid while he was faint, a stick filled the view where he stood.
     if (wanted == 0) {
         HideHeld();
     } else {
         ShowHeld();
     }
+    ThinHeld(wanted);
     if (wanted == density) return;
     density = wanted;
     for (Renderer* renderer : own) {
@@ -64,6 +66,20 @@ void NearCameraHider::HideHeld() {
         if (!renderer->IsEnabled() || std::ranges::count(own, renderer) > 0) continue;
         renderer->SetEnabled(false);
         hiddenHeld.emplace_back(*renderer);
+    }
+}
+
+void NearCameraHider::ThinHeld(float wanted) {
+    std::erase_if(thinnedHeld, [&](const Ref<Renderer>& held) {
+        if (held && held->GetObject().IsUnder(*model) && wanted < 1) return false;
+        if (held) SetDensity(*held, 1);
+        return true;
+    });
+    if (wanted >= 1) return;
+    for (Renderer* renderer : model->FindAllInChildren<Renderer>(Inactive::Include)) {
+        if (std::ranges::count(own, renderer) > 0) continue;
+        if (std::ranges::count(thinnedHeld, renderer) == 0) thinnedHeld.emplace_back(*renderer);
+        SetDensity(*renderer, std::max(wanted, kThinnest));
     }
 }
 

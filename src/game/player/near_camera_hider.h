@@ -20,10 +20,15 @@ public:
 private:
     void OnCreate() override;
     void OnAfterFrame() override;
-    void OnDisable() override { ShowHeld(); }
+    void OnDisable() override {
+        ShowHeld();
+        ThinHeld(1);
+    }
     /// Hides whatever is under the model that is not his own, or shows again what it hid.
     void HideHeld();
     void ShowHeld();
+    /// Draws what he holds as faint as he is, or gives it back its own look.
+    void ThinHeld(float wanted);
 
     Ref<Object> model;
     Ref<Object> followPoint;
@@ -35,6 +40,7 @@ private:
 
     std::vector<Ref<Renderer>> own;
     std::vector<Ref<Renderer>> hiddenHeld;
+    std::vector<Ref<Renderer>> thinnedHeld;
     float density = 1;
 };
 

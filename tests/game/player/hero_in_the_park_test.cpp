@@ -1498,18 +1498,29 @@ TEST_F(HeroInThePark, PulledInCloseTheCameraThinsHimOutAndHidesHimRatherThanTheV
     EXPECT_GT(hidden, 0);
     EXPECT_GT(thinned, 0);
 
-    // What he holds stays in sight, and goes with him once he has gone, as it would fill the view.
+    // What he holds thins out with him, and goes with him once he has gone, as it would fill the
+    // view: held solid while he was faint, a stick filled it.
     const Renderer& bat = *hero.Hold("items/bat").GetObject().FindInChildren<Renderer>();
-    for (const auto [behind, shown] : {std::pair{0.3f, false}, {1.6f, true}, {0.3f, false}}) {
+    const auto batDensity = [&] { return bat.Materials().front().density; };
+    for (const auto [behind, shown, solid] : {std::tuple{0.3f, false, false},
+                                              {1.6f, true, true},
+                                              {1.1f, true, false},
+                                              {0.3f, false, false}}) {
         wall.SetPosition({-21, 0, -14 - behind - 0.15f});
         hero.PlaceAt({-21, 0, -14}, 0);
         Tilt(-5);
         Run(1);
         EXPECT_EQ(bat.IsEnabled(), shown) << behind << " m from the wall";
+        if (shown) {
+            EXPECT_EQ(batDensity() == 1, solid)
+                << behind << " m from the wall: " << batDensity() << " where he is "
+                << fur.Materials().front().density;
+        }
     }
     hero.Interaction().OnDropButton();
     Step(2);
     EXPECT_TRUE(bat.IsEnabled()) << "dropped where the camera is in his head";
+    EXPECT_EQ(batDensity(), 1) << "dropped where he is faint";
 }
 
 // With a giver at his back, the camera stays behind him, and she is not drawn while she is between
