@@ -176,10 +176,8 @@ void GazePitch::AimFists(const AimedPoints& aimed) {
     const Object& body = *GetObject().Parent();
     const Vec3 from = fists->Position();
     const Vec3 middle = body.Position() + kUp * (from.y - body.Position().y);
-    const std::optional<Bounds> near =
-        armsReach > 0 ? NearestAround(GetObject().Root(), middle, body.Forward(), armsReach,
-                                      kMostBesideYaw, receiverLayers)
-                      : std::nullopt;
+    const std::optional<Bounds> near = NearestAround(GetObject().Root(), middle, body.Forward(),
+                                                     armsReach, kMostBesideYaw, receiverLayers);
     const std::optional<Vec3> beside =
         near ? std::optional(MiddleAtHeight(*near, from.y)) : std::nullopt;
     // The view may meet the one beside him, on the side that faces the camera: that is no one

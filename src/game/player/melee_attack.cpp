@@ -66,7 +66,7 @@ void MeleeAttack::Sweep() {
             SpawnHitEffect(hit);
             counted = true;
         } else {
-            ApplyHit(hit);
+            ApplyHit(hit, stroke);
         }
     }
     if (!counted) AudioManager::Ins().PlaySFX("SwingMelee"_sound);
@@ -84,15 +84,15 @@ const Object& MeleeAttack::StrokeOrigin() const {
     return *attackOrigin;
 }
 
-void MeleeAttack::ApplyHit(const RayHit& hit) {
+void MeleeAttack::ApplyHit(const RayHit& hit, const Ray& stroke) {
     RigidBody* body = hit.Body();
     if (!body) return;
 
     const NPCBody* victim = nullptr;
     if (Muscle* muscle = JXWCaches::GetBroadcaster(*body)) {
-        victim = HitMuscle(*muscle, hit);
+        victim = HitMuscle(*muscle, hit, stroke);
     } else if (!body->IsKinematic()) {
-        body->AddImpulse(Normalized(hit.point - StrokeOrigin().Position()) * puppetMasterForce);
+        body->AddImpulse(Normalized(hit.point - stroke.origin) * puppetMasterForce);
     }
 
     if (!std::exchange(_isHitted, false)) return;
@@ -101,8 +101,8 @@ void MeleeAttack::ApplyHit(const RayHit& hit) {
     SpawnHitEffect(hit);
 }
 
-NPCBody* MeleeAttack::HitMuscle(Muscle& muscle, const RayHit& hit) {
-    muscle.Hit(unpinOnHit, StrokeOrigin().Forward() * puppetMasterForce, hit.point);
+NPCBody* MeleeAttack::HitMuscle(Muscle& muscle, const RayHit& hit, const Ray& stroke) {
+    muscle.Hit(unpinOnHit, stroke.direction * puppetMasterForce, hit.point);
     HapticFeedbackManager::MediumFeedback();
 
     NPCBody* victim = nullptr;

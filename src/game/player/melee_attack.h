@@ -28,9 +28,9 @@ private:
     /// beside him too, where a player swung a katana past a man at his side.
     const Object& StrokeOrigin() const;
     /// For whatever has no reaction of its own.
-    void ApplyHit(const RayHit& hit);
+    void ApplyHit(const RayHit& hit, const Ray& stroke);
     /// Answers the person whose limb it is, if it is a person's.
-    NPCBody* HitMuscle(Muscle& muscle, const RayHit& hit);
+    NPCBody* HitMuscle(Muscle& muscle, const RayHit& hit, const Ray& stroke);
     void ReportHit(const NPCBody* victim) const;
     void SpawnHitEffect(const RayHit& hit) const;
 

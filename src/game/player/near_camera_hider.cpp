@@ -75,11 +75,12 @@ void NearCameraHider::ThinHeld(float wanted) {
         if (held) SetDensity(*held, 1);
         return true;
     });
-    if (wanted >= 1) return;
+    // Gone with him, it is not drawn at all.
+    if (wanted >= 1 || wanted <= 0) return;
     for (Renderer* renderer : model->FindAllInChildren<Renderer>(Inactive::Include)) {
         if (std::ranges::count(own, renderer) > 0) continue;
         if (std::ranges::count(thinnedHeld, renderer) == 0) thinnedHeld.emplace_back(*renderer);
-        SetDensity(*renderer, std::max(wanted, kThinnest));
+        SetDensity(*renderer, wanted);
     }
 }
 
