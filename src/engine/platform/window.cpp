@@ -186,28 +186,43 @@ void Window::OnWindowEvent(const SDL_Event& event) {
 }
 
 void Window::KeepTheDragOffTheEdge(Vec2 pointer, glm::ivec2 size) {
-    if (offScreen || warpedTo) return;
+    if (offScreen || held->IsPuttingBack()) return;
     // Far enough in that the motion already on its way stays inside.
     const float margin = static_cast<float>(std::min(size.x, size.y)) / 4;
     const bool nearAnEdge = glm::any(glm::lessThan(pointer, Vec2(margin))) ||
                             glm::any(glm::greaterThan(pointer, Vec2(size) - margin));
     if (!nearAnEdge) return;
     const glm::ivec2 middle = size / 2;
-    warpedTo = Vec2(middle);
+    held->PutBack(Vec2(middle));
     if (!std::exchange(warped, true)) SDL_ShowCursor(SDL_DISABLE);
     SDL_WarpMouseInWindow(handle.get(), middle.x, middle.y);
 }
 
 void Window::LetGoOfTheMouse() {
-    if (!heldAt) return;
+    if (!held) return;
     if (std::exchange(warped, false)) {
         glm::ivec2 size;
         SDL_GetWindowSize(handle.get(), &size.x, &size.y);
-        const glm::ivec2 at = glm::clamp(glm::ivec2(*heldAt), glm::ivec2(0), size - 1);
+        const glm::ivec2 at = glm::clamp(glm::ivec2(held->Finger()), glm::ivec2(0), size - 1);
         SDL_WarpMouseInWindow(handle.get(), at.x, at.y);
         SDL_ShowCursor(SDL_ENABLE);
     }
-    heldAt.reset();
+    held.reset();
+}
+
+bool HeldMouse::Move(Vec2 pointer, Vec2 motion) {
+    if (putBackTo) {
+        if (pointer == *putBackTo) return false;
+        // A mouse moves on from where it was put, and the system's motion is right. A pointer
+        // that goes where the hand is (a tablet, a touch screen, a remote desktop) comes back
+        // beside where it was taken from, and the system counts the way back from the middle as
+        // motion: a sideways drag low on the screen tipped the view to the ground.
+        if (Length(pointer - seen) < Length(pointer - *putBackTo)) motion = pointer - seen;
+        putBackTo.reset();
+    }
+    finger += motion;
+    seen = pointer;
+    return true;
 }
 
 void Window::OnMouseEvent(const SDL_Event& event) {
@@ -215,23 +230,17 @@ void Window::OnMouseEvent(const SDL_Event& event) {
     glm::ivec2 size;
     SDL_GetWindowSize(handle.get(), &size.x, &size.y);
     if (event.type == SDL_MOUSEMOTION) {
-        if (!heldAt) return;
+        if (!held) return;
         const Vec2 pointer(event.motion.x, event.motion.y);
-        // Putting the pointer back is no motion of the mouse.
-        if (warpedTo && pointer == *warpedTo) {
-            warpedTo.reset();
-            return;
-        }
-        *heldAt += Vec2(event.motion.xrel, event.motion.yrel);
-        PostPointer(Move, Input::kMouseFinger, *heldAt / Vec2(size));
+        if (!held->Move(pointer, Vec2(event.motion.xrel, event.motion.yrel))) return;
+        PostPointer(Move, Input::kMouseFinger, held->Finger() / Vec2(size));
         KeepTheDragOffTheEdge(pointer, size);
     } else if (event.button.button == SDL_BUTTON_LEFT) {
         if (event.type == SDL_MOUSEBUTTONDOWN) {
-            heldAt = Vec2(event.button.x, event.button.y);
-            warpedTo.reset();
-            PostPointer(Down, Input::kMouseFinger, *heldAt / Vec2(size));
-        } else if (heldAt) {
-            PostPointer(Up, Input::kMouseFinger, *heldAt / Vec2(size));
+            held.emplace(Vec2(event.button.x, event.button.y));
+            PostPointer(Down, Input::kMouseFinger, held->Finger() / Vec2(size));
+        } else if (held) {
+            PostPointer(Up, Input::kMouseFinger, held->Finger() / Vec2(size));
             LetGoOfTheMouse();
         }
     }

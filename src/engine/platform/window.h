@@ -20,6 +20,27 @@ struct WindowOptions {
     bool offScreen = false;
 };
 
+/// The finger that a held mouse button puts down, in window points. The mouse moves it by its own
+/// motion, with no edge: the window puts the pointer back in the middle as it nears an edge.
+class HeldMouse {
+public:
+    explicit HeldMouse(Vec2 pressedAt) : finger(pressedAt), seen(pressedAt) {}
+
+    Vec2 Finger() const { return finger; }
+    /// The pointer is seen there, having moved by `motion` as the system reckons it. False for
+    /// the motion of putting it back, which is none of the hand's.
+    bool Move(Vec2 pointer, Vec2 motion);
+    /// The pointer is put there, and the motion of it is to come.
+    void PutBack(Vec2 to) { putBackTo = to; }
+    bool IsPuttingBack() const { return putBackTo.has_value(); }
+
+private:
+    Vec2 finger;
+    /// Where the pointer was last seen before it was put back.
+    Vec2 seen;
+    std::optional<Vec2> putBackTo;
+};
+
 /// There is no display, or no driver to draw on it. The message is for the player.
 class WindowError : public std::runtime_error {
 public:
@@ -64,13 +85,9 @@ private:
 
     bool offScreen;
     bool knowsDpi = false;
-    /// Where the finger that the held mouse button puts down is, in window points. The mouse
-    /// moves it by its own motion, with no edge. The pointer is never taken into a mode of
-    /// relative motion for it: the switch drops the motion that is waiting, so that a quick drag
-    /// turned the view by a fraction of a slow one.
-    std::optional<Vec2> heldAt;
-    /// Where the pointer was put back to, until the motion of putting it there has come.
-    std::optional<Vec2> warpedTo;
+    /// The pointer is never taken into a mode of relative motion for it: the switch drops the
+    /// motion that is waiting, so that a quick drag turned the view by a fraction of a slow one.
+    std::optional<HeldMouse> held;
     bool warped = false;
     Video video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> handle;

@@ -56,4 +56,36 @@ TEST_F(MouseOnTheWindow, ADragGoesOnPastTheEdgeWhereThePointerStops) {
     EXPECT_THAT(Input::PointerEvents(), testing::IsEmpty());
 }
 
+// The window puts the pointer back in the middle as a drag nears its edge; then comes the motion
+// of putting it back, and the hand's next motion. Only the hand's counts, whichever way the
+// pointer follows it.
+TEST(HeldMouse, CountsOnlyTheHandsMotionAcrossThePutBack) {
+    const Vec2 edge(620, 340);
+    const Vec2 middle(320, 180);
+    const Vec2 step(10, 0);
+    struct Case {
+        const char* pointer;
+        Vec2 seen;
+        Vec2 motion;
+    };
+    const Case cases[] = {
+        // Its motion is what the system says.
+        {"a mouse", middle + step, step},
+        // The system reckons its motion from the middle that it was put at.
+        {"a tablet", edge + step, edge + step - middle},
+    };
+    for (const Case& c : cases) {
+        HeldMouse held(edge - step);
+        EXPECT_TRUE(held.Move(edge, step));
+        held.PutBack(middle);
+        EXPECT_FALSE(held.Move(middle, middle - edge)) << c.pointer << ": putting it back moved it";
+        EXPECT_TRUE(held.Move(c.seen, c.motion));
+        EXPECT_EQ(held.Finger(), edge + step) << c.pointer;
+        EXPECT_FALSE(held.IsPuttingBack());
+        // From then on the system's motion is right again, up to the edge and past it.
+        EXPECT_TRUE(held.Move(c.seen, step));
+        EXPECT_EQ(held.Finger(), edge + 2.0f * step) << c.pointer;
+    }
+}
+
 }  // namespace
