@@ -1922,7 +1922,7 @@ TEST_F(HeroInThePark, SentToFeedAVisitorEFeedsOneWhomHeWalksUpToWithoutTheAimDot
     NPCBody& person = SpawnPerson(*this, feet + kForward * 1.5f);
     Step(30);
     for (const float gap : {1.2f, 1.8f, 2.4f}) {
-        for (const float round : {-40.f, 0.f, 40.f}) {
+        for (const float round : {-90.f, -40.f, 0.f, 40.f, 90.f}) {
             person.GetObject().Root().SetPosition(feet + FromEuler({0, round, 0}) * kForward * gap);
             person.GetObject().SetRotation(AngleAxis(180 + round, kUp));
             for (const float tilt : {-20.f, 0.f, 20.f}) {
