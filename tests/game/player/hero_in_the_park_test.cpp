@@ -1902,8 +1902,9 @@ TEST_F(HeroInThePark, HoldingWhatAGiverAskedForEGivesItToHerFromWhereverHeStopsI
 }
 
 // Sent to feed a visitor the fries, he walks up to one and stops: E feeds her from wherever in
-// front of him she stands, at every tilt of the view that a player uses, without the aim dot on her
-// face. Before, E put the fries down while she ambled on. With the fries fed, E is for her no more.
+// front of him or beside him she stands, at every tilt of the view that a player uses, without the
+// aim dot on her face. Before, E put the fries down while she ambled on. With the fries fed, E is
+// for her no more.
 TEST_F(HeroInThePark, SentToFeedAVisitorEFeedsOneWhomHeWalksUpToWithoutTheAimDotOnHerFace) {
     ItemBase* fries = StartForItem(6);
     ASSERT_NE(fries, nullptr);
