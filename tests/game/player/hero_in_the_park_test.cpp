@@ -2003,6 +2003,32 @@ TEST_F(HeroInThePark, OutsideThePenByTheHenHouseThereIsNoCornerToBeCaughtIn) {
     }
 }
 
+// Between the bushes by the hen house and the bars' corner there is no pocket to jump into: one
+// who jumped over a bush towards a visitor outside was shut in there by leaves, bars and the house,
+// and walking did not get him out. Come down anywhere there, he walks back into the cage one way
+// or another.
+TEST_F(HeroInThePark, HeIsNotShutInBetweenTheBushesByTheHenHouseAndTheBars) {
+    LaunchAtQuest(3);
+    Step(2);
+    const Vec3 corner{-15.5f, 0, -4.3f};
+    for (const Vec3 at : {Vec3{-15.1f, 0, -4.9f}, Vec3{-14.8f, 0, -5.5f}, Vec3{-14.3f, 0, -5.9f},
+                          Vec3{-15.3f, 0, -5.8f}}) {
+        std::string tries;
+        bool out = false;
+        for (const float yaw : {200.f, 240.f, 270.f}) {
+            hero.PlaceAt(at + kUp * 1.2f, yaw);
+            Run(1);
+            SetKey(Key::W, true);
+            Run(2.5f);
+            SetKey(Key::W, false);
+            const Vec3 got = hero.Position();
+            out = out || Distance(Flat(got), corner) > 3.5f;
+            tries += fmt::format(" {} degrees: {:.1f}, {:.1f};", yaw, got.x, got.z);
+        }
+        EXPECT_TRUE(out) << "from " << at.x << ", " << at.z << ":" << tries;
+    }
+}
+
 // The circus drum stands against the bars and the hay, with no pocket between them: one who walked
 // into the pocket had his back to the bars and the drum before him, the camera went into his head,
 // and he got out by jumping. Walked along the bars from the east, he stops at the drum, and from
