@@ -1590,9 +1590,10 @@ TEST_F(HeroInThePark, WithAGiverAtHisBackTheCameraStaysBehindHimAndSheIsNotDrawn
     }
 }
 
-// With the hen house, a bale of hay, the beach ball or a circus drum at his back, the camera stays
-// behind him, and the thing is not drawn while it is in the way: stopped at it as at a wall, the
-// camera went into his head, and he was gone.
+// With the hen house, a bale of hay, the beach ball, a circus drum or a haystack at his back, the
+// camera stays behind him, and the thing is not drawn while it is in the way: stopped at it as at
+// a wall, the camera went into his head, and he was gone; over the haystack's collider, the camera
+// looked into its straw, which hid him whole.
 TEST_F(HeroInThePark, WithAPropAtHisBackTheCameraStaysBehindHimAndItIsNotDrawnInTheWay) {
     LaunchAtQuest(3);
     Step(2);
@@ -1601,6 +1602,7 @@ TEST_F(HeroInThePark, WithAPropAtHisBackTheCameraStaysBehindHimAndItIsNotDrawnIn
     struct Prop {
         const char* path;
         Vec3 away;  ///< Which way he stands from it.
+        float off = 1.5f;
     };
     const Prop props[] = {
         {"Cage/Scenery/HenHouse", {-0.42f, 0, -0.91f}},
@@ -1613,12 +1615,13 @@ TEST_F(HeroInThePark, WithAPropAtHisBackTheCameraStaysBehindHimAndItIsNotDrawnIn
         {"Plaza/Scenery/Crates/3", {0, 0, 1}},
         {"Plaza/Scenery/Bins/1", {1, 0, 0}},
         {"Farm/Scenery/Kennel", {0, 0, 1}},
+        {"Farm/Scenery/Haystacks/0", {1, 0, 0}, 2.3f},
     };
     for (const Prop& prop : props) {
         Object& thing = Get(prop.path);
         const Renderer* drawn = thing.FindInChildren<Renderer>();
         ASSERT_NE(drawn, nullptr) << prop.path;
-        const Vec3 feet = Flat(thing.Position()) + prop.away * 1.5f;
+        const Vec3 feet = Flat(thing.Position()) + prop.away * prop.off;
         for (const float tilt : {-20.0f, 0.0f}) {
             hero.PlaceAt(feet, SignedAngle(kForward, prop.away, kUp));
             Tilt(tilt);
