@@ -7,6 +7,7 @@
 #include "game/core/reference_handler.h"
 #include "game/core/ui_manager.h"
 #include "game/items/item_base.h"
+#include "game/items/item_pickup_handler.h"
 #include "game/player/hand_and_aim.h"
 #include "game/player/jxw_character_animation.h"
 #include "game/screens/ui_game_play.h"
@@ -141,7 +142,28 @@ void PlayerInteraction::ReleaseThrow() {
     ItemBase& item = *currentItem;
     EmptyHand();
     PassThroughBars(item);
-    item.OnThrow(Normalized(ThrowTarget() - handTransform->Position()) * throwForce);
+    item.OnThrow(ThrowDirection(item, ThrowTarget() - handTransform->Position()) * throwForce);
+}
+
+Vec3 PlayerInteraction::ThrowDirection(const ItemBase& item, Vec3 toTarget) const {
+    // Thrown straight at the aim dot, it fell a metre under it ten metres off, and met the ground
+    // at twelve: players saw every long throw land short. It rises by as much as it falls on the
+    // way, on the lower of the two arcs that pass through the dot.
+    const Vec3 straight = Normalized(toTarget);
+    const ItemPickupHandler* handler = item.PickupHandler();
+    const RigidBody* body = handler ? handler->Rb() : nullptr;
+    const float across = Length(Flat(toTarget));
+    if (!body || body->Mass() <= 0 || !body->Settings().useGravity || across < 0.01f) {
+        return straight;
+    }
+    const float speed = throwForce / body->Mass();
+    const float fall = -Physics::kGravity.y;
+    const float speed2 = speed * speed;
+    const float discriminant =
+        speed2 * speed2 - fall * (fall * across * across + 2 * toTarget.y * speed2);
+    if (discriminant < 0) return straight;
+    const float slope = (speed2 - std::sqrt(discriminant)) / (fall * across);
+    return Normalized(Flat(toTarget) / across + kUp * slope);
 }
 
 void PlayerInteraction::PassThroughBars(const ItemBase& item) {

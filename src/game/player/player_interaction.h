@@ -74,6 +74,9 @@ private:
     void ReleaseThrow();
     void PassThroughBars(const ItemBase& item);
     Vec3 ThrowTarget() const;
+    /// Which way to throw it, as hard as a throw goes, so that it comes down on what lies
+    /// `toTarget` away; straight at it when that is out of its reach.
+    Vec3 ThrowDirection(const ItemBase& item, Vec3 toTarget) const;
     /// The middle of the nearest of `npcLayer` a few paces in front of him, within a narrow angle
     /// of `looking` across the ground.
     std::optional<Vec3> SomebodyJustAhead(Vec3 looking) const;

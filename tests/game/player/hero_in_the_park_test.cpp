@@ -2327,3 +2327,35 @@ components: { BoxCollider: { size: [4, 1.0, 0.12], center: [0, 0.5, 0] } }
     }
     EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
 }
+
+// A throw comes down on what the aim dot rests on, near or across the cage: thrown straight at it,
+// it fell a metre under the dot ten metres off, and players saw every long throw land short.
+TEST_F(HeroInThePark, AThrowComesDownOnTheAimDotNearOrFar) {
+    LaunchAtQuest(3);
+    Step(2);
+    const Vec3 feet{-26, 0, -19};
+    constexpr float kHeight = 1.1f;
+    for (const char* what : {"items/rock", "items/poop", "items/watermelon"}) {
+        for (const float ahead : {4.f, 8.f, 12.f}) {
+            Object& wall =
+                Spawn(fmt::format("{{ position: [{}, 2, {}], components: {{ BoxCollider: {{ size: "
+                                  "[0.3, 4, 4] }} }} }}",
+                                  feet.x + ahead + 0.15f, feet.z));
+            Step(2);
+            hero.PlaceAt(feet, 90);
+            ItemBase& item = hero.Hold(what);
+            Step(5);
+            hero.ThrowAt(feet + Vec3(ahead, kHeight, 0));
+            // Where it comes to the wall.
+            std::optional<Vec3> there;
+            for (int frame = 0; frame < 60 && !there; ++frame) {
+                Step();
+                if (item.Position().x - feet.x > ahead - 0.5f) there = item.Position();
+            }
+            ASSERT_TRUE(there) << what << " fell short of " << ahead << " m";
+            EXPECT_NEAR(there->y, kHeight, 0.3f) << what << ", " << ahead << " m off";
+            item.GetObject().SetActive(false);
+            wall.SetActive(false);
+        }
+    }
+}
