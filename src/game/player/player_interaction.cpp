@@ -185,9 +185,28 @@ Vec3 PlayerInteraction::ThrowTarget() const {
     const bool onSomebody = hit && npcLayer.Has(hit->collider->GetObject().GetLayer());
     if (!onSomebody) {
         if (const std::optional<Vec3> near = SomebodyJustAhead(Flat(aim.direction))) return *near;
+        if (const std::optional<Vec3> by = SomebodyByTheDot(aim, hit ? hit->distance : kRange)) {
+            return *by;
+        }
     }
     if (!hit) return aim.At(throwFallbackDistance);
     return hit->distance < kTooClose ? aim.At(kPastTooClose) : hit->point;
+}
+
+std::optional<Vec3> PlayerInteraction::SomebodyByTheDot(Ray aim, float before) const {
+    // A player puts the dot on somebody a few paces off, and it rests a hand's breadth beside her
+    // arm: the throw went past her to what lay behind. Not so far off that a throw at a wall
+    // goes to somebody who walks by it, nor at one behind him, between him and the camera.
+    constexpr float kBeside = 0.35f;
+    constexpr float kFarthest = 20;
+    constexpr size_t kMostHits = 8;
+    const Vec3 hand = handTransform->Position();
+    RayHit hits[kMostHits];
+    for (const RayHit& hit :
+         Physics::SphereCastAll(hits, aim, kBeside, std::min(before, kFarthest), npcLayer)) {
+        if (hit.distance > 0 && Dot(hit.point - hand, aim.direction) > 1) return hit.point;
+    }
+    return std::nullopt;
 }
 
 std::optional<Vec3> PlayerInteraction::SomebodyJustAhead(Vec3 looking) const {

@@ -80,6 +80,9 @@ private:
     /// The middle of the nearest of `npcLayer` a few paces in front of him, within a narrow angle
     /// of `looking` across the ground.
     std::optional<Vec3> SomebodyJustAhead(Vec3 looking) const;
+    /// Where the aim passes within a hand's breadth of somebody a few paces off, short of
+    /// `before`.
+    std::optional<Vec3> SomebodyByTheDot(Ray aim, float before) const;
     bool CanGiveToSlot(const ItemBase& item) const;
     bool CanGiveToReceiver() const;
     bool GiveToSlot(ItemBase& item);

@@ -2359,3 +2359,27 @@ TEST_F(HeroInThePark, AThrowComesDownOnTheAimDotNearOrFar) {
         }
     }
 }
+
+// The aim dot a hand's breadth beside somebody a few paces off is on her: the throw went past her
+// to what lay behind. A pace beside her it is not.
+TEST_F(HeroInThePark, AThrowWithTheAimDotJustBesideSomebodyGoesToHer) {
+    LaunchAtQuest(3);
+    Step(2);
+    int& hits = CountReports(QuestConditionType::ThrowHitSomeone);
+    const Vec3 feet{-26, 0, -19};
+    Spawn("{ position: [-12.5, 2, -19], components: { BoxCollider: { size: [0.3, 4, 8] } } }");
+    NPCBody& person = SpawnPerson(*this, feet);
+    for (const auto [ahead, aside, lands] :
+         {std::tuple{6.f, 0.5f, true}, {9.f, -0.5f, true}, {6.f, 1.2f, false}}) {
+        person.GetObject().Root().SetPosition(feet + Vec3(ahead, 0, 0));
+        person.GetObject().SetRotation(AngleAxis(270, kUp));
+        Step(20);
+        hero.PlaceAt(feet, 90);
+        hero.Hold("items/rock");
+        Step(5);
+        hits = 0;
+        hero.ThrowAt(person.Position() + Vec3(0, 1.1f, aside));
+        Run(1);
+        EXPECT_EQ(hits > 0, lands) << ahead << " m off, the dot " << aside << " m aside";
+    }
+}
