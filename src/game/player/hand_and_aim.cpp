@@ -169,9 +169,9 @@ void GazePitch::AimFists(const AimedPoints& aimed) {
     // One who stands close beside him, a chicken at his side, is struck rather than the air or a
     // thing that the view rests on: players punched three times beside a hen that was not
     // straight ahead, and past a visitor at their side. Seen from his middle, so that one who
-    // stands abreast of him, or half a pace behind that, is beside him; players punched the air
-    // by a visitor there again and again.
-    constexpr float kMostBesideYaw = 120;
+    // stands abreast of him, or a pace behind that, is beside him; players punched the air by a
+    // visitor there again and again, and by one at their shoulder, on the camera's side of them.
+    constexpr float kMostBesideYaw = 145;
     if (!fists) return;
     const Object& body = *GetObject().Parent();
     const Vec3 from = fists->Position();
@@ -181,13 +181,17 @@ void GazePitch::AimFists(const AimedPoints& aimed) {
     const std::optional<Vec3> beside =
         near ? std::optional(MiddleAtHeight(*near, from.y)) : std::nullopt;
     // The view may meet the one beside him, on the side that faces the camera: that is no one
-    // else further off. Somebody else whom the view rests on gives way only to one who is nearer
-    // and in front of his fists, and not to a hen that has come up behind his shoulder.
+    // else further off. Somebody else whom the view rests on within a stroke gives way only to one
+    // who is nearer and in front of his fists, and not to a hen that has come up behind his
+    // shoulder; one whom the view rests on paces off, out of reach, gives way: the punch went at
+    // a visitor across the plaza, past one at his side.
     constexpr float kOnTheSameOne = 0.05f;
     constexpr float kMostBesideTheAimedYaw = 100;
+    constexpr float kOutOfAStroke = 2.5f;
     const auto aimedGivesWay = [&] {
-        return near->Grown(kOnTheSameOne).Contains(*aimed.any) ||
-               (Distance(Flat(*beside), Flat(from)) < Distance(Flat(*aimed.any), Flat(from)) &&
+        const float toAimed = Distance(Flat(*aimed.any), Flat(from));
+        return near->Grown(kOnTheSameOne).Contains(*aimed.any) || toAimed > kOutOfAStroke ||
+               (Distance(Flat(*beside), Flat(from)) < toAimed &&
                 std::abs(YawOf(SeenFrom(*fists, *beside), 180)) <= kMostBesideTheAimedYaw);
     };
     const bool besideFirst = beside && (!aimed.any || !aimed.anyIsSomebody || aimedGivesWay());

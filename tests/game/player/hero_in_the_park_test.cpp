@@ -2227,11 +2227,12 @@ TEST_F(HeroInThePark, SentToWorkAButtonOrALockEIsForItFromBesideIt) {
     }
 }
 
-// Somebody who stands close at his side, or half a pace behind it, or a pace or two ahead near
-// where the view looks, though the view rests on a post beside him, takes the punch, as a hen
-// does: players punched the air beside a visitor, and at a well by a hen, again and again. A swing
-// of a katana in his paw does too, which a player swung past a man at his side. One well off to
-// his side or behind him does not.
+// Somebody who stands close at his side, or a pace behind it, or a pace or two ahead near where
+// the view looks, though the view rests on a post beside him, takes the punch, as a hen does, and
+// though the view rests on the old chicken paces off: players punched the air beside a visitor,
+// at his shoulder, and at a well by a hen, again and again. A swing of a katana in his paw does
+// too, which a player swung past a man at his side. One well off to his side or behind him does
+// not.
 TEST_F(HeroInThePark, SomebodyStandingCloseBesideHimTakesThePunch) {
     LaunchAtQuest(3);
     Step(2);
@@ -2248,7 +2249,7 @@ TEST_F(HeroInThePark, SomebodyStandingCloseBesideHimTakesThePunch) {
           Stand{{0.7f, 0, -0.3f}}, Stand{{-0.9f, 0, 0.2f}}, Stand{{0.9f, 0, 1.3f}},
           Stand{{-1.1f, 0, 1.1f}}, Stand{{0.3f, 0, 1.9f}}, Stand{{1.9f, 0, 0.7f}, false},
           Stand{{0, 0, -1.4f}, false}, Stand{{-0.7f, 0, 1.7f}, true, true},
-          Stand{{-0.4f, 0, 1.2f}, true, true}}) {
+          Stand{{-0.4f, 0, 1.2f}, true, true}, Stand{{-0.7f, 0, -0.6f}}, Stand{{0.6f, 0, -0.7f}}}) {
         for (const auto [tilt, katana] :
              {std::pair(0.f, false), std::pair(25.f, false), std::pair(0.f, true)}) {
             NPCBody& person = SpawnPerson(*this, feet + beside);
