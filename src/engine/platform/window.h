@@ -36,7 +36,7 @@ public:
 
 private:
     Vec2 finger;
-    /// Where the pointer was last seen before it was put back.
+    /// Where the pointer was last seen; while it is being put back, where it was taken from.
     Vec2 seen;
     std::optional<Vec2> putBackTo;
 };

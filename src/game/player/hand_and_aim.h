@@ -112,8 +112,8 @@ private:
     /// Level, toward what the view rests on, as far aside as the gaze turns; but toward the
     /// nearest of `receiverLayers` within `armsReach` when that is nearer than somebody whom the
     /// view rests on, or that one is out of a stroke's reach, or the view rests on nobody; failing
-    /// that, while the view rests on nobody,
-    /// toward the nearest a pace or two ahead near where it looks; and else ahead.
+    /// that, while the view rests on nobody, toward the nearest a pace or two ahead near where it
+    /// looks; and else ahead.
     void AimFists(const AimedPoints& aimed);
 
     Ref<Object> playerCamera;
