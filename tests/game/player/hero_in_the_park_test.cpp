@@ -325,6 +325,17 @@ TEST_F(HeroInThePark, APhotoCountsAVisitorNearTheAimDot) {
         Run(1.4);
         EXPECT_EQ(counted, counts ? 1 : 0) << away << " m away, the dot " << aside << " m aside";
     }
+    // The regular at the pond, who is there all day and whom the spawner never sent in.
+    visitor.Body().PuppetMaster().Teleport(feet - kForward * 20.0f, kNoRotation);
+    VisitorBrain& regular = Get<VisitorBrain>("Visitors/Lumberjack/Character");
+    regular.Body().PuppetMaster().Teleport(feet + kForward * 3.0f, AngleAxis(180, kUp));
+    hero.PlaceAt(feet, 0);
+    hero.AimAt(feet + Vec3(0, 1.2f, 3));
+    Run(0.5);
+    counted = 0;
+    TapKey(Key::F);
+    Run(1.4);
+    EXPECT_EQ(counted, 1) << "the regular, 3 m away";
 }
 
 // A player puts the aim dot on somebody who walks by, a few metres off, and throws: he has not

@@ -2,12 +2,13 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/pool.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "game/core/audio_manager.h"
 #include "game/core/item_id.h"
 #include "game/core/quest_events.h"
 #include "game/items/item_base.h"
-#include "game/people/visitors/visitor_spawner.h"
+#include "game/people/visitors/visitor_brain.h"
 #include "game/player/player_interaction.h"
 #include "game/quests/quest_manager.h"
 
@@ -17,12 +18,14 @@ void Show(Texture* picture, Renderer* renderer) {
     if (renderer) renderer->EditMaterials().front().texture = picture;
 }
 
+// Those whom the spawner sent in, and those who are in the park all day, as the regular at the
+// pond: to a player, each of them is a visitor, and a photo of the regular from a pace off counted
+// nothing.
 template <class Test>
 bool AnyVisitor(Test test) {
-    const VisitorSpawner* spawner = VisitorSpawner::InsIfAny();
-    return spawner && std::ranges::any_of(spawner->GetActiveVisitors(), [&](VisitorBrain* visitor) {
-               return visitor && test(*visitor);
-           });
+    return std::ranges::any_of(
+        Scene::FindAll<VisitorBrain>(),
+        [&](const Ref<VisitorBrain>& visitor) { return visitor && test(*visitor); });
 }
 
 }  // namespace
