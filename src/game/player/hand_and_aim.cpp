@@ -136,6 +136,7 @@ void GazePitch::OnAfterFrame() {
     constexpr float kMostNearYaw = 180;
 
     looksAtWorn = false;
+    GetObject().SetLocalPosition(restPosition);
     const AimedPoints aimed = FindAimedPoints();
     AimFists(aimed);
     if (aimed.offered && aimed.offeredIsSolid) return LookAt(*aimed.offered, kMostAimedYaw);
@@ -149,7 +150,7 @@ void GazePitch::OnAfterFrame() {
     const NearItem near = NearPoint(tilted);
     if (near.point && near.isGuidedTo) {
         looksAtWorn = near.isWorn;
-        return LookAt(*near.point, kMostNearYaw);
+        return LookAt(*near.point, kMostNearYaw, near.isLoose);
     }
     if (aimed.offered) return LookAt(*aimed.offered, kMostAimedYaw);
     if (near.point) return LookAt(*near.point, kMostNearYaw);
@@ -157,12 +158,23 @@ void GazePitch::OnAfterFrame() {
     GetObject().SetLocalRotation(tilted);
 }
 
-void GazePitch::LookAt(Vec3 point, float mostYaw) {
+void GazePitch::LookAt(Vec3 point, float mostYaw, bool fromHisBack) {
     lookedAt = point;
-    const Vec3 look = SeenFrom(GetObject(), point);
+    Object& gaze = GetObject();
+    // For a thing that lies loose, that the mission points at, turned about his middle, so that it
+    // stays at his back from wherever it looks: turned round in place to something behind him, it
+    // would start inside that thing's reach, and miss it. Not for somebody, as across him it would
+    // meet his own body; and nothing else lies loose behind him that he turns to.
+    if (fromHisBack) {
+        const Vec3 middle{restPosition.x, restPosition.y, 0};
+        const Quat body = gaze.Parent()->Rotation();
+        const float yaw =
+            YawOf(Inverse(body) * (point - (gaze.Parent()->Position() + body * middle)), mostYaw);
+        gaze.SetLocalPosition(middle + AngleAxis(yaw, kUp) * Vec3(0, 0, restPosition.z));
+    }
+    const Vec3 look = SeenFrom(gaze, point);
     const float pitch = std::clamp(-MathLib::Elevation(Normalized(look)), ownRange.x, ownRange.y);
-    const float yaw = YawOf(look, mostYaw);
-    GetObject().SetLocalRotation(AngleAxis(yaw, kUp) * AngleAxis(pitch, kRight));
+    gaze.SetLocalRotation(AngleAxis(YawOf(look, mostYaw), kUp) * AngleAxis(pitch, kRight));
 }
 
 void GazePitch::AimFists(const AimedPoints& aimed) {
@@ -225,8 +237,11 @@ GazePitch::NearItem GazePitch::NearPoint(Quat rotation) const {
     const auto own = [&](const Collider& collider) { return collider.GetObject().IsUnder(hero); };
 
     // Further behind abreast of him, it is too far round for a glance; what he has just walked
-    // past, by his side, is not.
+    // past, by his side, is not. What the mission points at he turns to from wherever round him it
+    // lies, close by: players walked on past the bananas that they were sent for, and pressed E
+    // with them a pace or so behind.
     constexpr float kMostBehind = 0.45f;
+    constexpr float kGuidedRoundReach = 1.8f;
     constexpr size_t kMostNear = 16;
     Collider* found[kMostNear];
     NearItem nearest;
@@ -247,14 +262,17 @@ GazePitch::NearItem GazePitch::NearPoint(Quat rotation) const {
         const ItemBase* item = collider->FindInParents<ItemBase>();
         if (!item || !item->IsPickable() || item->IsEquipped()) continue;
         const Vec3 middle = collider->GetObject().Position();
-        if (Dot(middle - feet, parent.Forward()) < -kMostBehind) continue;
         const bool guided = item->IsGuidedTo();
+        if (Dot(middle - feet, parent.Forward()) < -kMostBehind &&
+            !(guided && Length(Flat(middle - feet)) <= kGuidedRoundReach)) {
+            continue;
+        }
         const bool named = hands && hands->IsWhatTheMissionIsAbout(*item);
         if (!guided && hands && hands->IsNoGuess(*item)) continue;
         const Rank rank{!guided, !named, Length(Flat(middle - feet))};
         if (rank >= best || rank.distance > reach) continue;
         best = rank;
-        nearest = {middle, guided || named};
+        nearest = {middle, guided || named, false, true};
     }
     // What somebody holds or wears, for empty paws to take.
     const bool emptyPaws = !hands || !hands->IsHoldingItem();

@@ -689,6 +689,35 @@ TEST_F(HeroInThePark, FromTheOldChickenHeRunsStraightToTheBananasThatSheSendsHim
     }
 }
 
+// Having walked on past the bananas that the mission points at, with them a pace or so behind him
+// to one side or straight behind, E takes them; from further behind it does not.
+TEST_F(HeroInThePark, EReachesTheBananasThatHeWalkedPast) {
+    ItemBase* bananas = StartForItem(0);
+    const Vec3 lying{-14, 0.12f, -14.5f};
+    struct Spot {
+        float side, behind;
+        bool taken;
+    };
+    for (const auto [side, behind, taken] :
+         {Spot{0.8f, 1, true}, Spot{-0.9f, 0.8f, true}, Spot{0, 1.3f, true}, Spot{1, 1.3f, true},
+          Spot{0.5f, 2.6f, false}}) {
+        for (const float tilt : {-20, 0, 10}) {
+            ASSERT_NE(bananas, nullptr);
+            bananas->GetObject().SetPosition(lying);
+            hero.PlaceAt(Flat(lying) - Vec3(side, 0, -behind), 0);
+            Tilt(tilt);
+            TapKey(Key::E);
+            EXPECT_EQ(hero.HeldItem() == bananas, taken)
+                << side << " m aside and " << behind << " m behind him, the camera " << tilt
+                << " degrees down";
+            if (hero.HeldItem()) hero.Interaction().OnDropButton();
+            Step(2);
+            // Sent for them again.
+            bananas = StartForItem(0);
+        }
+    }
+}
+
 // "Go to the open cage door, just outside it": standing in the doorway, at its outer side or beside
 // the opened leaf is being there; standing inside against the bars is not.
 TEST_F(HeroInThePark, InTheCageDoorwayOrJustOutsideItHeHasReachedTheCageDoor) {
