@@ -29,6 +29,7 @@ const std::string kChicken = "Givers/OldChicken";
 const std::string kCaged = "Givers/CagedElephant";
 const std::string kOutside = "Givers/OutsideElephant";
 constexpr float kLineSeconds = 2.5f;
+constexpr float kBetweenLines = 1.5f;
 
 /// In the park, with the hero's buttons pressed by a finger.
 class GiversTest : public GameTest {
@@ -53,7 +54,8 @@ protected:
     bool IsPointedAt(const std::string& giver) { return Get<Arrow>(giver + "/Arrow").IsShowing(); }
     bool IsAsleep(const std::string& giver) { return Get(giver + "/Snoring").IsActive(); }
     bool AwaitOffer(const std::string& giver) {
-        return RunUntil([&] { return Bubble(giver).CanInteract(); }, 2 * kLineSeconds + 1);
+        return RunUntil([&] { return Bubble(giver).CanInteract(); },
+                        2 * kLineSeconds + kBetweenLines + 1);
     }
     /// Facing it, with the camera as it starts.
     void StandBefore(const std::string& giver, float distance) {
@@ -649,7 +651,7 @@ TEST_F(GiversTest, AnEpilogueWaitsForTheHeroAndOneCutShortDoesNotBlockTheNext) {
     EXPECT_EQ(label.GetText(), firstLine);
 
     reachEpilogue();
-    Run(2 * kLineSeconds + 0.3);
+    Run(2 * kLineSeconds + kBetweenLines - 0.2);
     EXPECT_EQ(Quests().GetCurrentQuestIndex(), 1);
     // Its last line has stood whole for a while before the next quest takes the bubble.
     EXPECT_EQ(label.GetText(), Translations::Of("quest_melon_epilogue_say2"));
@@ -674,14 +676,17 @@ TEST_F(GiversTest, TheChickenIsHeardOutInAFewSecondsWithEachLineStandingWholeToB
     };
     StandBefore(kChicken, 2.3f);
     const double start = Time::Now();
-    for (const char* line : {"quest_melon_epilogue_say1", "quest_melon_epilogue_say2"}) {
+    // The first, that the second follows, for two and a half seconds: players saw lines go before
+    // they had read them.
+    for (const auto [line, least] :
+         {std::pair{"quest_melon_epilogue_say1", 2.5}, {"quest_melon_epilogue_say2", 1.0}}) {
         ASSERT_TRUE(RunUntil([&] { return isWhole(line); }, 2)) << line;
         const double whole = Time::Now();
         RunUntil([&] { return !isWhole(line); }, 4);
-        EXPECT_GE(Time::Now() - whole, 1) << line;
+        EXPECT_GE(Time::Now() - whole, least) << line;
     }
     ASSERT_TRUE(RunUntil([] { return Quests().GetCurrentQuestIndex() == 2; }, 2));
-    EXPECT_LT(Time::Now() - start, 6);
+    EXPECT_LT(Time::Now() - start, 7);
 }
 
 TEST_F(GiversTest, AThrowAtAVisitorLightsUpOneOfThem) {
