@@ -267,6 +267,13 @@ bool PlayerInteraction::IsNoGuess(const ItemBase& item) const {
     if (IsWhatTheMissionIsAbout(item)) return false;
     constexpr double kPutDownFor = 3;
     if (&item == putDown.Get() && Time::Now() < putDownAt + kPutDownFor) return true;
+    // Sent with empty paws to somebody to talk to: one who walked up to the elephant, with the
+    // aim dot on her paces off, pressed E and took a banana by his feet.
+    const QuestStepSO* step = QuestManager::Ins().CurrentStep();
+    if (!currentItem && item.IsPickable() && step &&
+        step->conditionType.Has(QuestConditionType::TalkToNPC)) {
+        return true;
+    }
     // E took a hat by his feet when the camera that he was sent for lay a few paces on.
     const auto* sought =
         dynamic_cast<const ItemBase*>(ProximityGuidanceSystem::Ins().LockedHighlightItem());

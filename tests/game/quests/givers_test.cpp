@@ -11,6 +11,7 @@
 #include "game/core/quest_events.h"
 #include "game/core/tutorial_flags.h"
 #include "game/core/ui_manager.h"
+#include "game/items/item_base.h"
 #include "game/people/visitors/visitor_spawner.h"
 #include "game/quests/arrow.h"
 #include "game/quests/givers/old_chicken_controller.h"
@@ -631,6 +632,31 @@ TEST_F(GiversTest, TheOutsideElephantTakesTheReportFromBesideAndBehindHerAsFromT
         }
     }
     EXPECT_TRUE(misses.empty()) << fmt::format("{}", fmt::join(misses, "\n"));
+}
+
+// Walking up to her to report, with the aim dot on her while she is still paces off, E does not
+// take a banana that lies by his feet; with the dot on the banana, it does.
+TEST_F(GiversTest, WalkingUpToTheOutsideElephantEIsNotForABananaByHisFeet) {
+    LaunchAtQuest(4);
+    SkipTo("report");
+    LeaveCage();
+    const auto& elephant = Get<OutsideElephantQuestInteract>();
+    ASSERT_TRUE(RunUntil([&] { return elephant.CanInteract(); }, kLineSeconds + 0.5));
+    Object& her = Get(kOutside);
+    const Vec3 where = Flat(her.Position());
+    const Vec3 away = her.Forward();
+    const Vec3 feet = where + Flat(away) * 5.0f;
+    ItemBase& banana = *Spawn("{ extends: items/food }").Find<ItemBase>();
+    banana.PickupHandler()->Rb()->SetKinematic(true);
+    hero.PlaceAt(feet, ToEuler(LookRotation(-away)).y);
+    banana.GetObject().SetPosition(feet + hero.Controller().GetObject().Right() * 0.5f +
+                                   hero.Controller().GetObject().Forward() * 0.6f + kUp * 0.1f);
+    hero.AimAt(where + kUp * 1.5f);
+    Step(3);
+    EXPECT_NE(hero.Interaction().HighlightedItem(), &banana);
+    hero.AimAt(banana.Position());
+    Step(3);
+    EXPECT_EQ(hero.Interaction().HighlightedItem(), &banana);
 }
 
 TEST_F(GiversTest, AnEpilogueWaitsForTheHeroAndOneCutShortDoesNotBlockTheNext) {
