@@ -58,6 +58,15 @@ protected:
         return RunUntil([&] { return Bubble(giver).CanInteract(); },
                         2 * kLineSeconds + kBetweenLines + 1);
     }
+    /// Out of the cage, with the elephant there ready to hear the last step's report.
+    const OutsideElephantQuestInteract& AwaitTheReportOutside() {
+        LaunchAtQuest(4);
+        SkipTo("report");
+        LeaveCage();
+        const auto& elephant = Get<OutsideElephantQuestInteract>();
+        EXPECT_TRUE(RunUntil([&] { return elephant.CanInteract(); }, kLineSeconds + 0.5));
+        return elephant;
+    }
     /// Facing it, with the camera as it starts.
     void StandBefore(const std::string& giver, float distance) {
         const Object& creature = Get(giver);
@@ -607,11 +616,7 @@ TEST_F(GiversTest, TheOutsideElephantLightsUpAsSheStartsToHearTheReportACoupleOf
 
 // Wherever a player walks up to her and looks at her, E is for the report.
 TEST_F(GiversTest, TheOutsideElephantTakesTheReportFromBesideAndBehindHerAsFromTheFront) {
-    LaunchAtQuest(4);
-    SkipTo("report");
-    LeaveCage();
-    const auto& elephant = Get<OutsideElephantQuestInteract>();
-    ASSERT_TRUE(RunUntil([&] { return elephant.CanInteract(); }, kLineSeconds + 0.5));
+    const auto& elephant = AwaitTheReportOutside();
     Object& her = Get(kOutside);
     const Vec3 where = Flat(her.Position());
     const Quat facing = her.Rotation();
@@ -637,11 +642,7 @@ TEST_F(GiversTest, TheOutsideElephantTakesTheReportFromBesideAndBehindHerAsFromT
 // Walking up to her to report, with the aim dot on her while she is still paces off, E does not
 // take a banana that lies by his feet; with the dot on the banana, it does.
 TEST_F(GiversTest, WalkingUpToTheOutsideElephantEIsNotForABananaByHisFeet) {
-    LaunchAtQuest(4);
-    SkipTo("report");
-    LeaveCage();
-    const auto& elephant = Get<OutsideElephantQuestInteract>();
-    ASSERT_TRUE(RunUntil([&] { return elephant.CanInteract(); }, kLineSeconds + 0.5));
+    AwaitTheReportOutside();
     Object& her = Get(kOutside);
     const Vec3 where = Flat(her.Position());
     const Vec3 away = her.Forward();
