@@ -718,6 +718,23 @@ TEST_F(HeroInThePark, EReachesTheBananasThatHeWalkedPast) {
     }
 }
 
+// Out of the cage door, or from beside the elephant outside, he runs straight to the farm's gate:
+// players who were sent to its lock ran into a hay bale and a signpost on the way.
+TEST_F(HeroInThePark, FromTheCageDoorHeRunsStraightToTheFarmGate) {
+    LaunchAtQuest(8);
+    Step(2);
+    const Vec3 gate = Flat(Get("QuestPlaces/FarmGate").Position());
+    for (const Vec3 start :
+         {Vec3(-7.6f, 0, -15), Vec3(-7.6f, 0, -13), Vec3(-1.4f, 0, -6.4f), Vec3(1.2f, 0, -3.6f)}) {
+        hero.PlaceAt(start, SignedAngle(kForward, gate - start, kUp));
+        SetKey(Key::W, true);
+        const bool reached = RunUntil([&] { return Length(Flat(hero.Position()) - gate) < 2; }, 8);
+        SetKey(Key::W, false);
+        EXPECT_TRUE(reached) << "from " << start.x << ", " << start.z << ", stopped at "
+                             << hero.Position().x << ", " << hero.Position().z;
+    }
+}
+
 // "Go to the open cage door, just outside it": standing in the doorway, at its outer side or beside
 // the opened leaf is being there; standing inside against the bars is not.
 TEST_F(HeroInThePark, InTheCageDoorwayOrJustOutsideItHeHasReachedTheCageDoor) {
