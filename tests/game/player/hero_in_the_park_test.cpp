@@ -718,20 +718,29 @@ TEST_F(HeroInThePark, EReachesTheBananasThatHeWalkedPast) {
     }
 }
 
-// Out of the cage door, or from beside the elephant outside, he runs straight to the farm's gate:
-// players who were sent to its lock ran into a hay bale and a signpost on the way.
-TEST_F(HeroInThePark, FromTheCageDoorHeRunsStraightToTheFarmGate) {
+// From where one mission ends he runs straight to where the next sends him: from beside the old
+// chicken to the cage door, and out of the cage door, or from beside the elephant outside, to the
+// farm's gate. Players ran into the side of her pen, and into a hay bale and a signpost.
+TEST_F(HeroInThePark, HeRunsStraightOnToWhereTheNextMissionSendsHim) {
     LaunchAtQuest(8);
     Step(2);
+    const Vec3 door = Flat(Get("QuestPlaces/CageDoor").Position()) - Vec3(0.8f, 0, 0);
     const Vec3 gate = Flat(Get("QuestPlaces/FarmGate").Position());
-    for (const Vec3 start :
-         {Vec3(-7.6f, 0, -15), Vec3(-7.6f, 0, -13), Vec3(-1.4f, 0, -6.4f), Vec3(1.2f, 0, -3.6f)}) {
-        hero.PlaceAt(start, SignedAngle(kForward, gate - start, kUp));
+    const std::pair<Vec3, Vec3> ways[] = {{{-14.6f, 0, -9.4f}, door}, {{-14.9f, 0, -10.2f}, door},
+                                          {{-7.6f, 0, -15}, gate},    {{-7.6f, 0, -13}, gate},
+                                          {{-1.4f, 0, -6.4f}, gate},  {{1.2f, 0, -3.6f}, gate}};
+    for (const auto& [start, goal] : ways) {
+        hero.PlaceAt(start, SignedAngle(kForward, goal - start, kUp));
+        // At his trot, with a little to spare, and not by sliding round what stood in the way.
+        constexpr float kTrot = 5.2f;
+        const double seconds = (Length(goal - start) - 2) / kTrot * 1.2 + 0.4;
         SetKey(Key::W, true);
-        const bool reached = RunUntil([&] { return Length(Flat(hero.Position()) - gate) < 2; }, 8);
+        const bool reached =
+            RunUntil([&] { return Length(Flat(hero.Position()) - goal) < 2; }, seconds);
         SetKey(Key::W, false);
-        EXPECT_TRUE(reached) << "from " << start.x << ", " << start.z << ", stopped at "
-                             << hero.Position().x << ", " << hero.Position().z;
+        EXPECT_TRUE(reached) << "from " << start.x << ", " << start.z << ", at "
+                             << hero.Position().x << ", " << hero.Position().z << " after "
+                             << seconds << " s";
     }
 }
 
