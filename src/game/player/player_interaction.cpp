@@ -211,11 +211,17 @@ std::optional<Vec3> PlayerInteraction::SomebodyByTheDot(Ray aim, float before) c
 
 std::optional<Vec3> PlayerInteraction::SomebodyJustAhead(Vec3 looking) const {
     // Below the middle of a view that looks level over him, or down from far back past him: one
-    // who threw at a farmer a pace in front of him threw over his head.
+    // who threw at a farmer a pace in front of him threw over his head. And a pace ahead to one
+    // side, where the view from behind his shoulder passes beside her: the rock went past a
+    // visitor there to what the dot rested on far behind her.
     constexpr float kReach = 3;
     constexpr float kMostOff = 25;  // Degrees either way of where the view looks.
-    const std::optional<Bounds> near =
-        NearestAround(GetObject(), GetObject().Position(), looking, kReach, kMostOff, npcLayer);
+    constexpr float kPaceReach = 1.8f;
+    constexpr float kMostOffAPace = 40;
+    const Object& own = GetObject();
+    std::optional<Bounds> near =
+        NearestAround(own, own.Position(), looking, kPaceReach, kMostOffAPace, npcLayer);
+    if (!near) near = NearestAround(own, own.Position(), looking, kReach, kMostOff, npcLayer);
     return near ? std::optional(near->Center()) : std::nullopt;
 }
 

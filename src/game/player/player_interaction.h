@@ -78,7 +78,7 @@ private:
     /// `toTarget` away; straight at it when that is out of its reach.
     Vec3 ThrowDirection(const ItemBase& item, Vec3 toTarget) const;
     /// The middle of the nearest of `npcLayer` a few paces in front of him, within a narrow angle
-    /// of `looking` across the ground.
+    /// of `looking` across the ground, or a wider one a pace off.
     std::optional<Vec3> SomebodyJustAhead(Vec3 looking) const;
     /// Where the aim passes within a hand's breadth of somebody a few paces off, short of
     /// `before`.

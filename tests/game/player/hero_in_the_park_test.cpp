@@ -413,6 +413,29 @@ TEST_F(HeroInThePark, ARockThrownAtSomebodyJustInFrontOfHimLandsOnHim) {
     }
 }
 
+// Somebody a pace ahead and to one side, where the view from behind his shoulder passes beside
+// her to what lies far behind: the rock goes to her.
+TEST_F(HeroInThePark, ARockThrownWithSomebodyAPaceAheadToOneSideLandsOnHer) {
+    LaunchIntoTheEmptyOpenPark();
+    int& hits = CountReports(QuestConditionType::ThrowHitVisitor);
+    const Vec3 feet{8, 0, -22};
+    for (const Vec3 off : {Vec3(-0.8f, 0, 1.1f), Vec3(0.8f, 0, 1.0f), Vec3(-0.9f, 0, 1.3f)}) {
+        VisitorBrain& visitor = *VisitorSpawner::Ins().SpawnVisitor();
+        visitor.Body().PuppetMaster().Teleport(feet + off, AngleAxis(180, kUp));
+        hero.PlaceAt(feet, 0);
+        Tilt(0);
+        ItemBase& rock = hero.Hold("items/rock");
+        Run(0.5);
+        hits = 0;
+        TapKey(Key::Q);
+        Run(1);
+        EXPECT_GT(hits, 0) << off.x << " m aside, " << off.z << " m ahead";
+        VisitorSpawner::Ins().DespawnAll();
+        rock.GetObject().SetActive(false);
+        Step(2);
+    }
+}
+
 // A player who swings the view round and throws at once: what he throws goes where the view looks,
 // and is not stopped by himself before he has turned there.
 TEST_F(HeroInThePark, AThrowGoesWhereTheViewLooksEvenBeforeHeHasTurnedThere) {
