@@ -1,5 +1,6 @@
 #include "game/player/player_interaction.h"
 
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "game/core/audio_manager.h"
@@ -142,7 +143,35 @@ void PlayerInteraction::ReleaseThrow() {
     ItemBase& item = *currentItem;
     EmptyHand();
     PassThroughBars(item);
-    item.OnThrow(ThrowDirection(item, ThrowTarget() - handTransform->Position()) * throwForce);
+    const Vec3 target = WhereSheWillBe(item, ThrowTarget());
+    item.OnThrow(ThrowDirection(item, target - handTransform->Position()) * throwForce);
+}
+
+Vec3 PlayerInteraction::WhereSheWillBe(const ItemBase& item, Vec3 point) const {
+    // A visitor who walks across the view walks on while the throw flies: a rock thrown at one
+    // eight paces off came down behind her.
+    constexpr float kOnHer = 0.5f;
+    constexpr size_t kMostNear = 8;
+    Collider* found[kMostNear];
+    const NavMeshAgent* walker = nullptr;
+    for (const Collider* collider :
+         Physics::Overlap(found, Solid::Sphere(point, kOnHer), npcLayer, Triggers::Ignore)) {
+        if ((walker = collider->FindInParents<NavMeshAgent>())) break;
+    }
+    const ItemPickupHandler* handler = item.PickupHandler();
+    const RigidBody* body = handler ? handler->Rb() : nullptr;
+    if (!walker || !body || body->Mass() <= 0) return point;
+    const Vec3 pace = Flat(walker->Velocity());
+    const Vec3 hand = handTransform->Position();
+    const float speed = throwForce / body->Mass();
+    Vec3 there = point;
+    // Twice, as the time of flight depends on how far off she will be.
+    for (int pass = 0; pass < 2; ++pass) {
+        const float across = speed * Length(Flat(ThrowDirection(item, there - hand)));
+        if (across <= 0) return point;
+        there = point + pace * (Length(Flat(there - hand)) / across);
+    }
+    return there;
 }
 
 Vec3 PlayerInteraction::ThrowDirection(const ItemBase& item, Vec3 toTarget) const {

@@ -74,6 +74,8 @@ private:
     void ReleaseThrow();
     void PassThroughBars(const ItemBase& item);
     Vec3 ThrowTarget() const;
+    /// Where somebody who walks there will be once what is thrown from the hand comes to her.
+    Vec3 WhereSheWillBe(const ItemBase& item, Vec3 point) const;
     /// Which way to throw it, as hard as a throw goes, so that it comes down on what lies
     /// `toTarget` away; straight at it when that is out of its reach.
     Vec3 ThrowDirection(const ItemBase& item, Vec3 toTarget) const;

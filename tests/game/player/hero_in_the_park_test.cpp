@@ -345,7 +345,8 @@ TEST_F(HeroInThePark, PoopThrownWithTheAimDotOnSomebodyStrollingByLandsOnHim) {
     int& hits = CountReports(QuestConditionType::ThrowHitVisitor);
     const Vec3 feet{8, 0, -22};
     // He passes from left to right (1) and from right to left (-1).
-    for (const auto [off, way] : {std::pair{3.f, 1.f}, {5.f, 1.f}, {3.f, -1.f}, {5.f, -1.f}}) {
+    for (const auto [off, way] :
+         {std::pair{3.f, 1.f}, {5.f, 1.f}, {3.f, -1.f}, {5.f, -1.f}, {9.f, 1.f}, {9.f, -1.f}}) {
         VisitorBrain& stroller = *VisitorSpawner::Ins().SpawnVisitor();
         stroller.Body().PuppetMaster().Teleport(feet + Vec3(-5 * way, 0, off),
                                                 AngleAxis(90 * way, kUp));
