@@ -136,7 +136,6 @@ void GazePitch::OnAfterFrame() {
     constexpr float kMostNearYaw = 180;
 
     looksAtWorn = false;
-    GetObject().SetLocalPosition(restPosition);
     const AimedPoints aimed = FindAimedPoints();
     AimFists(aimed);
     if (aimed.offered && aimed.offeredIsSolid) return LookAt(*aimed.offered, kMostAimedYaw);
@@ -150,7 +149,7 @@ void GazePitch::OnAfterFrame() {
     const NearItem near = NearPoint(tilted);
     if (near.point && near.isGuidedTo) {
         looksAtWorn = near.isWorn;
-        return LookAt(*near.point, kMostNearYaw, near.isLoose);
+        return LookAt(*near.point, kMostNearYaw);
     }
     if (aimed.offered) return LookAt(*aimed.offered, kMostAimedYaw);
     if (near.point) return LookAt(*near.point, kMostNearYaw);
@@ -158,23 +157,12 @@ void GazePitch::OnAfterFrame() {
     GetObject().SetLocalRotation(tilted);
 }
 
-void GazePitch::LookAt(Vec3 point, float mostYaw, bool fromHisBack) {
+void GazePitch::LookAt(Vec3 point, float mostYaw) {
     lookedAt = point;
-    Object& gaze = GetObject();
-    // For a thing that lies loose, that the mission points at, turned about his middle, so that it
-    // stays at his back from wherever it looks: turned round in place to something behind him, it
-    // would start inside that thing's reach, and miss it. Not for somebody, as across him it would
-    // meet his own body; and nothing else lies loose behind him that he turns to.
-    if (fromHisBack) {
-        const Vec3 middle{restPosition.x, restPosition.y, 0};
-        const Quat body = gaze.Parent()->Rotation();
-        const float yaw =
-            YawOf(Inverse(body) * (point - (gaze.Parent()->Position() + body * middle)), mostYaw);
-        gaze.SetLocalPosition(middle + AngleAxis(yaw, kUp) * Vec3(0, 0, restPosition.z));
-    }
-    const Vec3 look = SeenFrom(gaze, point);
+    const Vec3 look = SeenFrom(GetObject(), point);
     const float pitch = std::clamp(-MathLib::Elevation(Normalized(look)), ownRange.x, ownRange.y);
-    gaze.SetLocalRotation(AngleAxis(YawOf(look, mostYaw), kUp) * AngleAxis(pitch, kRight));
+    const float yaw = YawOf(look, mostYaw);
+    GetObject().SetLocalRotation(AngleAxis(yaw, kUp) * AngleAxis(pitch, kRight));
 }
 
 void GazePitch::AimFists(const AimedPoints& aimed) {
@@ -272,7 +260,7 @@ GazePitch::NearItem GazePitch::NearPoint(Quat rotation) const {
         const Rank rank{!guided, !named, Length(Flat(middle - feet))};
         if (rank >= best || rank.distance > reach) continue;
         best = rank;
-        nearest = {middle, guided || named, false, true};
+        nearest = {middle, guided || named};
     }
     // What somebody holds or wears, for empty paws to take.
     const bool emptyPaws = !hands || !hands->IsHoldingItem();

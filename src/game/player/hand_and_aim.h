@@ -77,7 +77,6 @@ public:
     bool LooksAtWorn() const { return looksAtWorn; }
 
 private:
-    void OnCreate() override { restPosition = GetObject().LocalPosition(); }
     void OnAfterFrame() override;
 
     struct AimedPoints {
@@ -98,8 +97,6 @@ private:
         std::optional<Vec3> point;
         bool isGuidedTo = false;
         bool isWorn = false;
-        /// Something that lies loose, which the gaze looks at from his back whichever way it turns.
-        bool isLoose = false;
     };
     /// Both from one look along the view.
     AimedPoints FindAimedPoints() const;
@@ -111,7 +108,7 @@ private:
     /// feet and at most a little behind abreast of him; failing that, of the nearest loose one
     /// within `nearReach`, when the gaze at `rotation` meets nothing of `aimLayers`.
     NearItem NearPoint(Quat rotation) const;
-    void LookAt(Vec3 point, float mostYaw, bool fromHisBack = false);
+    void LookAt(Vec3 point, float mostYaw);
     /// Level, toward what the view rests on, as far aside as the gaze turns; but toward the
     /// nearest of `receiverLayers` within `armsReach` when that is nearer than somebody whom the
     /// view rests on, or that one is out of a stroke's reach, or the view rests on nobody; failing
@@ -155,7 +152,5 @@ private:
     LayerMask wornLayers;
 
     std::optional<Vec3> lookedAt;
-    /// Where it is put, at his back: it stays that far behind his middle whichever way it turns.
-    Vec3 restPosition = kZero;
     bool looksAtWorn = false;
 };
