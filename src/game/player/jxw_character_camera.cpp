@@ -145,9 +145,11 @@ std::optional<float> JXWCharacterCamera::FindObstruction(Quat rotation) const {
         }
         return std::ranges::count(*atEnd, collider) > 0;
     };
+    // A post is looked past, and may be not drawn while in the way, but is never stood in.
     const auto passes = [&](const Collider* collider) {
-        return IsIgnored(collider) || IsSeenPast(*collider) ||
-               (LooksPast(*collider) && !standsIn(collider));
+        if (IsIgnored(collider)) return true;
+        if (LooksPast(*collider)) return !standsIn(collider);
+        return IsSeenPast(*collider);
     };
     // The share of the way from `from` to the end at which something stands in it.
     const auto blockedAt = [&](Vec3 from) -> std::optional<float> {

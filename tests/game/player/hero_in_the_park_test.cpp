@@ -1693,9 +1693,10 @@ TEST_F(HeroInThePark, WithAPropAtHisBackTheCameraStaysBehindHimAndItIsNotDrawnIn
         const char* path;
         Vec3 away;  ///< Which way he stands from it.
         float off = 1.5f;
+        bool surelyInTheWay = false;
     };
     const Prop props[] = {
-        {"Cage/Scenery/HenHouse", {-0.42f, 0, -0.91f}},
+        {"Cage/Scenery/HenHouse", {-0.42f, 0, -0.91f}, 1.5f, true},
         {"Cage/Scenery/Hay/0", {0, 0, -1}},
         {"Cage/Scenery/Ball", {1, 0, 0}},
         {"Cage/Scenery/Drum", {0, 0, -1}},
@@ -1706,6 +1707,10 @@ TEST_F(HeroInThePark, WithAPropAtHisBackTheCameraStaysBehindHimAndItIsNotDrawnIn
         {"Plaza/Scenery/Bins/1", {1, 0, 0}},
         {"Farm/Scenery/Kennel", {0, 0, 1}},
         {"Farm/Scenery/Haystacks/0", {1, 0, 0}, 2.3f},
+        // A post, which the camera looks past, hid him whole, or split the view in two.
+        {"Plaza/Scenery/Lamps/1", {1, 0, 0}, 1.5f, true},
+        {"Plaza/Scenery/Signposts/1", {0, 0, -1}, 1.5f, true},
+        {"Plaza/Scenery/Tables/0", {0, 0, 1}, 2.2f, true},
     };
     for (const Prop& prop : props) {
         Object& thing = Get(prop.path);
@@ -1726,10 +1731,10 @@ TEST_F(HeroInThePark, WithAPropAtHisBackTheCameraStaysBehindHimAndItIsNotDrawnIn
         const Vec3 along = camera.GetObject().Position() - from;
         RayHit buffer[8];
         const bool inTheWay = std::ranges::any_of(
-            Physics::RaycastAll(buffer, {from, Normalized(along)}, Length(along),
-                                LayerMask::Named({"Bulk"}), Triggers::Ignore),
+            Physics::RaycastAll(buffer, {from, Normalized(along)}, Length(along), LayerMask::All(),
+                                Triggers::Ignore),
             [&](const RayHit& hit) { return hit.collider->GetObject().IsUnder(thing); });
-        if (std::string_view(prop.path).ends_with("HenHouse")) EXPECT_TRUE(inTheWay);
+        if (prop.surelyInTheWay) EXPECT_TRUE(inTheWay) << prop.path;
         EXPECT_EQ(drawn->IsEnabled(), !inTheWay) << prop.path;
         // Facing it, it is there.
         hero.PlaceAt(feet + prop.away, SignedAngle(kForward, -prop.away, kUp));
