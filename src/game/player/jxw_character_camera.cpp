@@ -145,7 +145,8 @@ std::optional<float> JXWCharacterCamera::FindObstruction(Quat rotation) const {
         }
         return std::ranges::count(*atEnd, collider) > 0;
     };
-    // A post is looked past, and may be not drawn while in the way, but is never stood in.
+    // A post is looked past, and one with a bulk is not drawn while in the way, but none is ever
+    // stood in.
     const auto passes = [&](const Collider* collider) {
         if (IsIgnored(collider)) return true;
         if (LooksPast(*collider)) return !standsIn(collider);
