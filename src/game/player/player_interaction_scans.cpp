@@ -274,17 +274,13 @@ bool PlayerInteraction::IsNoGuess(const ItemBase& item) const {
         step->conditionType.Has(QuestConditionType::TalkToNPC)) {
         return true;
     }
-    // E took a hat by his feet when the camera that he was sent for lay a few paces on.
+    // E took a hat by his feet when the camera that he was sent for lay a few paces on, and an egg
+    // or a watermelon by his feet while the fries or the rock that he was sent for lay elsewhere.
     const auto* sought =
         dynamic_cast<const ItemBase*>(ProximityGuidanceSystem::Ins().LockedHighlightItem());
     // Of loose things only: a button or a lock is worked on purpose.
-    if (!item.IsPickable() || !sought || sought == &item || !sought->IsActiveAndEnabled() ||
-        !sought->IsPickable() || sought->IsEquipped()) {
-        return false;
-    }
-    constexpr float kAheadWithin = 50;  // Degrees either way.
-    return Angle(Flat(GetObject().Forward()), Flat(sought->Position() - Position())) <=
-           kAheadWithin;
+    return item.IsPickable() && sought && sought != &item && sought->IsActiveAndEnabled() &&
+           sought->IsPickable() && !sought->IsEquipped();
 }
 
 void PlayerInteraction::ClearOffer() {

@@ -2148,7 +2148,7 @@ TEST_F(HeroInThePark, AlongTheBarsHeCannotGetInBehindTheCircusDrum) {
 
 // What he has just put down is not what E takes next, unless the mission is about it: a player who
 // put the stick down to take the melon got the stick back, and one whose fries fell by an egg got
-// the egg. Nor is what lies by his feet while what the mission points at lies ahead, out of reach.
+// the egg. Nor is what lies by his feet while what the mission points at lies out of reach.
 TEST_F(HeroInThePark, EIsNotForWhatHeHasJustPutDownUnlessTheMissionIsAboutIt) {
     ItemBase* melon = StartForItem(1);
     ASSERT_NE(melon, nullptr);
@@ -2164,14 +2164,21 @@ TEST_F(HeroInThePark, EIsNotForWhatHeHasJustPutDownUnlessTheMissionIsAboutIt) {
     TapKey(Key::E);
     Step(2);
     EXPECT_EQ(hero.HeldItem(), nullptr) << "took the stick with the melon ahead";
-    // Turned from the melon, it is in reach again a while later.
+    // Nor turned from the melon, though it lies beside him; with the aim dot on it, it is taken:
+    // players took an egg and a watermelon by their feet while what they were sent for lay
+    // elsewhere.
     hero.PlaceAt(feet, 180);
     stick.PickupHandler()->Rb()->SetKinematic(true);
     stick.GetObject().SetPosition(feet - kForward * 0.6f + kUp * 0.05f);
     Step(3);
     TapKey(Key::E);
     Step(2);
-    EXPECT_EQ(hero.HeldItem(), &stick) << "a while later, turned from the melon";
+    EXPECT_EQ(hero.HeldItem(), nullptr) << "took the stick, turned from the melon";
+    hero.AimAt(stick.Position());
+    Step(3);
+    TapKey(Key::E);
+    Step(2);
+    EXPECT_EQ(hero.HeldItem(), &stick) << "with the dot on the stick";
     hero.Interaction().OnDropButton();
 
     ItemBase* fries = StartForItem(6);
