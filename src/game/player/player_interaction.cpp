@@ -147,6 +147,12 @@ void PlayerInteraction::ReleaseThrow() {
     item.OnThrow(ThrowDirection(item, target - handTransform->Position()) * throwForce);
 }
 
+const RigidBody* PlayerInteraction::ThrownBody(const ItemBase& item) {
+    const ItemPickupHandler* handler = item.PickupHandler();
+    const RigidBody* body = handler ? handler->Rb() : nullptr;
+    return body && body->Mass() > 0 ? body : nullptr;
+}
+
 Vec3 PlayerInteraction::WhereSheWillBe(const ItemBase& item, Vec3 point) const {
     // A visitor who walks across the view walks on while the throw flies: a rock thrown at one
     // eight paces off came down behind her.
@@ -158,9 +164,8 @@ Vec3 PlayerInteraction::WhereSheWillBe(const ItemBase& item, Vec3 point) const {
          Physics::Overlap(found, Solid::Sphere(point, kOnHer), npcLayer, Triggers::Ignore)) {
         if ((walker = collider->FindInParents<NavMeshAgent>())) break;
     }
-    const ItemPickupHandler* handler = item.PickupHandler();
-    const RigidBody* body = handler ? handler->Rb() : nullptr;
-    if (!walker || !body || body->Mass() <= 0) return point;
+    const RigidBody* body = ThrownBody(item);
+    if (!walker || !body) return point;
     const Vec3 pace = Flat(walker->Velocity());
     const Vec3 hand = handTransform->Position();
     const float speed = throwForce / body->Mass();
@@ -179,12 +184,9 @@ Vec3 PlayerInteraction::ThrowDirection(const ItemBase& item, Vec3 toTarget) cons
     // at twelve: players saw every long throw land short. It rises by as much as it falls on the
     // way, on the lower of the two arcs that pass through the dot.
     const Vec3 straight = Normalized(toTarget);
-    const ItemPickupHandler* handler = item.PickupHandler();
-    const RigidBody* body = handler ? handler->Rb() : nullptr;
+    const RigidBody* body = ThrownBody(item);
     const float across = Length(Flat(toTarget));
-    if (!body || body->Mass() <= 0 || !body->Settings().useGravity || across < 0.01f) {
-        return straight;
-    }
+    if (!body || !body->Settings().useGravity || across < 0.01f) return straight;
     const float speed = throwForce / body->Mass();
     const float fall = -Physics::kGravity.y;
     const float speed2 = speed * speed;

@@ -11,6 +11,7 @@ class IInteractable;
 class INPCReceiver;
 class ItemBase;
 class JXWCharacterAnimation;
+class RigidBody;
 class Sprite;
 class UITapInteract;
 class WorldSpaceBubble;
@@ -74,6 +75,8 @@ private:
     void ReleaseThrow();
     void PassThroughBars(const ItemBase& item);
     Vec3 ThrowTarget() const;
+    /// What a throw of the item pushes, when it has a mass for the push to move.
+    static const RigidBody* ThrownBody(const ItemBase& item);
     /// Where somebody who walks there will be once what is thrown from the hand comes to her.
     Vec3 WhereSheWillBe(const ItemBase& item, Vec3 point) const;
     /// Which way to throw it, as hard as a throw goes, so that it comes down on what lies

@@ -267,20 +267,20 @@ bool PlayerInteraction::IsNoGuess(const ItemBase& item) const {
     if (IsWhatTheMissionIsAbout(item)) return false;
     constexpr double kPutDownFor = 3;
     if (&item == putDown.Get() && Time::Now() < putDownAt + kPutDownFor) return true;
+    // Of loose things only: a button or a lock is worked on purpose.
+    if (!item.IsPickable()) return false;
     // Sent with empty paws to somebody to talk to: one who walked up to the elephant, with the
     // aim dot on her paces off, pressed E and took a banana by his feet.
     const QuestStepSO* step = QuestManager::Ins().CurrentStep();
-    if (!currentItem && item.IsPickable() && step &&
-        step->conditionType.Has(QuestConditionType::TalkToNPC)) {
+    if (!currentItem && step && step->conditionType.Has(QuestConditionType::TalkToNPC)) {
         return true;
     }
     // E took a hat by his feet when the camera that he was sent for lay a few paces on, and an egg
     // or a watermelon by his feet while the fries or the rock that he was sent for lay elsewhere.
     const auto* sought =
         dynamic_cast<const ItemBase*>(ProximityGuidanceSystem::Ins().LockedHighlightItem());
-    // Of loose things only: a button or a lock is worked on purpose.
-    return item.IsPickable() && sought && sought != &item && sought->IsActiveAndEnabled() &&
-           sought->IsPickable() && !sought->IsEquipped();
+    return sought && sought != &item && sought->IsActiveAndEnabled() && sought->IsPickable() &&
+           !sought->IsEquipped();
 }
 
 void PlayerInteraction::ClearOffer() {
