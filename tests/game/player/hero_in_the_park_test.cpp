@@ -61,6 +61,13 @@ protected:
         }
         return least;
     }
+    /// Holds W until `done`; false if that many seconds pass first.
+    bool WalkUntil(const std::function<bool()>& done, double seconds) {
+        SetKey(Key::W, true);
+        const bool reached = RunUntil(done, seconds);
+        SetKey(Key::W, false);
+        return reached;
+    }
     ItemBase& SpawnStill(std::string_view path) {
         ItemBase& item = *Spawn(fmt::format("{{ extends: {} }}", path)).Find<ItemBase>();
         item.PickupHandler()->Rb()->SetKinematic(true);
@@ -658,17 +665,13 @@ TEST_F(HeroInThePark, OutsideTheBarsHeWalksAlongThemIntoTheOpenedCageDoorway) {
     Step(2);
     constexpr float kBars = -9;
     hero.PlaceAt({kBars + 0.8f, 0, -8}, 180);
-    SetKey(Key::W, true);
-    const bool reached = RunUntil([&] { return hero.Position().z < -15; }, 4);
-    SetKey(Key::W, false);
+    const bool reached = WalkUntil([&] { return hero.Position().z < -15; }, 4);
     EXPECT_TRUE(reached) << "stopped at z " << hero.Position().z;
     // Round a visitor who may stand by the bars, not round a leaf that sticks out across the way.
     EXPECT_LT(hero.Position().x, kBars + 2.4f);
 
     hero.PlaceAt(hero.Position(), 270);
-    SetKey(Key::W, true);
-    EXPECT_TRUE(RunUntil([&] { return hero.Position().x < kBars - 1.5f; }, 2));
-    SetKey(Key::W, false);
+    EXPECT_TRUE(WalkUntil([&] { return hero.Position().x < kBars - 1.5f; }, 2));
 }
 
 // The farm gate's opened wings lie back along the fence, so that walking along it inside the farm
@@ -679,17 +682,13 @@ TEST_F(HeroInThePark, InsideTheFarmHeWalksAlongTheFenceIntoTheOpenedGateway) {
     constexpr float kGateway = 8;
     for (const float from : {-5.5f, 5.5f}) {
         hero.PlaceAt({kGateway + from, 0, 6.7f}, from < 0 ? 90 : 270);
-        SetKey(Key::W, true);
         const bool reached =
-            RunUntil([&] { return std::abs(hero.Position().x - kGateway) < 0.5f; }, 3);
-        SetKey(Key::W, false);
+            WalkUntil([&] { return std::abs(hero.Position().x - kGateway) < 0.5f; }, 3);
         EXPECT_TRUE(reached) << "from " << from << " m along, stopped at x " << hero.Position().x
                              << ", z " << hero.Position().z;
         // And out through it.
         hero.PlaceAt({kGateway, 0, 7}, 180);
-        SetKey(Key::W, true);
-        EXPECT_TRUE(RunUntil([&] { return hero.Position().z < 4.5f; }, 2));
-        SetKey(Key::W, false);
+        EXPECT_TRUE(WalkUntil([&] { return hero.Position().z < 4.5f; }, 2));
     }
 }
 
@@ -704,10 +703,8 @@ TEST_F(HeroInThePark, FromTheOldChickenHeRunsStraightToTheBananasThatSheSendsHim
         const Vec3 feet = Flat(chicken.Position()) + FromEuler({0, round, 0}) * ahead * 0.9f;
         const Vec3 way = Flat(bananas->Position()) - feet;
         hero.PlaceAt(feet, SignedAngle(kForward, way, kUp));
-        SetKey(Key::W, true);
         const bool reached =
-            RunUntil([&] { return Length(Flat(bananas->Position() - hero.Position())) < 1; }, 2);
-        SetKey(Key::W, false);
+            WalkUntil([&] { return Length(Flat(bananas->Position() - hero.Position())) < 1; }, 2);
         EXPECT_TRUE(reached) << round << " degrees round her, stopped at " << hero.Position().x
                              << ", " << hero.Position().z;
     }
@@ -758,10 +755,8 @@ TEST_F(HeroInThePark, HeRunsStraightOnToWhereTheNextMissionSendsHim) {
         // At his trot, with a little to spare, and not by sliding round what stood in the way.
         constexpr float kTrot = 5.2f;
         const double seconds = (Length(goal - start) - 2) / kTrot * 1.2 + 0.4;
-        SetKey(Key::W, true);
         const bool reached =
-            RunUntil([&] { return Length(Flat(hero.Position()) - goal) < 2; }, seconds);
-        SetKey(Key::W, false);
+            WalkUntil([&] { return Length(Flat(hero.Position()) - goal) < 2; }, seconds);
         EXPECT_TRUE(reached) << "from " << start.x << ", " << start.z << ", at "
                              << hero.Position().x << ", " << hero.Position().z << " after "
                              << seconds << " s";
@@ -838,15 +833,13 @@ TEST_F(HeroInThePark, ThroughTheCageDoorHeNeverMeetsTheDispenser) {
         hero.PlaceAt(from, Degrees(std::atan2(to.x - from.x, to.z - from.z)));
         float nearest = kInfinity;
         bool lit = false;
-        SetKey(Key::W, true);
-        const bool reached = RunUntil(
+        const bool reached = WalkUntil(
             [&] {
                 nearest = std::min(nearest, Length(Flat(hero.Position() - dispenser.Position())));
                 lit = lit || hero.Interaction().HighlightedItem() == offer;
                 return Length(Flat(to - hero.Position())) < 0.8f;
             },
             5);
-        SetKey(Key::W, false);
         EXPECT_TRUE(reached) << "from " << from.x << ", " << from.z << " to " << to.x << ", "
                              << to.z << " he stopped at " << hero.Position().x << ", "
                              << hero.Position().z;
