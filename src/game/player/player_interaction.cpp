@@ -9,6 +9,7 @@
 #include "game/core/ui_manager.h"
 #include "game/items/item_base.h"
 #include "game/items/item_pickup_handler.h"
+#include "game/npc/npc_body.h"
 #include "game/player/hand_and_aim.h"
 #include "game/player/jxw_character_animation.h"
 #include "game/screens/ui_game_play.h"
@@ -226,18 +227,49 @@ Vec3 PlayerInteraction::ThrowTarget() const {
 
 std::optional<Vec3> PlayerInteraction::SomebodyByTheDot(Ray aim, float before) const {
     // A player puts the dot on somebody a few paces off, and it rests a hand's breadth beside her
-    // arm: the throw went past her to what lay behind. Not so far off that a throw at a wall
-    // goes to somebody who walks by it, nor at one behind him, between him and the camera.
+    // arm: the throw went past her to what lay behind. Farther off, a thumb's slip is wider, as it
+    // is an angle: players missed visitors a dozen paces off by an arm's length. Not so far off
+    // that a throw at a wall goes to somebody who walks by it, nor at one behind him, between him
+    // and the camera.
     constexpr float kBeside = 0.35f;
+    constexpr float kMostDegrees = 3;
+    /// Metres from his paw. Nearer, the hand's breadth alone holds, and what it passes is thrown
+    /// at where it passes: the arc drops little on the way.
+    constexpr float kSlipFrom = 5;
     constexpr float kFarthest = 20;
-    constexpr size_t kMostHits = 8;
+    constexpr size_t kMostHits = 32;
+    const float reach = std::min(before, kFarthest);
     const Vec3 hand = handTransform->Position();
     RayHit hits[kMostHits];
-    for (const RayHit& hit :
-         Physics::SphereCastAll(hits, aim, kBeside, std::min(before, kFarthest), npcLayer)) {
-        if (hit.distance > 0 && Dot(hit.point - hand, aim.direction) > 1) return hit.point;
+    for (const RayHit& hit : Physics::SphereCastAll(hits, aim, kBeside, reach, npcLayer)) {
+        if (hit.distance <= 0 || Dot(hit.point - hand, aim.direction) <= 1) continue;
+        const bool far = Distance(hit.point, hand) >= kSlipFrom;
+        return far ? ChestOf(*hit.collider).value_or(hit.point) : hit.point;
+    }
+    const float slip = std::tan(Radians(kMostDegrees));
+    for (const RayHit& hit : Physics::SphereCastAll(hits, aim, reach * slip, reach, npcLayer)) {
+        const Vec3 way = hit.point - aim.origin;
+        const float along = Dot(way, aim.direction);
+        if (hit.distance <= 0 || Distance(hit.point, hand) < kSlipFrom ||
+            Length(way - aim.direction * along) > along * slip) {
+            continue;
+        }
+        if (!hit.collider->FindInParents<NPCBody>()) return hit.collider->WorldBounds().Center();
+        // Not one who lies knocked down, whom nobody aims at.
+        if (const std::optional<Vec3> chest = ChestOf(*hit.collider)) return chest;
     }
     return std::nullopt;
+}
+
+std::optional<Vec3> PlayerInteraction::ChestOf(const Collider& limb) {
+    // What the dot passes beside is a wrist or a slot on her, which a throw at it grazes past; her
+    // hips are behind her hands.
+    constexpr float kHipsToChest = 0.3f;
+    NPCBody* body = limb.FindInParents<NPCBody>();
+    if (!body || !body->CanBeHit()) return std::nullopt;
+    const std::span<const Ref<Collider>> limbs = body->GetRagdollColliders();
+    if (limbs.empty() || !limbs.front()) return std::nullopt;
+    return limbs.front()->WorldBounds().Center() + kUp * kHipsToChest;
 }
 
 std::optional<Vec3> PlayerInteraction::SomebodyJustAhead(Vec3 looking) const {

@@ -88,6 +88,8 @@ private:
     /// Where the aim passes within a hand's breadth of somebody a few paces off, short of
     /// `before`.
     std::optional<Vec3> SomebodyByTheDot(Ray aim, float before) const;
+    /// Of the person on her feet whose limb or slot this is.
+    static std::optional<Vec3> ChestOf(const Collider& limb);
     bool CanGiveToSlot(const ItemBase& item) const;
     bool CanGiveToReceiver() const;
     bool GiveToSlot(ItemBase& item);

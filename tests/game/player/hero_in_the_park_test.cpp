@@ -105,6 +105,19 @@ protected:
         return Distance(camera.GetObject().Position(), camera.FollowTransform()->Position());
     }
 
+    /// A visitor sent in to stand at `spot`, facing him; run the frames with what this returns, so
+    /// that she stays there rather than wandering off.
+    std::function<void(int)> VisitorStandingAt(Vec3 spot) {
+        VisitorBrain& visitor = *VisitorSpawner::Ins().SpawnVisitor();
+        visitor.Body().PuppetMaster().Teleport(spot, AngleAxis(180, kUp));
+        return [this, &visitor, spot](int frames) {
+            for (int frame = 0; frame < frames; ++frame) {
+                visitor.Body().SetDestination(spot, visitor.Config().WalkSpeed());
+                Step();
+            }
+        };
+    }
+
     /// A count, from now on, of the reports of that kind, such as a throw that strikes a visitor.
     int& CountReports(QuestConditionType kind) {
         int& count = *counts.emplace_back(std::make_unique<int>(0));
@@ -398,15 +411,7 @@ TEST_F(HeroInThePark, ARockThrownAtSomebodyJustInFrontOfHimLandsOnHim) {
                          Case{2.6f, 1.8f, 35, 100, false}}) {
         // Each a few paces along from the last, clear of what that left lying about.
         const Vec3 feet{along += 3, 0, -22};
-        VisitorBrain& visitor = *VisitorSpawner::Ins().SpawnVisitor();
-        const Vec3 spot = feet + Vec3(c.aside, 0, c.ahead);
-        visitor.Body().PuppetMaster().Teleport(spot, AngleAxis(180, kUp));
-        const auto standFor = [&](int frames) {
-            for (int frame = 0; frame < frames; ++frame) {
-                visitor.Body().SetDestination(spot, visitor.Config().WalkSpeed());
-                Step();
-            }
-        };
+        const auto standFor = VisitorStandingAt(feet + Vec3(c.aside, 0, c.ahead));
         hero.PlaceAt(feet, 0);
         hero.FollowCamera().UpdateWithInput(10, c.zoom, Vec2(0));
         Tilt(c.tilt);
@@ -418,6 +423,36 @@ TEST_F(HeroInThePark, ARockThrownAtSomebodyJustInFrontOfHimLandsOnHim) {
         EXPECT_EQ(hits > 0, c.lands) << c.ahead << " m ahead and " << c.aside
                                      << " m aside, the camera " << c.tilt << " degrees down";
         VisitorSpawner::Ins().DespawnAll();
+    }
+}
+
+// Somebody standing some paces off, with the aim dot a little beside her: the farther off she is,
+// the wider the miss that still finds her, as a thumb's slip is an angle. Well aside of her, what
+// is thrown goes where the dot rests.
+TEST_F(HeroInThePark, ARockThrownWithTheDotALittleBesideSomebodyFarOffLandsOnHer) {
+    LaunchIntoTheEmptyOpenPark();
+    int& hits = CountReports(QuestConditionType::ThrowHitVisitor);
+    const Vec3 feet{8, 0, -27};
+    struct Case {
+        float ahead, aside;
+        bool lands;
+    };
+    for (const auto [ahead, aside, lands] :
+         {Case{6, 0.7f, true}, Case{9, -0.9f, true}, Case{11, 1, true}, Case{6, 2, false},
+          Case{10, -3, false}}) {
+        const Vec3 spot = feet + kForward * ahead;
+        const auto standFor = VisitorStandingAt(spot);
+        hero.PlaceAt(feet, 0);
+        ItemBase& rock = hero.Hold("items/rock");
+        hero.AimAt(spot + Vec3(aside, 1.2f, 0));
+        standFor(30);
+        hits = 0;
+        TapKey(Key::Q);
+        standFor(90);
+        EXPECT_EQ(hits > 0, lands) << ahead << " m ahead, the dot " << aside << " m aside";
+        VisitorSpawner::Ins().DespawnAll();
+        rock.GetObject().SetActive(false);
+        Step(2);
     }
 }
 
@@ -2323,11 +2358,11 @@ TEST_F(HeroInThePark, SentToWorkAButtonOrALockEIsForItFromBesideIt) {
 }
 
 // Somebody who stands close at his side, or a pace behind it, or a pace or two ahead near where
-// the view looks, though the view rests on a post beside him, takes the punch, as a hen does, and
-// though the view rests on the old chicken paces off: players punched the air beside a visitor,
-// at his shoulder, and at a well by a hen, again and again. A swing of a katana in his paw does
-// too, which a player swung past a man at his side. One well off to his side or behind him does
-// not.
+// the view looks, as far as a stroke reaches, though the view rests on a post beside him, takes the
+// punch, as a hen does, and though the view rests on the old chicken paces off: players punched the
+// air beside a visitor, at his shoulder, and at a well by a hen, again and again. A swing of a
+// katana in his paw does too, which a player swung past a man at his side. One well off to his side
+// or behind him does not.
 TEST_F(HeroInThePark, SomebodyStandingCloseBesideHimTakesThePunch) {
     LaunchAtQuest(3);
     Step(2);
@@ -2344,7 +2379,9 @@ TEST_F(HeroInThePark, SomebodyStandingCloseBesideHimTakesThePunch) {
           Stand{{0.7f, 0, -0.3f}}, Stand{{-0.9f, 0, 0.2f}}, Stand{{0.9f, 0, 1.3f}},
           Stand{{-1.1f, 0, 1.1f}}, Stand{{0.3f, 0, 1.9f}}, Stand{{1.9f, 0, 0.7f}, false},
           Stand{{0, 0, -1.4f}, false}, Stand{{-0.7f, 0, 1.7f}, true, true},
-          Stand{{-0.4f, 0, 1.2f}, true, true}, Stand{{-0.7f, 0, -0.6f}}, Stand{{0.6f, 0, -0.7f}}}) {
+          Stand{{-0.4f, 0, 1.2f}, true, true}, Stand{{-0.7f, 0, -0.6f}}, Stand{{0.6f, 0, -0.7f}},
+          Stand{{0.9f, 0, 2.2f}}, Stand{{-0.6f, 0, 2.4f}}, Stand{{0, 0, 2.8f}},
+          Stand{{-1.2f, 0, 2.3f}}, Stand{{0, 0, 3.4f}, false}}) {
         for (const auto [tilt, katana] :
              {std::pair(0.f, false), std::pair(25.f, false), std::pair(0.f, true)}) {
             NPCBody& person = SpawnPerson(*this, feet + beside);
