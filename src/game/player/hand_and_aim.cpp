@@ -108,14 +108,16 @@ std::optional<Vec3> SlotThatTakes(const Collider& collider, const ItemBase& item
 }
 
 std::optional<Bounds> NearestAround(const Object& own, Vec3 from, Vec3 facing, float reach,
-                                    float mostDegrees, LayerMask layers) {
+                                    float mostDegrees, LayerMask layers, float deeper) {
     constexpr size_t kMostNear = 16;
     if (reach <= 0 || LengthSquared(Flat(facing)) <= 0) return std::nullopt;
     Collider* found[kMostNear];
     std::optional<Bounds> nearest;
     float least = reach;
-    for (const Collider* collider :
-         Physics::Overlap(found, Solid::Sphere(from, reach), layers, Triggers::Ignore)) {
+    const Solid round = deeper > 0 ? Solid::Capsule(from - kUp * (deeper / 2), kNoRotation, reach,
+                                                    2 * reach + deeper)
+                                   : Solid::Sphere(from, reach);
+    for (const Collider* collider : Physics::Overlap(found, round, layers, Triggers::Ignore)) {
         if (collider->GetObject().IsUnder(own)) continue;
         const Bounds bounds = collider->WorldBounds();
         const float distance = Distance(Flat(bounds.ClosestPoint(from)), Flat(from));
@@ -176,8 +178,11 @@ void GazePitch::AimFists(const AimedPoints& aimed) {
     const Object& body = *GetObject().Parent();
     const Vec3 from = fists->Position();
     const Vec3 middle = body.Position() + kUp * (from.y - body.Position().y);
-    const std::optional<Bounds> near = NearestAround(GetObject().Root(), middle, body.Forward(),
-                                                     armsReach, kMostBesideYaw, receiverLayers);
+    // And one well below him, as a hen is while he stands on a crate or a rail.
+    constexpr float kDeeper = 1.2f;
+    const std::optional<Bounds> near =
+        NearestAround(GetObject().Root(), middle, body.Forward(), armsReach, kMostBesideYaw,
+                      receiverLayers, kDeeper);
     const std::optional<Vec3> beside =
         near ? std::optional(MiddleAtHeight(*near, from.y)) : std::nullopt;
     // The view may meet the one beside him, on the side that faces the camera: that is no one
@@ -205,15 +210,22 @@ void GazePitch::AimFists(const AimedPoints& aimed) {
             ? NearestAround(GetObject().Root(), middle, playerCamera->Forward(), kStrikeReach,
                             kMostOffTheView, receiverLayers)
             : std::nullopt;
+    const std::optional<Vec3> close = besideFirst ? beside
+                                      : ahead     ? std::optional(MiddleAtHeight(*ahead, from.y))
+                                                  : std::nullopt;
     float yaw = 0;
-    if (besideFirst) {
-        yaw = YawOf(SeenFrom(*fists, *beside), 180);
-    } else if (ahead) {
-        yaw = YawOf(SeenFrom(*fists, MiddleAtHeight(*ahead, from.y)), 180);
+    float down = 0;
+    if (close) {
+        const Vec3 look = SeenFrom(*fists, *close);
+        yaw = YawOf(look, 180);
+        // Down at one who stands well below his fists, as a hen does while he stands on a crate
+        // or a rail: the stroke went over her.
+        constexpr float kWellBelow = 0.25f;
+        if (look.y < -kWellBelow) down = Degrees(std::atan2(-look.y, Length(Flat(look))));
     } else if (aimed.any) {
         yaw = YawOf(SeenFrom(*fists, *aimed.any), kMostAimedYaw);
     }
-    fists->SetLocalRotation(AngleAxis(yaw, kUp));
+    fists->SetLocalRotation(AngleAxis(yaw, kUp) * AngleAxis(down, kRight));
 }
 
 GazePitch::NearItem GazePitch::NearPoint(Quat rotation) const {

@@ -128,6 +128,23 @@ protected:
         return count;
     }
 
+    /// At the step that has him slap the farm's chickens, with its first hen standing still; the
+    /// slaps that count, from now on.
+    std::pair<int&, Object&> AtTheChickenSlapping() {
+        LaunchAtQuest(8);
+        Report(Type2::StartQuest, "OldChicken");
+        Report(Type2::OpenLock, "Key");
+        Step(2);
+        int& teased = *counts.emplace_back(std::make_unique<int>(0));
+        QuestEvents::OnStepByType2Completed.Subscribe(
+            hero.Interaction(), [&teased](QuestConditionType2 type, std::string_view) {
+                if (type == Type2::TeaseChicken) ++teased;
+            });
+        Object& hen = *Get("FarmAnimals/Chickens").Children().front();
+        hen.Find<NavMeshAgent>()->SetEnabled(false);
+        return {teased, hen};
+    }
+
     /// Where the follow camera comes to rest after a few long frames, zoomed by `zoom` each.
     Vec3 SettledEye(float zoom = 0) {
         JXWCharacterCamera& camera = hero.FollowCamera();
@@ -2419,17 +2436,7 @@ TEST_F(HeroInThePark, SomebodyStandingCloseBesideHimTakesThePunch) {
 // A farm chicken close at his side, or half a pace behind it, and on the far side of a fence too,
 // takes the slap: players pressed F by an outlined hen again and again, and none counted.
 TEST_F(HeroInThePark, AFarmChickenCloseBesideHimTakesTheSlapThoughAFenceIsBetween) {
-    LaunchAtQuest(8);
-    Report(Type2::StartQuest, "OldChicken");
-    Report(Type2::OpenLock, "Key");
-    Step(2);
-    int teased = 0;
-    QuestEvents::OnStepByType2Completed.Subscribe(hero.Interaction(),
-                                                  [&](QuestConditionType2 type, std::string_view) {
-                                                      if (type == Type2::TeaseChicken) ++teased;
-                                                  });
-    Object& hen = *Get("FarmAnimals/Chickens").Children().front();
-    hen.Find<NavMeshAgent>()->SetEnabled(false);
+    const auto [teased, hen] = AtTheChickenSlapping();
     Run(0.5);  // A punch's cooldown from the start of the game.
     // A rail across the yard, low enough to see and reach over, as the pen's fence is.
     Spawn(R"(
@@ -2457,6 +2464,33 @@ components: { BoxCollider: { size: [4, 1.0, 0.12], center: [0, 0.5, 0] } }
             }
             Run(2.5);
         }
+    }
+    EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
+}
+
+// Standing on a crate or a rail, he slaps the hen at its foot: the stroke went over her.
+TEST_F(HeroInThePark, OnACrateHeSlapsAHenBelowHim) {
+    const auto [teased, hen] = AtTheChickenSlapping();
+    // The dog runs up to sit under him, and would take the slap.
+    Get("FarmAnimals/Dog").SetActive(false);
+    const Vec3 feet{-2, 0, 18};
+    Spawn(
+        fmt::format("{{ static: true, position: [{}, 0, {}], components: {{ BoxCollider: {{ "
+                    "size: [1, 1, 1], center: [0, 0.5, 0] }} }} }}",
+                    feet.x, feet.z));
+    Run(0.5);
+    std::vector<std::string> faults;
+    for (const Vec3 at : {Vec3(0, 0, 1.1f), Vec3(0.9f, 0, 0.4f), Vec3(-0.4f, 0, 1.2f)}) {
+        hen.SetPosition(feet + at);
+        hero.PlaceAt(feet + kUp * 1.0f, 0);
+        Tilt(0);
+        Step(20);
+        ASSERT_GT(hero.Position().y, 0.9f) << "off the crate";
+        const int before = teased;
+        TapKey(Key::F);
+        Run(0.2);
+        if (teased == before) faults.push_back(fmt::format("{} m right, {} m ahead", at.x, at.z));
+        Run(3);
     }
     EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
 }
