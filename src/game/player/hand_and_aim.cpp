@@ -108,7 +108,8 @@ std::optional<Vec3> SlotThatTakes(const Collider& collider, const ItemBase& item
 }
 
 std::optional<Bounds> NearestAround(const Object& own, Vec3 from, Vec3 facing, float reach,
-                                    float mostDegrees, LayerMask layers, float deeper) {
+                                    float mostDegrees, LayerMask layers, float deeper,
+                                    const std::function<bool(const Collider&)>& only) {
     constexpr size_t kMostNear = 16;
     if (reach <= 0 || LengthSquared(Flat(facing)) <= 0) return std::nullopt;
     Collider* found[kMostNear];
@@ -118,7 +119,7 @@ std::optional<Bounds> NearestAround(const Object& own, Vec3 from, Vec3 facing, f
                                                     2 * reach + deeper)
                                    : Solid::Sphere(from, reach);
     for (const Collider* collider : Physics::Overlap(found, round, layers, Triggers::Ignore)) {
-        if (collider->GetObject().IsUnder(own)) continue;
+        if (collider->GetObject().IsUnder(own) || (only && !only(*collider))) continue;
         const Bounds bounds = collider->WorldBounds();
         const float distance = Distance(Flat(bounds.ClosestPoint(from)), Flat(from));
         const Vec3 way = Flat(bounds.Center() - from);
@@ -180,9 +181,18 @@ void GazePitch::AimFists(const AimedPoints& aimed) {
     const Vec3 middle = body.Position() + kUp * (from.y - body.Position().y);
     // And one well below him, as a hen is while he stands on a crate or a rail.
     constexpr float kDeeper = 1.2f;
-    const std::optional<Bounds> near =
+    // What the mission has him strike comes first, as a hen does while he is to slap the farm's
+    // hens: players slapped at hens beside them and struck a sheep that stood nearer.
+    const auto wanted = [&](const Collider& collider) {
+        return hands && hands->IsWhatTheMissionStrikes(collider);
+    };
+    std::optional<Bounds> near =
         NearestAround(GetObject().Root(), middle, body.Forward(), armsReach, kMostBesideYaw,
-                      receiverLayers, kDeeper);
+                      receiverLayers, kDeeper, wanted);
+    if (!near) {
+        near = NearestAround(GetObject().Root(), middle, body.Forward(), armsReach, kMostBesideYaw,
+                             receiverLayers, kDeeper);
+    }
     const std::optional<Vec3> beside =
         near ? std::optional(MiddleAtHeight(*near, from.y)) : std::nullopt;
     // The view may meet the one beside him, on the side that faces the camera: that is no one

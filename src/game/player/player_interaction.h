@@ -42,6 +42,9 @@ public:
     bool IsSentTo(const Collider& collider) const;
     /// Whether the mission names its kind, as it names fries while he is to feed somebody fries.
     bool IsWhatTheMissionIsAbout(const ItemBase& item) const;
+    /// Whether the mission has him strike the one that the collider is part of, as it has him slap
+    /// the farm's hens.
+    bool IsWhatTheMissionStrikes(const Collider& collider) const;
     /// Whether taking it, when the aim dot is not on it, would be a poor guess at what he wants:
     /// he put it down a moment ago, to take something else, or what the mission points at lies
     /// loose ahead of him, only out of reach. Never what the mission is about.

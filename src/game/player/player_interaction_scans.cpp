@@ -1,6 +1,7 @@
 #include "engine/physics/physics.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
+#include "game/animals/farm/chicken_brain.h"
 #include "game/core/npc_contracts.h"
 #include "game/core/ui_manager.h"
 #include "game/items/item_base.h"
@@ -261,6 +262,12 @@ bool PlayerInteraction::IsSentTo(const Collider& collider) const {
 bool PlayerInteraction::IsWhatTheMissionIsAbout(const ItemBase& item) const {
     const QuestStepSO* step = QuestManager::Ins().CurrentStep();
     return step && step->targetId == item.ItemID;
+}
+
+bool PlayerInteraction::IsWhatTheMissionStrikes(const Collider& collider) const {
+    const QuestStepSO* step = QuestManager::Ins().CurrentStep();
+    return step && step->conditionType2.Has(QuestConditionType2::TeaseChicken) &&
+           collider.FindInParents<ChickenBrain>();
 }
 
 bool PlayerInteraction::IsNoGuess(const ItemBase& item) const {

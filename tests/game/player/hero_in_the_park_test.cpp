@@ -144,6 +144,13 @@ protected:
         hen.Find<NavMeshAgent>()->SetEnabled(false);
         return {teased, hen};
     }
+    /// Whether a press of F now is counted as a slap of a hen.
+    bool SlapCounts(const int& teased) {
+        const int before = teased;
+        TapKey(Key::F);
+        Run(0.2);
+        return teased > before;
+    }
 
     /// Where the follow camera comes to rest after a few long frames, zoomed by `zoom` each.
     Vec3 SettledEye(float zoom = 0) {
@@ -2454,16 +2461,44 @@ components: { BoxCollider: { size: [4, 1.0, 0.12], center: [0, 0.5, 0] } }
             hen.SetPosition(at);
             hero.PlaceAt(feet, 0);
             Step(3);
-            const int before = teased;
-            TapKey(Key::F);
-            Run(0.2);
-            if (teased == before) {
+            if (!SlapCounts(teased)) {
                 faults.push_back(fmt::format("{}: {} m right, {} m ahead of him",
                                              fenced ? "over the rail" : "in the open",
                                              at.x - feet.x, at.z - feet.z));
             }
             Run(2.5);
         }
+    }
+    EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
+}
+
+// Sent to slap the farm's hens, he slaps the hen close at his side rather than a sheep that stands
+// nearer in front of him: players slapped at hens beside them, and struck a cow or a sheep.
+TEST_F(HeroInThePark, SentToSlapHensHeSlapsTheHenBesideHimRatherThanASheep) {
+    const auto [teased, hen] = AtTheChickenSlapping();
+    Object& sheep = *Get("FarmAnimals/Sheep").Children().front();
+    sheep.Find<NavMeshAgent>()->SetEnabled(false);
+    // Of the farm's animals only those two, as others wander up to him.
+    for (Object* herd : Get("FarmAnimals").Children()) {
+        for (Object* animal : herd->Children()) {
+            if (animal != &hen && animal != &sheep) animal->SetActive(false);
+        }
+    }
+    Get("FarmAnimals/Dog").SetActive(false);
+    Run(0.5);
+    const Vec3 feet{-6.5f, 0, 15.5f};
+    std::vector<std::string> faults;
+    for (const auto [at, sheepAt] : {std::pair{Vec3(0.9f, 0, 0.2f), Vec3(0, 0, 0.9f)},
+                                     {Vec3(-0.9f, 0, 0), Vec3(0.2f, 0, 0.9f)},
+                                     {Vec3(0.8f, 0, -0.4f), Vec3(-0.2f, 0, 1.1f)}}) {
+        hero.PlaceAt(feet, 0);
+        hen.SetPosition(feet + at);
+        sheep.SetPosition(feet + sheepAt);
+        Tilt(0);  // Over them both.
+        Step(3);
+        if (!SlapCounts(teased))
+            faults.push_back(fmt::format("{} m right, {} m ahead", at.x, at.z));
+        Run(5);
     }
     EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
 }
@@ -2486,10 +2521,8 @@ TEST_F(HeroInThePark, OnACrateHeSlapsAHenBelowHim) {
         Tilt(0);
         Step(20);
         ASSERT_GT(hero.Position().y, 0.9f) << "off the crate";
-        const int before = teased;
-        TapKey(Key::F);
-        Run(0.2);
-        if (teased == before) faults.push_back(fmt::format("{} m right, {} m ahead", at.x, at.z));
+        if (!SlapCounts(teased))
+            faults.push_back(fmt::format("{} m right, {} m ahead", at.x, at.z));
         Run(3);
     }
     EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
