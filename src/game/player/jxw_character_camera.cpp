@@ -1,5 +1,6 @@
 #include "game/player/jxw_character_camera.h"
 
+#include "engine/base/math.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 
@@ -66,7 +67,44 @@ void JXWCharacterCamera::UpdateWithInput(float deltaTime, float zoomInput, Vec2 
     _currentDistance = obstruction
                            ? ease(_currentDistance, *obstruction, ObstructionSharpness)
                            : ease(_currentDistance, TargetDistance, DistanceMovementSharpness);
-    GetObject().SetPose(_pivot + rotation * Offset(_currentDistance), rotation);
+    const Vec3 at = _pivot + rotation * Offset(_currentDistance);
+    GetObject().SetPose(at + followTransform->Up() * CloseIn(at, rotation), rotation);
+}
+
+float JXWCharacterCamera::CloseIn(Vec3 at, Quat rotation) {
+    // Pulled in close by a wall at his back, it looks wider and from a little higher, the same
+    // way, so that he sits low in the view rather than filling its middle: with the bars a pace
+    // behind him, the back of his head, thinned, covered the middle of the view.
+    constexpr float kFrom = 2;          // Metres from the pivot, where it begins.
+    constexpr float kWider = 20;        // Degrees, at the pivot.
+    constexpr float kMostLift = 0.45f;  // Metres.
+    constexpr float kCrownInView = 6;   // Degrees inside the lower edge of the view.
+    if (!camera) return 0;
+    if (_baseFieldOfView <= 0) _baseFieldOfView = camera->fieldOfView;
+    const float close = std::clamp(1 - _currentDistance / kFrom, 0.0f, 1.0f);
+    camera->fieldOfView = _baseFieldOfView + kWider * close;
+    if (close <= 0) return 0;
+    // No higher than keeps the crown of his head in view: from the camera, the crown lies along
+    // the offset back to it, and a rise moves it down by the rise along the view's own up.
+    constexpr float kHisHead = 0.1f;  // Metres below the follow point, that stay in view too.
+    const Vec3 toCrown = -Offset(_currentDistance) - kUp * kHisHead;
+    const Vec3 up = Inverse(rotation) * followTransform->Up();
+    const float slope = std::tan(Radians(camera->fieldOfView / 2 - kCrownInView));
+    const float across = up.y + slope * up.z;
+    const float room = across > 0 ? (slope * toCrown.z + toCrown.y) / across : 0;
+    const float wanted = std::clamp(room, 0.0f, kMostLift * close);
+    RayHit buffer[MaxObstructions];
+    float lift = wanted;
+    for (const RayHit& hit :
+         Physics::SphereCastAll(buffer, {at, followTransform->Up()}, ObstructionCheckRadius, wanted,
+                                ObstructionLayers, Triggers::Ignore)) {
+        // Not the wall that it stands against, which it touches as it starts, though a roof or
+        // a ledge over it is.
+        constexpr float kUpright = 0.5f;
+        const bool beside = hit.distance <= 0 && std::abs(Dot(hit.normal, kUp)) < kUpright;
+        if (!beside && !IsIgnored(hit.collider)) lift = std::min(lift, hit.distance);
+    }
+    return lift;
 }
 
 Vec3 JXWCharacterCamera::Offset(float distance) const {

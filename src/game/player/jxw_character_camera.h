@@ -46,6 +46,9 @@ private:
     bool IsIgnored(const Collider* collider) const;
     /// How far the point that the camera turns about rises over the follow point at `rotation`.
     float RiseOverGround(Quat rotation) const;
+    /// Widens the view as a wall pulls the camera in, and answers how far over the point `at`
+    /// that the wall has pulled it in to it stands.
+    float CloseIn(Vec3 at, Quat rotation);
 
     Vec2 FollowPointFraming{0};
     float FollowingSharpness = 10000;
@@ -73,6 +76,7 @@ private:
     Ref<Object> followTransform;
     bool _distanceIsObstructed = false;
     float _currentDistance = 0;
+    float _baseFieldOfView = 0;
     float _targetVerticalAngle = 0;
     Vec3 _currentFollowPosition = kZero;
     /// What the camera turns about and searches for obstructions from: the follow point, risen.

@@ -1616,8 +1616,8 @@ TEST_F(HeroInThePark, PulledInCloseTheCameraThinsHimOutAndHidesHimRatherThanTheV
     const JXWCharacterCamera& camera = hero.FollowCamera();
     Object& wall =
         Spawn("{ components: { BoxCollider: { size: [4, 4, 0.3], center: [0, 2, 0] } } }");
-    int hidden = 0, thinned = 0;
-    for (const float behind : {0.3f, 0.5f, 0.7f, 0.8f, 0.9f, 1.1f, 1.3f, 1.6f, 2.2f}) {
+    int hidden = 0, thinned = 0, low = 0;
+    for (const float behind : {0.3f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.1f, 1.3f, 1.6f, 2.2f}) {
         wall.SetPosition({-21, 0, -14 - behind - 0.15f});
         hero.PlaceAt({-21, 0, -14}, 0);
         Tilt(-5);
@@ -1625,20 +1625,27 @@ TEST_F(HeroInThePark, PulledInCloseTheCameraThinsHimOutAndHidesHimRatherThanTheV
         const float closeness =
             Distance(camera.GetObject().Position(), camera.FollowTransform()->Position());
         const float density = fur.Materials().front().density;
-        if (closeness < 0.5f) {
+        const float crown =
+            camera.camera->WorldToViewportPoint(camera.FollowTransform()->Position()).y;
+        if (closeness < 0.3f) {
             EXPECT_FALSE(fur.IsEnabled()) << closeness << " m from his crown";
             ++hidden;
-        } else if (closeness > 0.6f && closeness < 1.2f) {
-            // A metre off, the back of his head still hid the middle of the view.
+        } else if (closeness > 0.35f && closeness < 0.55f) {
             EXPECT_TRUE(fur.IsEnabled() && density > 0.1f && density < 0.9f)
                 << closeness << " m from his crown: " << density;
             ++thinned;
-        } else if (closeness > 1.35f) {
+        } else if (closeness > 0.65f) {
             EXPECT_TRUE(fur.IsEnabled() && density == 1) << closeness << " m from his crown";
+            // A metre off, the back of his head, thinned, hid the middle of the view.
+            if (closeness < 1.4f) {
+                EXPECT_LT(crown, 0.35f) << closeness << " m from his crown";
+                ++low;
+            }
         }
     }
     EXPECT_GT(hidden, 0);
     EXPECT_GT(thinned, 0);
+    EXPECT_GT(low, 0);
 
     // What he holds thins out with him, and goes with him once he has gone, as it would fill the
     // view: held solid while he was faint, a stick filled it.
@@ -1646,7 +1653,7 @@ TEST_F(HeroInThePark, PulledInCloseTheCameraThinsHimOutAndHidesHimRatherThanTheV
     const auto batDensity = [&] { return bat.Materials().front().density; };
     for (const auto [behind, shown, solid] : {std::tuple{0.3f, false, false},
                                               {1.6f, true, true},
-                                              {1.1f, true, false},
+                                              {0.7f, true, false},
                                               {0.3f, false, false}}) {
         wall.SetPosition({-21, 0, -14 - behind - 0.15f});
         hero.PlaceAt({-21, 0, -14}, 0);
