@@ -46,8 +46,8 @@ public:
     /// the farm's hens.
     bool IsWhatTheMissionStrikes(const Collider& collider) const;
     /// Whether taking it, when the aim dot is not on it, would be a poor guess at what he wants:
-    /// he put it down a moment ago, to take something else, or what the mission points at lies
-    /// loose ahead of him, only out of reach. Never what the mission is about.
+    /// he put it down in the last minute, to take something else, or what the mission points at
+    /// lies loose ahead of him, only out of reach. Never what the mission is about.
     bool IsNoGuess(const ItemBase& item) const;
     /// What a tap on the screen meets; the nearest of it that can be clicked is clicked.
     LayerMask TapLayers() const { return interactLayer | npcLayer; }

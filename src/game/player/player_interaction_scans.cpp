@@ -272,7 +272,9 @@ bool PlayerInteraction::IsWhatTheMissionStrikes(const Collider& collider) const 
 
 bool PlayerInteraction::IsNoGuess(const ItemBase& item) const {
     if (IsWhatTheMissionIsAbout(item)) return false;
-    constexpr double kPutDownFor = 3;
+    // For a minute: a player who had put a straw hat down by the old chicken pressed E for the tap,
+    // and for the poop, some paces on, and took the hat each time.
+    constexpr double kPutDownFor = 60;
     if (&item == putDown.Get() && Time::Now() < putDownAt + kPutDownFor) return true;
     // Of loose things only: a button or a lock is worked on purpose.
     if (!item.IsPickable()) return false;

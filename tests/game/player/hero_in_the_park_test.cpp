@@ -144,6 +144,19 @@ protected:
         hen.Find<NavMeshAgent>()->SetEnabled(false);
         return {teased, hen};
     }
+    /// Presses E with the aim dot where it is, which does not take `item`, and again with the dot
+    /// on it, which does.
+    void ExpectTakenOnlyWithTheDotOn(ItemBase& item, std::string_view unaimed) {
+        Step(3);
+        TapKey(Key::E);
+        Step(2);
+        EXPECT_EQ(hero.HeldItem(), nullptr) << unaimed;
+        hero.AimAt(item.Position());
+        Step(3);
+        TapKey(Key::E);
+        Step(2);
+        EXPECT_EQ(hero.HeldItem(), &item) << "with the dot on it, after: " << unaimed;
+    }
     /// Whether a press of F now is counted as a slap of a hen.
     bool SlapCounts(const int& teased) {
         const int before = teased;
@@ -2208,6 +2221,26 @@ TEST_F(HeroInThePark, AlongTheBarsHeCannotGetInBehindTheCircusDrum) {
 // What he has just put down is not what E takes next, unless the mission is about it: a player who
 // put the stick down to take the melon got the stick back, and one whose fries fell by an egg got
 // the egg. Nor is what lies by his feet while what the mission points at lies out of reach.
+// What he put down a while ago, E takes again only with the aim dot on it: a player who had put a
+// straw hat down by the old chicken pressed E for the tap, and again for the poop, some paces on,
+// and took the hat each time.
+TEST_F(HeroInThePark, WhatHePutDownAWhileAgoEIsNotForUnlessTheDotIsOnIt) {
+    LaunchAtQuest(2);
+    Report(Type2::StartQuest, "OldChicken");
+    Report(Type2::InteractItem, "Poop");
+    Report(Type::ThrowHitVisitor, "Poop");
+    Run(1);
+    const Vec3 tap = Flat(Get("Fixtures/Tap/Button").Position());
+    const Vec3 feet = tap + Vec3(-4, 0, 0);
+    hero.PlaceAt(feet, 90);
+    ItemBase& hat = hero.Hold("items/hat");
+    hero.Interaction().OnDropButton();
+    Run(20);
+    hero.PlaceAt(Flat(hat.Position()) - Vec3(0.7f, 0, 0.2f), 90);
+    Tilt(10);
+    ExpectTakenOnlyWithTheDotOn(hat, "took the hat");
+}
+
 TEST_F(HeroInThePark, EIsNotForWhatHeHasJustPutDownUnlessTheMissionIsAboutIt) {
     ItemBase* melon = StartForItem(1);
     ASSERT_NE(melon, nullptr);
@@ -2229,15 +2262,7 @@ TEST_F(HeroInThePark, EIsNotForWhatHeHasJustPutDownUnlessTheMissionIsAboutIt) {
     hero.PlaceAt(feet, 180);
     stick.PickupHandler()->Rb()->SetKinematic(true);
     stick.GetObject().SetPosition(feet - kForward * 0.6f + kUp * 0.05f);
-    Step(3);
-    TapKey(Key::E);
-    Step(2);
-    EXPECT_EQ(hero.HeldItem(), nullptr) << "took the stick, turned from the melon";
-    hero.AimAt(stick.Position());
-    Step(3);
-    TapKey(Key::E);
-    Step(2);
-    EXPECT_EQ(hero.HeldItem(), &stick) << "with the dot on the stick";
+    ExpectTakenOnlyWithTheDotOn(stick, "took the stick, turned from the melon");
     hero.Interaction().OnDropButton();
 
     ItemBase* fries = StartForItem(6);
