@@ -793,7 +793,7 @@ TEST_F(HeroInThePark, EReachesTheBananasThatHeWalkedPast) {
     };
     for (const auto [side, behind, taken] :
          {Spot{0.8f, 1, true}, Spot{-0.9f, 0.8f, true}, Spot{0, 1.3f, true}, Spot{1, 1.3f, true},
-          Spot{0.5f, 2.6f, false}}) {
+          Spot{-1.2f, 1.8f, true}, Spot{0.9f, 2, true}, Spot{0.5f, 2.6f, false}}) {
         for (const float tilt : {-20, 0, 10}) {
             ASSERT_NE(bananas, nullptr);
             bananas->GetObject().SetPosition(lying);
