@@ -352,8 +352,9 @@ TEST_F(HeroInThePark, FoodAndAPunchReachAWalkingVisitorThatTheAimDotTrails) {
     }
 }
 
-// A photo counts the visitor whom the aim dot is near, a step or a few paces off, and not one who
-// stands well aside of where the camera looks.
+// A photo counts the visitor whom the aim dot is near, right in front of him or a few paces off
+// (a player photographed one against him, and it counted only once they stepped back), and not
+// one who stands well aside of where the camera looks.
 TEST_F(HeroInThePark, APhotoCountsAVisitorNearTheAimDot) {
     LaunchIntoTheEmptyOpenPark();
     QuestManager::Ins().CurrentStep()->conditionType2 = QuestConditionType2::TakePictureOfVisitor;
@@ -372,6 +373,7 @@ TEST_F(HeroInThePark, APhotoCountsAVisitorNearTheAimDot) {
     };
     for (const auto [away, aside, counts] :
          {Case{3, 0, true}, Case{2, 1.1f, true}, Case{3, 1.7f, true}, Case{5, 2.6f, true},
+          Case{0.8f, 0, true}, Case{0.7f, 0.3f, true}, Case{1, -0.3f, true},
           Case{2, 4.5f, false}}) {
         visitor.Body().PuppetMaster().Teleport(feet + kForward * away, AngleAxis(180, kUp));
         hero.PlaceAt(feet, 0);

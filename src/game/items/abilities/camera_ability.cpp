@@ -133,14 +133,21 @@ bool CameraAbility::IsInFrame(Vec3 point) const {
 }
 
 bool CameraAbility::IsVisitorInFrame() const {
-    // His feet, his middle or his face: a picture taken close up, or looking up at him, shows
-    // him though his feet are below it.
-    static constexpr float kHeights[] = {0, 0.9f, 1.6f};
-    return AnyVisitor([this](const VisitorBrain& visitor) {
+    // From his feet to his face, closer than the frame is tall a pace off: a picture taken close
+    // up, or looking up at him, shows him though his feet are below it, and one of a visitor
+    // right in front of the camera showed only a part of her, between the points once looked at.
+    // And a little to either side of his middle line, for one so close that it fills the frame.
+    static constexpr float kHeights[] = {0, 0.3f, 0.6f, 0.9f, 1.2f, 1.6f};
+    static constexpr float kAcross[] = {-0.2f, 0, 0.2f};
+    const Vec3 right = captureCamera->GetObject().Right();
+    return AnyVisitor([&](const VisitorBrain& visitor) {
         const Vec3 feet = visitor.Position();
         return Distance(feet, Position()) <= visitorCaptureRange &&
-               std::ranges::any_of(kHeights,
-                                   [&](float height) { return IsInFrame(feet + kUp * height); });
+               std::ranges::any_of(kHeights, [&](float height) {
+                   return std::ranges::any_of(kAcross, [&](float across) {
+                       return IsInFrame(feet + kUp * height + right * across);
+                   });
+               });
     });
 }
 
