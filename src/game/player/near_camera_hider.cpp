@@ -146,25 +146,35 @@ void TurnOnBut(std::span<const Ref<Part>> keep, std::vector<Ref<Part>>& off) {
 
 }  // namespace
 
-std::vector<const Object*> NearCameraThinner::InTheWay() const {
+std::vector<const Object*> NearCameraThinner::OnTheLineOfSight(
+    LayerMask on, float across, const std::function<const Object&(const Collider&)>& owner) const {
     std::vector<const Object*> owners;
-    if (!followPoint || hiddenBy == LayerMask()) return owners;
-    // Thin, so that it is what stands on the line of sight, and from him, as a cast also meets
-    // what it starts in: with the camera inside her, she is in the way too.
-    constexpr float kSightRadius = 0.05f;
+    if (!followPoint || on == LayerMask()) return owners;
+    // From him, as a cast also meets what it starts in: with the camera inside her, she is in the
+    // way too.
     const Vec3 from = followPoint->Position();
     const Vec3 toCamera = GetObject().Position() - from;
     const float length = Length(toCamera);
     if (length <= 0) return owners;
     RayHit buffer[16];
-    for (const RayHit& hit : Physics::SphereCastAll(buffer, {from, toCamera / length}, kSightRadius,
-                                                    length, hiddenBy, Triggers::Ignore)) {
-        // A bulk is of the thing that it stands round.
-        const Object& bulk = hit.collider->GetObject();
-        const Object* owner = bulk.Parent() ? bulk.Parent() : &bulk;
-        if (std::ranges::count(owners, owner) == 0) owners.push_back(owner);
+    for (const RayHit& hit : Physics::SphereCastAll(buffer, {from, toCamera / length}, across,
+                                                    length, on, Triggers::Ignore)) {
+        const Object* whose = &owner(*hit.collider);
+        if ((!hero || !whose->IsUnder(*hero)) && std::ranges::count(owners, whose) == 0) {
+            owners.push_back(whose);
+        }
     }
     return owners;
+}
+
+std::vector<const Object*> NearCameraThinner::InTheWay() const {
+    // Thin, so that it is what stands on the line of sight. A bulk is of the thing that it stands
+    // round.
+    constexpr float kSightRadius = 0.05f;
+    return OnTheLineOfSight(hiddenBy, kSightRadius, [](const Collider& bulk) -> const Object& {
+        const Object& own = bulk.GetObject();
+        return own.Parent() ? *own.Parent() : own;
+    });
 }
 
 void NearCameraThinner::OnAfterFrame() {
@@ -174,6 +184,12 @@ void NearCameraThinner::OnAfterFrame() {
     for (Collider* collider : Physics::Overlap(
              buffer, Solid::Sphere(GetObject().Position(), radius), layers, Triggers::Ignore)) {
         const Object* owner = &OwnerOf(*collider);
+        if (std::ranges::count(owners, owner) == 0) owners.push_back(owner);
+    }
+    // And whoever stands between it and him further off: a visitor in the cage stood close behind
+    // him, solid, and filled the middle of the view.
+    constexpr float kPersonAcross = 0.15f;
+    for (const Object* owner : OnTheLineOfSight(layers, kPersonAcross, OwnerOf)) {
         if (std::ranges::count(owners, owner) == 0) owners.push_back(owner);
     }
     // A big one is left whole until she is in the way, and then not drawn at all.

@@ -60,6 +60,11 @@ private:
     void OnDisable() override { Restore({}, {}, {}); }
     /// Owners of what is met on `hiddenBy` on the way from the follow point to the camera.
     std::vector<const Object*> InTheWay() const;
+    /// Owners, other than the hero, of what is met on `on` within `across` of the way from the
+    /// follow point to the camera.
+    std::vector<const Object*> OnTheLineOfSight(
+        LayerMask on, float across,
+        const std::function<const Object&(const Collider&)>& owner) const;
     /// Gives back their own look to those that it thinned or hid and that are not in `thin`,
     /// `hide` or `hideWords`.
     void Restore(std::span<const Ref<Renderer>> thin, std::span<const Ref<Renderer>> hide,

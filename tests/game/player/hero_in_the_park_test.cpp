@@ -1622,6 +1622,15 @@ TEST_F(HeroInThePark, SomebodyTheCameraPassesIntoIsThinnedOut) {
         EXPECT_EQ(Thinnest(person->GetObject()), 1);
         EXPECT_GT(drawn(*person), 0);
     }
+    // Further off, standing between the camera and him, thinned too: a visitor in the cage stood
+    // close behind him, solid, and filled the middle of the view. One beside that line is not.
+    const Vec3 from = hero.FollowCamera().GetObject().Position();
+    const Vec3 toHim = Flat(hero.Position() - from);
+    beside.PuppetMaster().Teleport(Flat(from) + toHim * 0.5f, kNoRotation);
+    through.PuppetMaster().Teleport(Flat(from) + toHim * 0.5f + Vec3(2.5f, 0, 0), kNoRotation);
+    Step(3);
+    EXPECT_LT(Thinnest(beside.GetObject()), 0.5f) << "between them";
+    EXPECT_EQ(Thinnest(through.GetObject()), 1) << "beside the line between them";
 }
 
 TEST_F(HeroInThePark, PulledInCloseTheCameraThinsHimOutAndHidesHimRatherThanTheViewBehindHisHead) {
