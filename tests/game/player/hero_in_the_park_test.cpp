@@ -302,7 +302,7 @@ TEST_F(HeroInThePark, FoodReachesTheFaceThatTheAimDotRestsOnFromUpCloseOrAPaceOf
 
 // A visitor who walks across in front of him is fed, or punched, though the aim dot trails her by a
 // hand's breadth or two, as a player's thumb does, through the reach round her; with the dot well
-// clear of her, E puts the item down and the punch misses.
+// clear of her, E puts the item down, and the punch misses unless she is close at his side.
 TEST_F(HeroInThePark, FoodAndAPunchReachAWalkingVisitorThatTheAimDotTrails) {
     LaunchAtQuest(3);
     Step(2);
@@ -321,7 +321,8 @@ TEST_F(HeroInThePark, FoodAndAPunchReachAWalkingVisitorThatTheAimDotTrails) {
           Case{true, 2, 0.45f, true}, Case{true, 1.6f, 1.3f, false},
           Case{true, 1.6f, 0.3f, true, 1.1f}, Case{true, 2.2f, 0.2f, true, 0.9f},
           Case{false, 1.3f, 0.8f, true}, Case{false, 2.2f, 0.5f, true},
-          Case{false, 1.7f, 0.5f, true}, Case{false, 1.5f, 1.6f, false}}) {
+          Case{false, 1.7f, 0.5f, true}, Case{false, 1.5f, 1.6f, true},
+          Case{false, 2.3f, 2.2f, false}}) {
         NPCBody& person = SpawnPerson(*this, {-17, 0, -12});
         Step(30);
         hero.PlaceAt({-15, 0, -12 - gap}, 0);
@@ -2441,14 +2442,27 @@ TEST_F(HeroInThePark, SomebodyStandingCloseBesideHimTakesThePunch) {
         bool struck = true;
         bool postInView = false;  ///< A post a pace ahead to his right, that the view rests on.
     };
-    for (const auto [beside, struck, postInView] :
-         {Stand{{0.7f, 0, 0}}, Stand{{-0.7f, 0, 0}}, Stand{{0.8f, 0, 0.5f}},
-          Stand{{0.7f, 0, -0.3f}}, Stand{{-0.9f, 0, 0.2f}}, Stand{{0.9f, 0, 1.3f}},
-          Stand{{-1.1f, 0, 1.1f}}, Stand{{0.3f, 0, 1.9f}}, Stand{{1.9f, 0, 0.7f}, false},
-          Stand{{0, 0, -1.4f}, false}, Stand{{-0.7f, 0, 1.7f}, true, true},
-          Stand{{-0.4f, 0, 1.2f}, true, true}, Stand{{-0.7f, 0, -0.6f}}, Stand{{0.6f, 0, -0.7f}},
-          Stand{{0.9f, 0, 2.2f}}, Stand{{-0.6f, 0, 2.4f}}, Stand{{0, 0, 2.8f}},
-          Stand{{-1.2f, 0, 2.3f}}, Stand{{0, 0, 3.4f}, false}}) {
+    for (const auto [beside, struck, postInView] : {Stand{{0.7f, 0, 0}},
+                                                    Stand{{-0.7f, 0, 0}},
+                                                    Stand{{0.8f, 0, 0.5f}},
+                                                    Stand{{0.7f, 0, -0.3f}},
+                                                    Stand{{-0.9f, 0, 0.2f}},
+                                                    Stand{{0.9f, 0, 1.3f}},
+                                                    Stand{{-1.1f, 0, 1.1f}},
+                                                    Stand{{0.3f, 0, 1.9f}},
+                                                    Stand{{1.9f, 0, 0.7f}, false},
+                                                    Stand{{0, 0, -1.4f}, false},
+                                                    Stand{{-0.7f, 0, 1.7f}, true, true},
+                                                    Stand{{-0.4f, 0, 1.2f}, true, true},
+                                                    Stand{{-0.7f, 0, -0.6f}},
+                                                    Stand{{0.6f, 0, -0.7f}},
+                                                    Stand{{0.9f, 0, 2.2f}},
+                                                    Stand{{-0.6f, 0, 2.4f}},
+                                                    Stand{{0, 0, 2.8f}},
+                                                    Stand{{-1.5f, 0, 0.2f}},
+                                                    Stand{{1.5f, 0, -0.1f}},
+                                                    Stand{{-1.2f, 0, 2.3f}},
+                                                    Stand{{0, 0, 3.4f}, false}}) {
         for (const auto [tilt, katana] :
              {std::pair(0.f, false), std::pair(25.f, false), std::pair(0.f, true)}) {
             NPCBody& person = SpawnPerson(*this, feet + beside);
