@@ -233,8 +233,8 @@ std::optional<Vec3> PlayerInteraction::SomebodyByTheDot(Ray aim, float before) c
     // and the camera.
     constexpr float kBeside = 0.35f;
     constexpr float kMostDegrees = 3;
-    /// Metres from his paw. Nearer, the hand's breadth alone holds, and what it passes is thrown
-    /// at where it passes: the arc drops little on the way.
+    // Metres from his paw. Nearer, the hand's breadth alone holds, and what it passes is thrown at
+    // where it passes: the arc drops little on the way.
     constexpr float kSlipFrom = 5;
     constexpr float kFarthest = 20;
     constexpr size_t kMostHits = 32;

@@ -88,8 +88,8 @@ private:
     /// The middle of the nearest of `npcLayer` a few paces in front of him, within a narrow angle
     /// of `looking` across the ground, or a wider one a pace off.
     std::optional<Vec3> SomebodyJustAhead(Vec3 looking) const;
-    /// Where the aim passes within a hand's breadth of somebody a few paces off, short of
-    /// `before`.
+    /// Where the aim passes within a hand's breadth of somebody a few paces off, or farther off
+    /// within a few degrees of somebody on her feet, short of `before`.
     std::optional<Vec3> SomebodyByTheDot(Ray aim, float before) const;
     /// Of the person on her feet whose limb or slot this is.
     static std::optional<Vec3> ChestOf(const Collider& limb);
