@@ -2,6 +2,7 @@
 
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/ragdoll.h"
 #include "engine/render/camera.h"
 #include "game/core/audio_manager.h"
 #include "game/core/npc_contracts.h"
@@ -12,6 +13,7 @@
 #include "game/npc/npc_body.h"
 #include "game/player/hand_and_aim.h"
 #include "game/player/jxw_character_animation.h"
+#include "game/quests/proximity_guidance_system.h"
 #include "game/screens/ui_game_play.h"
 #include "game/screens/world_space_bubble.h"
 
@@ -216,6 +218,7 @@ Vec3 PlayerInteraction::ThrowTarget() const {
     const auto hit = Physics::Raycast(aim, kRange, throwableLayer, Triggers::Ignore);
     const bool onSomebody = hit && npcLayer.Has(hit->collider->GetObject().GetLayer());
     if (!onSomebody) {
+        if (const std::optional<Vec3> sent = WhomTheMissionPointsAt(aim)) return *sent;
         if (const std::optional<Vec3> near = SomebodyJustAhead(Flat(aim.direction))) return *near;
         if (const std::optional<Vec3> by = SomebodyByTheDot(aim, hit ? hit->distance : kRange)) {
             return *by;
@@ -261,15 +264,42 @@ std::optional<Vec3> PlayerInteraction::SomebodyByTheDot(Ray aim, float before) c
     return std::nullopt;
 }
 
+std::optional<Vec3> PlayerInteraction::WhomTheMissionPointsAt(Ray aim) const {
+    // The one whom the mission outlines for him to throw at, with the dot an arm's length off her:
+    // three players threw their first poop at the outlined visitor by the bars that way, and
+    // missed. Only where nothing stands in the way.
+    constexpr float kMostDegrees = 10;
+    constexpr float kFarthest = 15;
+    const IArrowTarget* marked = ProximityGuidanceSystem::Ins().LockedHighlightItem();
+    Object* place = marked ? marked->ArrowTargetTransform() : nullptr;
+    NPCBody* body = place ? place->Find<NPCBody>() : nullptr;
+    const std::optional<Vec3> chest = body ? ChestOf(*body) : std::nullopt;
+    if (!chest) return std::nullopt;
+    const Vec3 hand = handTransform->Position();
+    const Vec3 toHer = *chest - aim.origin;
+    if (Distance(*chest, hand) > kFarthest || Dot(*chest - hand, aim.direction) <= 1 ||
+        Angle(toHer, aim.direction) > kMostDegrees) {
+        return std::nullopt;
+    }
+    const float length = Length(*chest - hand);
+    const auto inTheWay =
+        Physics::Raycast({hand, (*chest - hand) / length}, length,
+                         LayerMask{throwableLayer.bits & ~npcLayer.bits}, Triggers::Ignore);
+    return inTheWay ? std::nullopt : chest;
+}
+
 std::optional<Vec3> PlayerInteraction::ChestOf(const Collider& limb) {
+    NPCBody* body = limb.FindInParents<NPCBody>();
+    return body ? ChestOf(*body) : std::nullopt;
+}
+
+std::optional<Vec3> PlayerInteraction::ChestOf(NPCBody& body) {
     // What the dot passes beside is a wrist or a slot on her, which a throw at it grazes past; her
     // hips are behind her hands.
     constexpr float kHipsToChest = 0.3f;
-    NPCBody* body = limb.FindInParents<NPCBody>();
-    if (!body || !body->CanBeHit()) return std::nullopt;
-    const std::span<const Ref<Collider>> limbs = body->GetRagdollColliders();
-    if (limbs.empty() || !limbs.front()) return std::nullopt;
-    return limbs.front()->WorldBounds().Center() + kUp * kHipsToChest;
+    if (!body.CanBeHit() || body.PuppetMaster().Muscles().empty()) return std::nullopt;
+    const Muscle& hips = *body.PuppetMaster().Muscles().front();
+    return hips.Body().GetObject().Position() + kUp * kHipsToChest;
 }
 
 std::optional<Vec3> PlayerInteraction::SomebodyJustAhead(Vec3 looking) const {

@@ -10,6 +10,7 @@ class IEquipmentGuide;
 class IInteractable;
 class INPCReceiver;
 class ItemBase;
+class NPCBody;
 class JXWCharacterAnimation;
 class RigidBody;
 class Sprite;
@@ -91,8 +92,12 @@ private:
     /// Where the aim passes within a hand's breadth of somebody a few paces off, or farther off
     /// within a few degrees of somebody on her feet, short of `before`.
     std::optional<Vec3> SomebodyByTheDot(Ray aim, float before) const;
-    /// Of the person on her feet whose limb or slot this is.
+    /// The chest of the one whom the mission points at, if the aim passes within a few degrees of
+    /// her and nothing stands between his paw and her.
+    std::optional<Vec3> WhomTheMissionPointsAt(Ray aim) const;
+    /// Of the person on her feet whose limb or slot this is, or who this is.
     static std::optional<Vec3> ChestOf(const Collider& limb);
+    static std::optional<Vec3> ChestOf(NPCBody& body);
     bool CanGiveToSlot(const ItemBase& item) const;
     bool CanGiveToReceiver() const;
     bool GiveToSlot(ItemBase& item);

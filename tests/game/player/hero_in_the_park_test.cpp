@@ -105,17 +105,21 @@ protected:
         return Distance(camera.GetObject().Position(), camera.FollowTransform()->Position());
     }
 
-    /// A visitor sent in to stand at `spot`, facing him; run the frames with what this returns, so
-    /// that she stays there rather than wandering off.
-    std::function<void(int)> VisitorStandingAt(Vec3 spot) {
+    /// A visitor sent in to stand at `spot`, facing him; run the frames with `standFor`, so that
+    /// she stays there rather than wandering off.
+    struct Standing {
+        VisitorBrain& visitor;
+        std::function<void(int)> standFor;
+    };
+    Standing VisitorStandingAt(Vec3 spot) {
         VisitorBrain& visitor = *VisitorSpawner::Ins().SpawnVisitor();
         visitor.Body().PuppetMaster().Teleport(spot, AngleAxis(180, kUp));
-        return [this, &visitor, spot](int frames) {
-            for (int frame = 0; frame < frames; ++frame) {
-                visitor.Body().SetDestination(spot, visitor.Config().WalkSpeed());
-                Step();
-            }
-        };
+        return {visitor, [this, &visitor, spot](int frames) {
+                    for (int frame = 0; frame < frames; ++frame) {
+                        visitor.Body().SetDestination(spot, visitor.Config().WalkSpeed());
+                        Step();
+                    }
+                }};
     }
 
     /// A count, from now on, of the reports of that kind, such as a throw that strikes a visitor.
@@ -451,7 +455,7 @@ TEST_F(HeroInThePark, ARockThrownAtSomebodyJustInFrontOfHimLandsOnHim) {
                          Case{2.6f, 1.8f, 35, 100, false}}) {
         // Each a few paces along from the last, clear of what that left lying about.
         const Vec3 feet{along += 3, 0, -22};
-        const auto standFor = VisitorStandingAt(feet + Vec3(c.aside, 0, c.ahead));
+        const auto standFor = VisitorStandingAt(feet + Vec3(c.aside, 0, c.ahead)).standFor;
         hero.PlaceAt(feet, 0);
         hero.FollowCamera().UpdateWithInput(10, c.zoom, Vec2(0));
         Tilt(c.tilt);
@@ -481,7 +485,7 @@ TEST_F(HeroInThePark, ARockThrownWithTheDotALittleBesideSomebodyFarOffLandsOnHer
          {Case{6, 0.7f, true}, Case{9, -0.9f, true}, Case{11, 1, true}, Case{6, 2, false},
           Case{10, -3, false}}) {
         const Vec3 spot = feet + kForward * ahead;
-        const auto standFor = VisitorStandingAt(spot);
+        const auto standFor = VisitorStandingAt(spot).standFor;
         hero.PlaceAt(feet, 0);
         ItemBase& rock = hero.Hold("items/rock");
         hero.AimAt(spot + Vec3(aside, 1.2f, 0));
@@ -493,6 +497,40 @@ TEST_F(HeroInThePark, ARockThrownWithTheDotALittleBesideSomebodyFarOffLandsOnHer
         VisitorSpawner::Ins().DespawnAll();
         rock.GetObject().SetActive(false);
         Step(2);
+    }
+}
+
+// The visitor whom the mission points at and outlines, for him to throw at, is thrown at with the
+// aim dot an arm's length beside her: three players threw their first poop at the outlined visitor
+// by the bars with the dot that far off her, and missed. Well aside of her, it goes where the dot
+// rests.
+TEST_F(HeroInThePark, TheVisitorTheMissionPointsAtIsThrownAtWithTheDotBesideHer) {
+    const Vec3 feet{8, 0, -27};
+    struct Case {
+        float ahead, aside;
+        bool lands;
+    };
+    for (const auto [ahead, aside, lands] :
+         {Case{8, 4, false}, Case{4, 1, true}, Case{8, -1.5f, true}, Case{3.5f, -0.9f, true}}) {
+        LaunchAtQuest(2);
+        Report(Type2::StartQuest, "OldChicken");
+        Report(Type2::InteractItem, "Poop");
+        VisitorSpawner::Ins().DespawnAll();
+        int& hits = CountReports(QuestConditionType::ThrowHitVisitor);
+        const Vec3 spot = feet + kForward * ahead;
+        hero.PlaceAt(feet, 0);
+        const auto standFor = VisitorStandingAt(spot).standFor;
+        // The guidance looks again for the nearest every two seconds.
+        standFor(150);
+        const auto* marked = ProximityGuidanceSystem::Ins().LockedHighlightItem();
+        ASSERT_TRUE(marked && Distance(Flat(marked->ArrowTargetTransform()->Position()), spot) < 1)
+            << "the mission points elsewhere";
+        hero.Hold("items/poop");
+        hero.AimAt(spot + Vec3(aside, 1.2f, 0));
+        standFor(20);
+        TapKey(Key::Q);
+        standFor(90);
+        EXPECT_EQ(hits > 0, lands) << ahead << " m ahead, the dot " << aside << " m aside";
     }
 }
 
