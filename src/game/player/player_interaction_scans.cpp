@@ -181,11 +181,16 @@ bool PlayerInteraction::OfferWornItem() {
 
 void PlayerInteraction::ScanReceivers() {
     constexpr size_t kMaxHits = 8;
+    // The one whom the mission sends it to, a pace further: the caged elephant is big, and looks
+    // nearer than she is; a player with the dot on her face pressed E, and the bananas went down.
+    constexpr float kSentToFarther = 1;
 
     RayHit buffer[kMaxHits];
-    const std::span<RayHit> hits = Physics::RaycastAll(buffer, LookRay(), rayDistance, npcLayer);
+    const std::span<RayHit> hits =
+        Physics::RaycastAll(buffer, LookRay(), rayDistance + kSentToFarther, npcLayer);
     SortByDistanceOfObjects(hits, rayOrigin->Position());
     for (const RayHit& hit : hits) {
+        if (hit.distance > rayDistance && !IsSentTo(*hit.collider)) continue;
         if (OfferToGive(*hit.collider)) {
             offeredTo = *hit.collider;
             offeredAt = Time::Now();

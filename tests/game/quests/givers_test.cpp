@@ -426,6 +426,29 @@ TEST_F(GiversTest, TwoPunchesEarnOnePeckAndSpoilADeliveryInFlight) {
     EXPECT_TRUE(hero.PickUp(*food));
 }
 
+// With the aim dot on the caged elephant, whom the mission sends the bananas to, they are hers from
+// a pace further than anybody else's reach: she is big and looks nearer than she is, and a player
+// with the dot on her face pressed E and put them down. Well further off, they go down.
+TEST_F(GiversTest, TheCagedElephantTakesWhatSheWantsFromAPaceFurther) {
+    LaunchAtQuest(0);
+    SkipTo("bring");
+    for (const auto [distance, gives] :
+         {std::pair{4.4f, true}, {4.8f, true}, {5.2f, true}, {6.6f, false}}) {
+        StandBefore(kCaged, distance);
+        ItemBase& food = hero.Hold("items/food");
+        const Object& elephant = Get(kCaged);
+        for (const float height : {1.0f, 2.1f}) {
+            hero.AimAt(elephant.Position() + kUp * height + elephant.Forward() * 0.6f);
+            Step(3);
+            EXPECT_EQ(hero.Interaction().WouldGive(), gives)
+                << distance << " m before her, the dot " << height << " m up";
+        }
+        hero.Interaction().OnDropButton();
+        food.GetObject().SetActive(false);
+        Step(2);
+    }
+}
+
 TEST_F(GiversTest, TheElephantDropsAWrongItemAndEatsTheRightOneEvenIfItIsNotFromThePool) {
     LaunchAtQuest(1);
     SkipTo("bring");
