@@ -150,15 +150,18 @@ std::vector<const Object*> NearCameraThinner::OnTheLineOfSight(
     LayerMask on, float across, const std::function<const Object&(const Collider&)>& owner) const {
     std::vector<const Object*> owners;
     if (!followPoint || on == LayerMask()) return owners;
-    // From him, as a cast also meets what it starts in: with the camera inside her, she is in the
-    // way too.
-    const Vec3 from = followPoint->Position();
-    const Vec3 toCamera = GetObject().Position() - from;
-    const float length = Length(toCamera);
+    // From the camera, as a cast also meets what it starts in: with the camera inside her, she is
+    // in the way too. Short of his head: one who stands close in front of the elephant has his
+    // head inside the room round her ears, and she was gone from the view as he walked up to her.
+    constexpr float kShortOfHim = 0.6f;
+    const Vec3 from = GetObject().Position();
+    const Vec3 toHim = followPoint->Position() - from;
+    const float length = Length(toHim);
     if (length <= 0) return owners;
     RayHit buffer[16];
-    for (const RayHit& hit : Physics::SphereCastAll(buffer, {from, toCamera / length}, across,
-                                                    length, on, Triggers::Ignore)) {
+    for (const RayHit& hit :
+         Physics::SphereCastAll(buffer, {from, toHim / length}, across,
+                                std::max(0.0f, length - kShortOfHim), on, Triggers::Ignore)) {
         const Object* whose = &owner(*hit.collider);
         if ((!hero || !whose->IsUnder(*hero)) && std::ranges::count(owners, whose) == 0) {
             owners.push_back(whose);

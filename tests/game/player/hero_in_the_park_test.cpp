@@ -1772,13 +1772,21 @@ TEST_F(HeroInThePark, WithAGiverAtHisBackTheCameraStaysBehindHimAndSheIsNotDrawn
             EXPECT_EQ(drawn(creature), 0) << giver << ", " << gap << " m in front of her";
             EXPECT_EQ(Thinnest(creature), 1) << giver << ", " << gap << " m in front of her";
         }
-        // Facing her from in front, she is in plain sight.
-        hero.PlaceAt(Flat(creature.Position()) + away * (big ? 3.5f : 1.6f),
-                     SignedAngle(kForward, -away, kUp));
-        Run(1);
-        // What she offers shows once he faces her.
-        EXPECT_GE(drawn(creature), whole) << giver;
-        EXPECT_EQ(Thinnest(creature), 1) << giver;
+        // Facing her from in front, she is in plain sight, and what she offers shows once he faces
+        // her; and walked up close to her, from ahead or to one side of her face: a player walked
+        // up to the elephant with the bananas, and she was gone from the view, the Give icon
+        // hanging where she stood.
+        const Renderer& skin = *creature.FindObject("Model")->FindInChildren<Renderer>();
+        for (const auto [gap, off] :
+             big ? std::vector<std::pair<float, float>>{{3.5f, 0}, {1.8f, 40}, {1.8f, -40}}
+                 : std::vector<std::pair<float, float>>{{1.6f, 0}}) {
+            const Vec3 from = FromEuler({0, off, 0}) * away;
+            hero.PlaceAt(Flat(creature.Position()) + from * gap, SignedAngle(kForward, -from, kUp));
+            Run(1);
+            EXPECT_TRUE(skin.IsEnabled()) << giver << ", " << off << " degrees round her";
+            EXPECT_GE(drawn(creature), whole) << giver << ", " << off << " degrees round her";
+            EXPECT_EQ(Thinnest(creature), 1) << giver << ", " << off << " degrees round her";
+        }
     }
 
     // Beside the elephant's head, facing away from her, the camera is never inside her drawn.
