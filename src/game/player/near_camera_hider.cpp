@@ -174,9 +174,12 @@ std::vector<const Object*> NearCameraThinner::InTheWay() const {
     // Thin, so that it is what stands on the line of sight. A bulk is of the thing that it stands
     // round.
     constexpr float kSightRadius = 0.05f;
+    // Of a solid part of a thing, such as a dispenser's body, the thing that is drawn.
     return OnTheLineOfSight(hiddenBy, kSightRadius, [](const Collider& bulk) -> const Object& {
-        const Object& own = bulk.GetObject();
-        return own.Parent() ? *own.Parent() : own;
+        const Object* owner = &bulk.GetObject();
+        if (owner->Parent()) owner = owner->Parent();
+        while (owner->Parent() && !owner->FindInChildren<Renderer>()) owner = owner->Parent();
+        return *owner;
     });
 }
 

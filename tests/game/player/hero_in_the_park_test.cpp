@@ -1841,6 +1841,8 @@ TEST_F(HeroInThePark, WithAPropAtHisBackTheCameraStaysBehindHimAndItIsNotDrawnIn
         {"Plaza/Scenery/Lamps/1", {1, 0, 0}, 1.5f, true},
         {"Plaza/Scenery/Signposts/1", {0, 0, -1}, 1.5f, true},
         {"Plaza/Scenery/Tables/0", {0, 0, 1}, 2.2f, true},
+        // A dispenser as tall as his crown, with its icons over it, hid him whole.
+        {"Fixtures/PlazaDispenser", {0, 0, 1}, 1.3f, true},
     };
     for (const Prop& prop : props) {
         Object& thing = Get(prop.path);
