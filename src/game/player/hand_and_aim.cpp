@@ -109,26 +109,30 @@ std::optional<Vec3> SlotThatTakes(const Collider& collider, const ItemBase& item
 
 std::optional<Bounds> NearestAround(const Object& own, Vec3 from, Vec3 facing, float reach,
                                     float mostDegrees, LayerMask layers, float deeper,
-                                    const std::function<bool(const Collider&)>& only) {
+                                    const std::function<bool(const Collider&)>& first) {
     constexpr size_t kMostNear = 16;
     if (reach <= 0 || LengthSquared(Flat(facing)) <= 0) return std::nullopt;
     Collider* found[kMostNear];
     std::optional<Bounds> nearest;
+    bool nearestFirst = false;
     float least = reach;
     const Solid round = deeper > 0 ? Solid::Capsule(from - kUp * (deeper / 2), kNoRotation, reach,
                                                     2 * reach + deeper)
                                    : Solid::Sphere(from, reach);
     for (const Collider* collider : Physics::Overlap(found, round, layers, Triggers::Ignore)) {
-        if (collider->GetObject().IsUnder(own) || (only && !only(*collider))) continue;
+        if (collider->GetObject().IsUnder(own)) continue;
         const Bounds bounds = collider->WorldBounds();
         const float distance = Distance(Flat(bounds.ClosestPoint(from)), Flat(from));
         const Vec3 way = Flat(bounds.Center() - from);
-        if (distance >= least ||
+        const bool isFirst = first && first(*collider);
+        if ((nearestFirst && !isFirst) || (distance >= least && isFirst == nearestFirst) ||
+            distance >= reach ||
             (LengthSquared(way) > 0 && Angle(way, Flat(facing)) > mostDegrees)) {
             continue;
         }
         least = distance;
         nearest = bounds;
+        nearestFirst = isFirst;
     }
     return nearest;
 }
@@ -186,13 +190,9 @@ void GazePitch::AimFists(const AimedPoints& aimed) {
     const auto wanted = [&](const Collider& collider) {
         return hands && hands->IsWhatTheMissionStrikes(collider);
     };
-    std::optional<Bounds> near =
+    const std::optional<Bounds> near =
         NearestAround(GetObject().Root(), middle, body.Forward(), armsReach, kMostBesideYaw,
                       receiverLayers, kDeeper, wanted);
-    if (!near) {
-        near = NearestAround(GetObject().Root(), middle, body.Forward(), armsReach, kMostBesideYaw,
-                             receiverLayers, kDeeper);
-    }
     const std::optional<Vec3> beside =
         near ? std::optional(MiddleAtHeight(*near, from.y)) : std::nullopt;
     // The view may meet the one beside him, on the side that faces the camera: that is no one

@@ -92,19 +92,8 @@ float JXWCharacterCamera::CloseIn(Vec3 at, Quat rotation) {
     const float slope = std::tan(Radians(camera->fieldOfView / 2 - kCrownInView));
     const float across = up.y + slope * up.z;
     const float room = across > 0 ? (slope * toCrown.z + toCrown.y) / across : 0;
-    const float wanted = std::clamp(room, 0.0f, kMostLift * close);
-    RayHit buffer[MaxObstructions];
-    float lift = wanted;
-    for (const RayHit& hit :
-         Physics::SphereCastAll(buffer, {at, followTransform->Up()}, ObstructionCheckRadius, wanted,
-                                ObstructionLayers, Triggers::Ignore)) {
-        // Not the wall that it stands against, which it touches as it starts, though a roof or
-        // a ledge over it is.
-        constexpr float kUpright = 0.5f;
-        const bool beside = hit.distance <= 0 && std::abs(Dot(hit.normal, kUp)) < kUpright;
-        if (!beside && !IsIgnored(hit.collider)) lift = std::min(lift, hit.distance);
-    }
-    return lift;
+    // Not through a roof or a ledge over it, though past the wall that it stands against.
+    return HeadRoom(at, std::clamp(room, 0.0f, kMostLift * close), true);
 }
 
 Vec3 JXWCharacterCamera::Offset(float distance) const {
@@ -147,14 +136,24 @@ float JXWCharacterCamera::RiseOverGround(Quat rotation) const {
     const float wanted = below - (overFeet - GroundClearance);
     if (wanted <= 0) return 0;
     // Never up through a roof or a canopy over him.
+    return HeadRoom(_currentFollowPosition, wanted, false);
+}
+
+float JXWCharacterCamera::HeadRoom(Vec3 from, float most, bool pastWallsBeside) const {
     RayHit buffer[MaxObstructions];
-    float rise = wanted;
+    float room = most;
     for (const RayHit& hit :
-         Physics::SphereCastAll(buffer, {_currentFollowPosition, up}, ObstructionCheckRadius,
-                                wanted, ObstructionLayers, Triggers::Ignore)) {
-        if (!IsIgnored(hit.collider)) rise = std::min(rise, hit.distance);
+         Physics::SphereCastAll(buffer, {from, followTransform->Up()}, ObstructionCheckRadius, most,
+                                ObstructionLayers, Triggers::Ignore)) {
+        // A wall that it stands against it touches as it starts, though a roof or a ledge over it
+        // would be touched the same way.
+        constexpr float kUpright = 0.5f;
+        const bool beside = hit.distance <= 0 && std::abs(Dot(hit.normal, kUp)) < kUpright;
+        if (!(pastWallsBeside && beside) && !IsIgnored(hit.collider)) {
+            room = std::min(room, hit.distance);
+        }
     }
-    return rise;
+    return room;
 }
 
 bool JXWCharacterCamera::LooksPast(const Collider& collider) {

@@ -49,6 +49,9 @@ private:
     /// Widens the view as a wall pulls the camera in, and answers how far over the point `at`
     /// that the wall has pulled it in to it stands.
     float CloseIn(Vec3 at, Quat rotation);
+    /// How far up from `from`, up to `most`, it may go before meeting an obstruction; past the
+    /// upright walls that it starts against, if `pastWallsBeside`.
+    float HeadRoom(Vec3 from, float most, bool pastWallsBeside) const;
 
     Vec2 FollowPointFraming{0};
     float FollowingSharpness = 10000;

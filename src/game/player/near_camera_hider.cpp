@@ -163,9 +163,7 @@ std::vector<const Object*> NearCameraThinner::OnTheLineOfSight(
          Physics::SphereCastAll(buffer, {from, toHim / length}, across,
                                 std::max(0.0f, length - kShortOfHim), on, Triggers::Ignore)) {
         const Object* whose = &owner(*hit.collider);
-        if ((!hero || !whose->IsUnder(*hero)) && std::ranges::count(owners, whose) == 0) {
-            owners.push_back(whose);
-        }
+        if (std::ranges::count(owners, whose) == 0) owners.push_back(whose);
     }
     return owners;
 }

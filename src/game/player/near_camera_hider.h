@@ -60,8 +60,8 @@ private:
     void OnDisable() override { Restore({}, {}, {}); }
     /// Owners of what is met on `hiddenBy` on the way from the follow point to the camera.
     std::vector<const Object*> InTheWay() const;
-    /// Owners, other than the hero, of what is met on `on` within `across` of the way from the
-    /// follow point to the camera.
+    /// Owners of what is met on `on` within `across` of the way from the camera to the follow
+    /// point, short of him.
     std::vector<const Object*> OnTheLineOfSight(
         LayerMask on, float across,
         const std::function<const Object&(const Collider&)>& owner) const;

@@ -276,14 +276,14 @@ std::optional<Vec3> PlayerInteraction::WhomTheMissionPointsAt(Ray aim) const {
     const std::optional<Vec3> chest = body ? ChestOf(*body) : std::nullopt;
     if (!chest) return std::nullopt;
     const Vec3 hand = handTransform->Position();
-    const Vec3 toHer = *chest - aim.origin;
-    if (Distance(*chest, hand) > kFarthest || Dot(*chest - hand, aim.direction) <= 1 ||
-        Angle(toHer, aim.direction) > kMostDegrees) {
+    const Vec3 fromHand = *chest - hand;
+    const float length = Length(fromHand);
+    if (length > kFarthest || Dot(fromHand, aim.direction) <= 1 ||
+        Angle(*chest - aim.origin, aim.direction) > kMostDegrees) {
         return std::nullopt;
     }
-    const float length = Length(*chest - hand);
     const auto inTheWay =
-        Physics::Raycast({hand, (*chest - hand) / length}, length,
+        Physics::Raycast({hand, fromHand / length}, length,
                          LayerMask{throwableLayer.bits & ~npcLayer.bits}, Triggers::Ignore);
     return inTheWay ? std::nullopt : chest;
 }
