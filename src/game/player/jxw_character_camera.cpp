@@ -33,6 +33,7 @@ void JXWCharacterCamera::OnCreate() {
     DefaultVerticalAngle = std::clamp(DefaultVerticalAngle, MinVerticalAngle, MaxVerticalAngle);
     _currentDistance = TargetDistance = std::clamp(DefaultDistance, MinDistance, MaxDistance);
     _targetVerticalAngle = 0;
+    _viewRotation = Rotation();
 }
 
 void JXWCharacterCamera::SetFollowTransform(Object& target) {
@@ -53,10 +54,11 @@ void JXWCharacterCamera::UpdateWithInput(float deltaTime, float zoomInput, Vec2 
     };
 
     const Vec2 signs(InvertX ? -1 : 1, InvertY ? -1 : 1);
-    // The view always looks the way the player turned it: a wall only pulls it in, and never
-    // tips it, or a drag of the same length would turn it by different amounts by a wall.
+    // A drag turns the view the player's way by the same amount wherever he stands: a wall close
+    // behind him tips the view only as it is drawn.
     const Quat rotation =
-        ease(Rotation(), Turn(rotationInput * signs * RotationSpeed), RotationSharpness);
+        ease(_viewRotation, Turn(rotationInput * signs * RotationSpeed), RotationSharpness);
+    _viewRotation = rotation;
     Zoom(zoomInput);
     _currentFollowPosition =
         ease(_currentFollowPosition, followTransform->Position(), FollowingSharpness);
@@ -68,32 +70,69 @@ void JXWCharacterCamera::UpdateWithInput(float deltaTime, float zoomInput, Vec2 
                            ? ease(_currentDistance, *obstruction, ObstructionSharpness)
                            : ease(_currentDistance, TargetDistance, DistanceMovementSharpness);
     const Vec3 at = _pivot + rotation * Offset(_currentDistance);
-    GetObject().SetPose(at + followTransform->Up() * CloseIn(at, rotation), rotation);
+    // Into a tilt and out of it over a few frames, as the wall that it follows comes and goes;
+    // never higher than the room over it.
+    constexpr float kFramingSharpness = 12;
+    const Framing framing = CloseIn(at, rotation);
+    _framing.tilt = ease(_framing.tilt, framing.tilt, kFramingSharpness);
+    _framing.lift = std::min(ease(_framing.lift, framing.lift, kFramingSharpness), framing.room);
+    GetObject().SetPose(at + followTransform->Up() * _framing.lift,
+                        rotation * AngleAxis(_framing.tilt, kRight));
 }
 
-float JXWCharacterCamera::CloseIn(Vec3 at, Quat rotation) {
+JXWCharacterCamera::Framing JXWCharacterCamera::CloseIn(Vec3 at, Quat rotation) {
     // Pulled in close by a wall at his back, it looks wider and from a little higher, the same
     // way, so that he sits low in the view rather than filling its middle: with the bars a pace
-    // behind him, the back of his head, thinned, covered the middle of the view.
+    // behind him, the back of his head, thinned, covered the middle of the view. Closer still, it
+    // rises up the wall to stay clear of his head, and looks down on him as far as it must to keep
+    // him in view: with his back right against the bars, it came into his head, and he was gone.
     constexpr float kFrom = 2;          // Metres from the pivot, where it begins.
     constexpr float kWider = 20;        // Degrees, at the pivot.
-    constexpr float kMostLift = 0.45f;  // Metres.
-    constexpr float kCrownInView = 6;   // Degrees inside the lower edge of the view.
-    if (!camera) return 0;
+    constexpr float kMostLift = 0.45f;  // Metres, risen the same way.
+    constexpr float kClear = 0.7f;      // Metres from his head, that it rises to keep.
+    constexpr float kCrownInView = 5;   // Degrees inside the lower edge of the view.
+    constexpr float kHisHead = 0.1f;    // Metres below the follow point, that stay in view too.
+    constexpr float kSteepest = 60;     // Degrees down, however it has risen.
+    // Degrees up, turned by the player, from which it looks more and more where he turned it,
+    // and past him, until it does wholly: looking up at something over him, a player is aiming
+    // at it.
+    constexpr float kLookingUp = 10, kLookingUpWholly = 20;
+    if (!camera) return {};
     if (_baseFieldOfView <= 0) _baseFieldOfView = camera->fieldOfView;
     const float close = std::clamp(1 - _currentDistance / kFrom, 0.0f, 1.0f);
     camera->fieldOfView = _baseFieldOfView + kWider * close;
-    if (close <= 0) return 0;
-    // No higher than keeps the crown of his head in view: from the camera, the crown lies along
-    // the offset back to it, and a rise moves it down by the rise along the view's own up.
-    constexpr float kHisHead = 0.1f;  // Metres below the follow point, that stay in view too.
-    const Vec3 toCrown = -Offset(_currentDistance) - kUp * kHisHead;
-    const Vec3 up = Inverse(rotation) * followTransform->Up();
-    const float slope = std::tan(Radians(camera->fieldOfView / 2 - kCrownInView));
-    const float across = up.y + slope * up.z;
-    const float room = across > 0 ? (slope * toCrown.z + toCrown.y) / across : 0;
+    if (close <= 0) return {};
+    const Vec3 up = followTransform->Up();
+    const Vec3 crown = _currentFollowPosition - up * kHisHead;
+    const float lowest = std::tan(Radians(camera->fieldOfView / 2 - kCrownInView));
+    // Looking the same way, no higher than keeps the crown in view: from the camera, the crown
+    // lies along the offset back to it, and a rise moves it down by the rise along the view's up.
+    const Vec3 toCrown = Inverse(rotation) * (crown - at);
+    const Vec3 upInView = Inverse(rotation) * up;
+    const float across = upInView.y + lowest * upInView.z;
+    const float levelRise = across > 0 ? (lowest * toCrown.z + toCrown.y) / across : 0;
+    const float level = std::clamp(levelRise, 0.0f, kMostLift * close);
+    // Up the wall, to as far from his head as keeps him whole; less as the player looks up.
+    const float pitch = PitchOf(rotation);
+    const float wanted =
+        std::clamp((pitch + kLookingUpWholly) / (kLookingUpWholly - kLookingUp), 0.0f, 1.0f);
+    const Vec3 fromCrown = at - crown;
+    const float over = Dot(fromCrown, up);
+    const float reach = over * over - Dot(fromCrown, fromCrown) + kClear * kClear;
+    const float clear = reach > 0 ? std::max(level, std::sqrt(reach) - over) : level;
     // Not through a roof or a ledge over it, though past the wall that it stands against.
-    return HeadRoom(at, std::clamp(room, 0.0f, kMostLift * close), true);
+    const float room = HeadRoom(at, std::max(clear, kClear), true);
+    const float lift = std::min(std::lerp(level, clear, wanted), room);
+    // Down no further than brings the crown back inside the lower edge of the view.
+    const Vec3 seen = Inverse(rotation) * (crown - (at + up * lift));
+    const float below = Degrees(std::atan2(-seen.y, seen.z));
+    const float tilt =
+        std::clamp(below - Degrees(std::atan(lowest)), 0.0f, std::max(0.0f, kSteepest - pitch));
+    return {lift, tilt, room};
+}
+
+float JXWCharacterCamera::PitchOf(Quat rotation) {
+    return -Degrees(std::asin(std::clamp((rotation * kForward).y, -1.0f, 1.0f)));
 }
 
 Vec3 JXWCharacterCamera::Offset(float distance) const {

@@ -17,6 +17,9 @@ public:
     void ResetToForward(Vec3 forward);
     /// Positive `zoomInput` moves away; `rotationInput` turns right and up.
     void UpdateWithInput(float deltaTime, float zoomInput, Vec2 rotationInput);
+    /// Degrees down that the player has turned the view to; with a wall close behind him, it is
+    /// drawn looking further down on him.
+    float TurnedPitch() const { return PitchOf(_viewRotation); }
     /// Whether it looks past the collider rather than pulling in before it: a lamp post, a sign's
     /// post or a trunk, upright, narrow and standing alone, hides little of him as it passes
     /// between, and pulling in for one made the camera leap in and out as he walked by. It still
@@ -39,6 +42,8 @@ private:
     void OnCreate() override;
     Quat Turn(Vec2 degrees);
     void Zoom(float input);
+    /// Degrees down that it looks.
+    static float PitchOf(Quat rotation);
     /// From the follow point, at that distance behind it.
     Vec3 Offset(float distance) const;
     /// How far behind the follow point the first obstruction lies, looking out with that rotation.
@@ -46,9 +51,16 @@ private:
     bool IsIgnored(const Collider* collider) const;
     /// How far the point that the camera turns about rises over the follow point at `rotation`.
     float RiseOverGround(Quat rotation) const;
-    /// Widens the view as a wall pulls the camera in, and answers how far over the point `at`
-    /// that the wall has pulled it in to it stands.
-    float CloseIn(Vec3 at, Quat rotation);
+    /// How the camera stands off the point `at` that a wall has pulled it in to, looking with
+    /// `rotation`: `lift` metres up, and pitched `tilt` degrees further down; it has `room`
+    /// metres over it.
+    struct Framing {
+        float lift = 0;
+        float tilt = 0;
+        float room = 0;
+    };
+    /// Widens the view as a wall pulls the camera in, and frames him from over it.
+    Framing CloseIn(Vec3 at, Quat rotation);
     /// How far up from `from`, up to `most`, it may go before meeting an obstruction; past the
     /// upright walls that it starts against, if `pastWallsBeside`.
     float HeadRoom(Vec3 from, float most, bool pastWallsBeside) const;
@@ -81,6 +93,10 @@ private:
     float _currentDistance = 0;
     float _baseFieldOfView = 0;
     float _targetVerticalAngle = 0;
+    /// The way that the player has turned the view, which a wall close behind him tips further
+    /// down as it is drawn.
+    Quat _viewRotation = kNoRotation;
+    Framing _framing;
     Vec3 _currentFollowPosition = kZero;
     /// What the camera turns about and searches for obstructions from: the follow point, risen.
     Vec3 _pivot = kZero;

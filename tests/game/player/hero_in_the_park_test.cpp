@@ -78,7 +78,7 @@ protected:
         JXWCharacterCamera& camera = hero.FollowCamera();
         const auto turn = [&](float input) {
             camera.UpdateWithInput(10, 0, Vec2(0, input));
-            return PitchDown(camera.GetObject());
+            return camera.TurnedPitch();
         };
         for (int turns = 0; turns < 8; ++turns) {
             const float before = turn(0);
@@ -1538,7 +1538,10 @@ TEST_F(HeroInThePark, ALampPostBetweenHimAndTheCameraLeavesItWhereItIs) {
     EXPECT_LT(Length(Flat(pulledIn - hero.Position())), Length(Flat(open)) - 0.3f);
 }
 
-TEST_F(HeroInThePark, WithHisBackToTheBarsOrALowWallTheCameraLooksWhereThePlayerLooks) {
+// With his back right against the bars, the camera rises up them and looks down on him, whom it
+// would otherwise have had to hide, as it was in his head; looking up past him, the player sees
+// what he looks at. With a low wall behind him, or none, it looks where the player looks.
+TEST_F(HeroInThePark, WithHisBackToTheBarsTheCameraLooksDownOnHimUnlessThePlayerLooksUp) {
     LaunchAtQuest(3);
     Step(2);
     const Renderer& fur = *Get("Player/Quilo/Model").FindInChildren<Renderer>();
@@ -1547,23 +1550,27 @@ TEST_F(HeroInThePark, WithHisBackToTheBarsOrALowWallTheCameraLooksWhereThePlayer
     const auto closeness = [&] {
         return Distance(camera.GetObject().Position(), camera.FollowTransform()->Position());
     };
-    const auto inView = [&] {
-        const Vec3 at = lens.WorldToViewportPoint(hero.Position() + kUp);
+    const auto inView = [&](Vec3 point) {
+        const Vec3 at = lens.WorldToViewportPoint(point);
         return at.z > 0.1f && at.x > 0 && at.x < 1 && at.y > 0 && at.y < 1;
     };
+    const auto crown = [&] { return hero.Position() + kUp * 1.25f; };
     hero.PlaceAt({-18.8f, 0, -4.6f}, 180);
-    for (const double seconds : {0.0, 1.5}) {
-        Run(seconds);
-        EXPECT_LT(closeness(), 0.35f) << seconds << " s on";
-        EXPECT_FALSE(fur.IsEnabled()) << seconds << " s on";
-        EXPECT_LT(std::abs(PitchDown(camera.GetObject())), 5) << seconds << " s on";
+    for (const float tilt : {0, 20}) {
+        Tilt(tilt);
+        Run(1.5);
+        EXPECT_GT(closeness(), 0.6f) << "tilted " << tilt;
+        EXPECT_TRUE(fur.IsEnabled() && fur.Materials().front().density == 1) << "tilted " << tilt;
+        EXPECT_TRUE(inView(crown())) << "tilted " << tilt;
+        EXPECT_GT(PitchDown(camera.GetObject()), tilt + 15) << "tilted " << tilt;
+        EXPECT_NEAR(camera.TurnedPitch(), tilt, 1) << "tilted " << tilt;
     }
     // Looking up at something, he sees what he looks at.
     Tilt(-20);
     Run(1);
     EXPECT_LT(PitchDown(camera.GetObject()), -10);
 
-    // A wall behind him as high as his chest.
+    // A wall behind him as high as his chest, that the camera looks over once it looks down.
     Spawn(
         "{ position: [-21, 0, -11.3], components: { BoxCollider: { size: [4, 1.2, 0.4], center: "
         "[0, 0.6, 0] } } }");
@@ -1571,10 +1578,12 @@ TEST_F(HeroInThePark, WithHisBackToTheBarsOrALowWallTheCameraLooksWhereThePlayer
     for (const float tilt : {0, 10, 20, 30}) {
         Tilt(tilt);
         Run(1.5);
-        EXPECT_NEAR(PitchDown(camera.GetObject()), tilt, 1) << "tilted " << tilt;
-        if (tilt >= 20) EXPECT_GT(closeness(), 4) << "tilted " << tilt;
+        EXPECT_TRUE(fur.IsEnabled() && inView(crown())) << "tilted " << tilt;
+        if (tilt >= 20) {
+            EXPECT_GT(closeness(), 4) << "tilted " << tilt;
+            EXPECT_NEAR(PitchDown(camera.GetObject()), tilt, 1) << "tilted " << tilt;
+        }
     }
-    EXPECT_TRUE(fur.IsEnabled() && inView());
 
     // And in the open, it comes back behind him.
     hero.PlaceAt({-21, 0, -14}, 180);
@@ -1582,12 +1591,13 @@ TEST_F(HeroInThePark, WithHisBackToTheBarsOrALowWallTheCameraLooksWhereThePlayer
     Run(1.5);
     EXPECT_GT(closeness(), 2);
     EXPECT_LT(std::abs(PitchDown(camera.GetObject())), 1);
-    EXPECT_TRUE(fur.IsEnabled() && inView());
+    EXPECT_TRUE(fur.IsEnabled() && inView(crown()));
 }
 
-// With his back to a gate post, the kennel, a fence or the tap, the camera comes in to his head
-// and looks where the player looks, rather than rising a little way back to look steeply down on
-// the top of his head; and it settles there instead of nodding from frame to frame.
+// With his back to a gate post, the kennel, a fence or the tap, the camera looks where the player
+// looks, rather than rising a little way back to look steeply down on the top of his head, unless
+// the wall is right behind him, where it would be in his head; and it settles instead of nodding
+// from frame to frame.
 TEST_F(HeroInThePark, CloseByAPostOrAKennelTheCameraNeitherLooksSteeplyDownNorNods) {
     LaunchAtQuest(kOpenParkQuest);
     Step(2);
@@ -1606,19 +1616,31 @@ TEST_F(HeroInThePark, CloseByAPostOrAKennelTheCameraNeitherLooksSteeplyDownNorNo
             hero.PlaceAt(place.feet, yaw);
             for (const float tilt : {0, 25}) {
                 Tilt(tilt);
-                float low = 90, high = -90;
+                // He may still be easing off what he was put against, and the view with him; a
+                // nod is the view going down and up again, and again.
+                float high = -90, last = 0, lastChange = 0, swung = 0;
+                int turns = 0;
                 for (int frame = 0; frame < 30; ++frame) {
                     Step(1);
-                    if (frame < 20) continue;
-                    low = std::min(low, PitchDown(camera.GetObject()));
-                    high = std::max(high, PitchDown(camera.GetObject()));
+                    const float pitch = PitchDown(camera.GetObject());
+                    if (frame >= 20) {
+                        high = std::max(high, pitch);
+                        const float change = pitch - last;
+                        if (std::abs(change) > 0.05f) {
+                            if (change * lastChange < 0) ++turns;
+                            swung = std::max(swung, std::abs(change));
+                            lastChange = change;
+                        }
+                    }
+                    last = pitch;
                 }
                 const float closeness =
                     Distance(camera.GetObject().Position(), camera.FollowTransform()->Position());
                 std::string wrong;
-                if (closeness < 2.5f && high > 35)
+                if (closeness > 0.8f && closeness < 2.5f && high > 35)
                     wrong += fmt::format(" {:.0f} degrees down from {:.1f} m;", high, closeness);
-                if (high - low > 0.5f) wrong += fmt::format(" nods {:.1f} degrees;", high - low);
+                if (turns >= 2 && swung > 0.25f)
+                    wrong += fmt::format(" nods {:.1f} degrees;", swung);
                 if (!wrong.empty()) {
                     faults.push_back(
                         fmt::format("{}, facing {}, tilted {}:{}", place.name, yaw, tilt, wrong));
@@ -1679,17 +1701,41 @@ TEST_F(HeroInThePark, PulledInCloseTheCameraThinsHimOutAndHidesHimRatherThanTheV
     const JXWCharacterCamera& camera = hero.FollowCamera();
     Object& wall =
         Spawn("{ components: { BoxCollider: { size: [4, 4, 0.3], center: [0, 2, 0] } } }");
-    int hidden = 0, thinned = 0, low = 0;
-    for (const float behind : {0.3f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.1f, 1.3f, 1.6f, 2.2f}) {
+    const auto standBefore = [&](float behind) {
         wall.SetPosition({-21, 0, -14 - behind - 0.15f});
         hero.PlaceAt({-21, 0, -14}, 0);
         Tilt(-5);
         Run(1);
-        const float closeness =
-            Distance(camera.GetObject().Position(), camera.FollowTransform()->Position());
+        return Distance(camera.GetObject().Position(), camera.FollowTransform()->Position());
+    };
+    const auto crownUp = [&] {
+        return camera.camera->WorldToViewportPoint(camera.FollowTransform()->Position());
+    };
+    // With room over him, it rises up the wall, and he is drawn whole however close it is, low
+    // in the view: a metre off, the back of his head, thinned, hid the middle of the view.
+    int low = 0;
+    for (const float behind : {0.3f, 0.5f, 0.7f, 0.9f, 1.1f, 1.3f, 1.6f, 2.2f}) {
+        const float closeness = standBefore(behind);
+        const Vec3 crown = crownUp();
+        EXPECT_TRUE(fur.IsEnabled() && fur.Materials().front().density == 1)
+            << behind << " m from the wall";
+        EXPECT_TRUE(crown.z > 0.1f && crown.y > 0 && crown.y < 1) << behind << " m from the wall";
+        if (closeness < 1.4f) {
+            EXPECT_LT(crown.y, 0.35f) << closeness << " m from his crown";
+            ++low;
+        }
+    }
+    EXPECT_GT(low, 0);
+
+    // Under a ceiling, that leaves it no room to rise, it thins him out, and hides him once it is
+    // in his head.
+    Spawn(
+        "{ position: [-21, 1.7, -14], components: { BoxCollider: { size: [4, 0.3, 6], center: "
+        "[0, 0.15, 0] } } }");
+    int hidden = 0, thinned = 0;
+    for (const float behind : {0.3f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f}) {
+        const float closeness = standBefore(behind);
         const float density = fur.Materials().front().density;
-        const float crown =
-            camera.camera->WorldToViewportPoint(camera.FollowTransform()->Position()).y;
         if (closeness < 0.3f) {
             EXPECT_FALSE(fur.IsEnabled()) << closeness << " m from his crown";
             ++hidden;
@@ -1699,16 +1745,10 @@ TEST_F(HeroInThePark, PulledInCloseTheCameraThinsHimOutAndHidesHimRatherThanTheV
             ++thinned;
         } else if (closeness > 0.65f) {
             EXPECT_TRUE(fur.IsEnabled() && density == 1) << closeness << " m from his crown";
-            // A metre off, the back of his head, thinned, hid the middle of the view.
-            if (closeness < 1.4f) {
-                EXPECT_LT(crown, 0.35f) << closeness << " m from his crown";
-                ++low;
-            }
         }
     }
     EXPECT_GT(hidden, 0);
     EXPECT_GT(thinned, 0);
-    EXPECT_GT(low, 0);
 
     // What he holds thins out with him, and goes with him once he has gone, as it would fill the
     // view: held solid while he was faint, a stick filled it.
