@@ -23,6 +23,7 @@ void CharacterMotor::Describe(Fields& fields) {
     fields.Add("maxStepHeight", maxStepHeight);
     fields.Add("heavyMass", heavyMass);
     fields.Add("pushForce", pushForce);
+    fields.Add("edgeSlip", edgeSlip);
 }
 
 RigidBody* CharacterMotor::AttachedBody() const {
@@ -207,6 +208,9 @@ GroundStatus CharacterMotor::SettleOnGround(float reach) {
 void CharacterMotor::Move(float seconds) {
     const Vec3 intended = velocity * seconds;
     Vec3 remaining = intended;
+    // Where it is going: as meant, or aside, once it steps aside.
+    Vec3 heading = intended;
+    lastSlipSide = std::exchange(slipSide, 0.0f);
     std::optional<Vec3> lastWall;
     for (int slide = 0; slide < kMaxSlides && Normalized(remaining) != kZero; ++slide) {
         const Vec3 direction = Normalized(remaining);
@@ -228,14 +232,64 @@ void CharacterMotor::Move(float seconds) {
         }
         controller->OnMovementHit(met);
         Push(*hit, seconds);
+        const float left = Length(remaining);
+        const float speed = Length(velocity);
         velocity = Deflect(velocity, met, lastWall);
         remaining = Deflect(remaining, met, lastWall);
+        if (const std::optional<Vec3> aside = WayRoundAnEdge(direction, met, remaining)) {
+            velocity = *aside * speed;
+            remaining = heading = *aside * left;
+        }
         // The two walls of a wide corner would hand it to and fro.
-        if (IsWalking() && Dot(remaining, intended) < 0) velocity = remaining = kZero;
+        if (IsWalking() && Dot(remaining, heading) < 0) velocity = remaining = kZero;
         if (!met.isStable) lastWall = met.normal;
     }
     // Now, and not in the next step, or it would be drawn hovering on the way down every slope.
     if (IsWalking()) SettleOnGround(maxStepHeight + kLandingReach);
+}
+
+std::optional<Vec3> CharacterMotor::WayRoundAnEdge(Vec3 direction, const MotorHit& hit,
+                                                   Vec3 deflected) {
+    // Walked head-on into the bars a pace beside a doorway, or into a post or somebody standing,
+    // it steps aside into the way past them, as one who walks there means to: it stopped dead,
+    // and players walked into the bars beside the cage's door again and again.
+    constexpr float kHeadOn = 0.8f;   // Cosine of the widest angle to the wall.
+    constexpr float kAhead = 0.5f;    // Metres of free way that make a way past.
+    constexpr float kStride = 0.15f;  // Metres between the places aside that are tried.
+    // Metres back off the wall that the ways aside are tried from: the front of the capsule
+    // touches it, and would meet the next bar at once.
+    constexpr float kBackOff = 0.1f;
+    if (edgeSlip <= 0 || !IsWalking() || hit.isStable) return std::nullopt;
+    const Vec3 up = CharacterUp();
+    const Vec3 ahead = Normalized(ProjectOnPlane(direction, up));
+    if (ahead == kZero || Dot(ahead, ProjectOnPlane(hit.normal, up)) > -kHeadOn) {
+        return std::nullopt;
+    }
+    const Vec3 across = Normalized(Cross(up, ahead));
+    const Vec3 back = position - ahead * kBackOff;
+    // The side that it went in the last step, or else the side that the wall leans it to.
+    const float first =
+        lastSlipSide != 0 ? lastSlipSide : (Dot(deflected, across) < 0 ? -1.0f : 1.0f);
+    struct Side {
+        Vec3 way;
+        float room;
+    };
+    std::array<Side, 2> sides{};
+    for (int i = 0; i < 2; ++i) {
+        const Vec3 way = across * (i == 0 ? first : -first);
+        const std::optional<RayHit> wall = Cast(back, way, edgeSlip);
+        sides[i] = {way, wall ? std::max(wall->distance, 0.0f) : edgeSlip};
+    }
+    for (float aside = kStride; aside <= edgeSlip + 1e-3f; aside += kStride) {
+        for (int i = 0; i < 2; ++i) {
+            if (aside > sides[i].room) continue;
+            if (!Cast(back + sides[i].way * aside, ahead, kBackOff + kAhead)) {
+                slipSide = i == 0 ? first : -first;
+                return sides[i].way;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 /// Up, on and down again: the round foot then rolls over the edge without losing speed.

@@ -102,6 +102,9 @@ private:
     void Move(float seconds);
     bool TryStepUp(const RayHit& hit, Vec3 remaining);
     Vec3 Deflect(Vec3 motion, const MotorHit& hit, std::optional<Vec3> lastWall) const;
+    /// Aside, past the edge of what it has walked head-on into along `direction`, if a way past
+    /// lies within `edgeSlip`; `deflected` is where the wall would slide it.
+    std::optional<Vec3> WayRoundAnEdge(Vec3 direction, const MotorHit& hit, Vec3 deflected);
     void Push(const RayHit& hit, float seconds) const;
 
     /// Grown by `gap` all round.
@@ -116,6 +119,12 @@ private:
     float maxStepHeight = 0.35f;
     float heavyMass = 20;   ///< From which a dynamic body is an obstacle.
     float pushForce = 400;  ///< On such a body, in newtons.
+    /// Metres aside that it looks for a way past what it walks head-on into; none at 0.
+    float edgeSlip = 0;
+    /// The way it steps aside in this step and did in the last, -1 or 1 along its right; 0 if
+    /// it did not.
+    float slipSide = 0;
+    float lastSlipSide = 0;
 
     Ref<ICharacterController> controller;
     Ref<CapsuleCollider> capsule;

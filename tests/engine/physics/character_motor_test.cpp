@@ -270,4 +270,45 @@ TEST_P(CharacterMotorTest, RoamsAHeapOfClutterWithoutEnteringAnyOfIt) {
     EXPECT_GT(travelled, 150);
 }
 
+// Walked head-on into the bars a little beside a doorway, or into a post, it steps aside and goes
+// through or past; farther from the doorway than it looks, against a plain wall, or into a
+// corner, it stays where the wall stops it, and never passes through the bars.
+TEST_P(CharacterMotorTest, StepsAsideIntoAWayPastWhatItWalksHeadOnInto) {
+    Object& slipper = Make("Slipper", {0, 0, -10}, "CharacterMotor: {edgeSlip: 0.9}", "Player");
+    motor->GetObject().SetActive(false);
+    motor = slipper.Find<CharacterMotor>();
+    walker = &slipper.Add<Walker>();
+    motor->SetController(walker);
+
+    // Bars across z = 3 but for a doorway 1.4 m wide round x = 0.
+    for (int i = -40; i < 40; ++i) {
+        const float x = i * 0.2f + 0.1f;
+        if (std::abs(x) > 0.7f) {
+            Make("Bar", {x, 2, 3}, "CylinderCollider: {radius: 0.04, height: 4}");
+        }
+    }
+    struct Case {
+        float x;
+        bool through;
+    };
+    // Its capsule, a metre wide, passes with its middle within 0.16 m of the doorway's.
+    for (const auto [x, through] : {Case{0.5f, true}, Case{0.9f, true}, Case{-1.0f, true},
+                                    Case{1.3f, false}, Case{-3, false}}) {
+        StandAt({x, 0, 1});
+        Walk(kForward * 5.0f, 2.5);
+        EXPECT_EQ(Feet().z > 3.5f, through) << "from " << x << " m across";
+    }
+    // A post in the open, walked into head-on.
+    Block({0, 1, -6}, {0.3f, 2, 0.3f});
+    StandAt({0.05f, 0, -8});
+    Walk(kForward * 5.0f, 2);
+    EXPECT_GT(Feet().z, -5);
+    // A corner.
+    Block({10, 1, 3}, {4, 2, 0.2f});
+    Block({8, 1, 1}, {0.2f, 2, 4});
+    StandAt({9, 0, 1});
+    Walk(Normalized(Vec3(-1, 0, 1)) * 5.0f, 1.5);
+    EXPECT_LT(Tremble(), 0.002f);
+}
+
 }  // namespace

@@ -787,6 +787,34 @@ TEST_F(HeroInThePark, OutsideTheBarsHeWalksAlongThemIntoTheOpenedCageDoorway) {
     EXPECT_TRUE(WalkUntil([&] { return hero.Position().x < kBars - 1.5f; }, 2));
 }
 
+// Walked straight at the bars a pace beside the opened cage door, from inside or outside, he steps
+// aside into the doorway and through it: four players walked into the bars there, making for
+// the chicken or the way out through them.
+TEST_F(HeroInThePark, WalkedAtTheBarsBesideTheCageDoorwayHeStepsAsideThroughIt) {
+    LaunchAtQuest(5);
+    Step(2);
+    constexpr float kBars = -9, kDoorway = -15;
+    std::vector<std::string> faults;
+    for (const float off : {-1.8f, -1.4f, 1.4f, 1.8f}) {
+        for (const bool fromInside : {true, false}) {
+            const float x = fromInside ? kBars - 1.5f : kBars + 1.5f;
+            hero.PlaceAt({x, 0, kDoorway + off}, fromInside ? 90 : 270);
+            const bool through = WalkUntil(
+                [&] {
+                    return fromInside ? hero.Position().x > kBars + 0.8f
+                                      : hero.Position().x < kBars - 0.8f;
+                },
+                3);
+            if (!through) {
+                faults.push_back(fmt::format("{} m along from {}: stopped at {:.2f}, {:.2f}", off,
+                                             fromInside ? "inside" : "outside", hero.Position().x,
+                                             hero.Position().z));
+            }
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
+}
+
 // The farm gate's opened wings lie back along the fence, so that walking along it inside the farm
 // takes him into the gateway and not into a corner between a wing and the fence.
 TEST_F(HeroInThePark, InsideTheFarmHeWalksAlongTheFenceIntoTheOpenedGateway) {
