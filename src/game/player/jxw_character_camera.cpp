@@ -94,9 +94,9 @@ JXWCharacterCamera::Framing JXWCharacterCamera::CloseIn(Vec3 at, Quat rotation) 
     constexpr float kHisHead = 0.1f;    // Metres below the follow point, that stay in view too.
     constexpr float kSteepest = 60;     // Degrees down, however it has risen.
     // Degrees up, turned by the player, from which it looks more and more where he turned it,
-    // and past him, until it does wholly: looking up at something over him, a player is aiming
-    // at it.
-    constexpr float kLookingUp = 10, kLookingUpWholly = 20;
+    // and past him, until it does wholly: a player who looks up from level is aiming at
+    // something ahead, and one who dragged up from there and saw nothing move was fought.
+    constexpr float kLookingUp = 0, kLookingUpWholly = 10;
     if (!camera) return {};
     if (_baseFieldOfView <= 0) _baseFieldOfView = camera->fieldOfView;
     const float close = std::clamp(1 - _currentDistance / kFrom, 0.0f, 1.0f);
@@ -126,8 +126,9 @@ JXWCharacterCamera::Framing JXWCharacterCamera::CloseIn(Vec3 at, Quat rotation) 
     // Down no further than brings the crown back inside the lower edge of the view.
     const Vec3 seen = Inverse(rotation) * (crown - (at + up * lift));
     const float below = Degrees(std::atan2(-seen.y, seen.z));
-    const float tilt =
-        std::clamp(below - Degrees(std::atan(lowest)), 0.0f, std::max(0.0f, kSteepest - pitch));
+    // Less as the player looks up, so that a drag up always lifts the view.
+    const float tilt = wanted * std::clamp(below - Degrees(std::atan(lowest)), 0.0f,
+                                           std::max(0.0f, kSteepest - pitch));
     return {lift, tilt, room};
 }
 

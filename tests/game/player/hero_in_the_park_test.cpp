@@ -1593,7 +1593,21 @@ TEST_F(HeroInThePark, WithHisBackToTheBarsTheCameraLooksDownOnHimUnlessThePlayer
         EXPECT_GT(PitchDown(camera.GetObject()), tilt + 15) << "tilted " << tilt;
         EXPECT_NEAR(camera.TurnedPitch(), tilt, 1) << "tilted " << tilt;
     }
-    // Looking up at something, he sees what he looks at.
+    // Looking up at something, he sees what he looks at; and every drag up on the way lifts the
+    // view, or a player who meant to throw at somebody ahead dragged and saw nothing move.
+    // Outside the cage, too, with his back to the bench across the lane.
+    for (const Vec3 feet : {Vec3(-18.8f, 0, -4.6f), Vec3(-20, 0, 5)}) {
+        hero.PlaceAt(feet, 180);
+        float last = 90;
+        for (const float tilt : {0.f, -2.5f, -5.f, -7.5f, -10.f, -12.5f}) {
+            Tilt(tilt);
+            Run(1);
+            EXPECT_LT(PitchDown(camera.GetObject()), last - 1)
+                << "at z " << feet.z << ", tilted " << tilt;
+            last = PitchDown(camera.GetObject());
+        }
+    }
+    hero.PlaceAt({-18.8f, 0, -4.6f}, 180);
     Tilt(-20);
     Run(1);
     EXPECT_LT(PitchDown(camera.GetObject()), -10);
@@ -1732,7 +1746,7 @@ TEST_F(HeroInThePark, PulledInCloseTheCameraThinsHimOutAndHidesHimRatherThanTheV
     const auto standBefore = [&](float behind) {
         wall.SetPosition({-21, 0, -14 - behind - 0.15f});
         hero.PlaceAt({-21, 0, -14}, 0);
-        Tilt(-5);
+        Tilt(0);
         Run(1);
         return Distance(camera.GetObject().Position(), camera.FollowTransform()->Position());
     };
