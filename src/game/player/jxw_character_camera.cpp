@@ -3,6 +3,7 @@
 #include "engine/base/math.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "game/core/math_lib.h"
 
 void JXWCharacterCamera::Describe(Fields& fields) {
     fields.Add("Camera", camera);
@@ -133,7 +134,7 @@ JXWCharacterCamera::Framing JXWCharacterCamera::CloseIn(Vec3 at, Quat rotation) 
 }
 
 float JXWCharacterCamera::PitchOf(Quat rotation) {
-    return -Degrees(std::asin(std::clamp((rotation * kForward).y, -1.0f, 1.0f)));
+    return -MathLib::Elevation(rotation * kForward);
 }
 
 Vec3 JXWCharacterCamera::Offset(float distance) const {

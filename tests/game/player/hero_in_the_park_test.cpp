@@ -1595,7 +1595,7 @@ TEST_F(HeroInThePark, WithHisBackToTheBarsTheCameraLooksDownOnHimUnlessThePlayer
     }
     // Looking up at something, he sees what he looks at; and every drag up on the way lifts the
     // view, or a player who meant to throw at somebody ahead dragged and saw nothing move.
-    // Outside the cage, too, with his back to the bench across the lane.
+    // Outside the cage, too, with his back to the farm's fence across the lane.
     for (const Vec3 feet : {Vec3(-18.8f, 0, -4.6f), Vec3(-20, 0, 5)}) {
         hero.PlaceAt(feet, 180);
         float last = 90;
