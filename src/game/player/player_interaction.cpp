@@ -231,11 +231,11 @@ Vec3 PlayerInteraction::ThrowTarget() const {
 std::optional<Vec3> PlayerInteraction::SomebodyByTheDot(Ray aim, float before) const {
     // A player puts the dot on somebody a few paces off, and it rests a hand's breadth beside her
     // arm: the throw went past her to what lay behind. Farther off, a thumb's slip is wider, as it
-    // is an angle: players missed visitors a dozen paces off by an arm's length. Not so far off
-    // that a throw at a wall goes to somebody who walks by it, nor at one behind him, between him
-    // and the camera.
+    // is an angle: players missed visitors a dozen paces off by an arm's length, and a farmer eight
+    // paces off by a little more. Not so far off that a throw at a wall goes to somebody who walks
+    // by it, nor at one behind him, between him and the camera.
     constexpr float kBeside = 0.35f;
-    constexpr float kMostDegrees = 3;
+    constexpr float kMostDegrees = 8;
     // Metres from his paw. Nearer, the hand's breadth alone holds, and what it passes is thrown at
     // where it passes: the arc drops little on the way.
     constexpr float kSlipFrom = 5;
@@ -249,17 +249,20 @@ std::optional<Vec3> PlayerInteraction::SomebodyByTheDot(Ray aim, float before) c
         const bool far = Distance(hit.point, hand) >= kSlipFrom;
         return far ? ChestOf(*hit.collider).value_or(hit.point) : hit.point;
     }
+    // The cone is swept with a ball as wide as it is at its far end: what the ball meets nearer
+    // is judged by where its middle lies, as she is met on her near side well outside the cone
+    // where it is narrower, and was passed over.
     const float slip = std::tan(Radians(kMostDegrees));
     for (const RayHit& hit : Physics::SphereCastAll(hits, aim, reach * slip, reach, npcLayer)) {
-        const Vec3 way = hit.point - aim.origin;
-        const float along = Dot(way, aim.direction);
-        if (hit.distance <= 0 || Distance(hit.point, hand) < kSlipFrom ||
-            Length(way - aim.direction * along) > along * slip) {
-            continue;
-        }
-        if (!hit.collider->FindInParents<NPCBody>()) return hit.collider->WorldBounds().Center();
+        if (hit.distance <= 0) continue;
+        const bool somebody = hit.collider->FindInParents<NPCBody>();
         // Not one who lies knocked down, whom nobody aims at.
-        if (const std::optional<Vec3> chest = ChestOf(*hit.collider)) return chest;
+        const std::optional<Vec3> middle =
+            somebody ? ChestOf(*hit.collider) : std::optional(hit.collider->WorldBounds().Center());
+        if (middle && Distance(*middle, hand) >= kSlipFrom &&
+            Angle(*middle - aim.origin, aim.direction) <= kMostDegrees) {
+            return middle;
+        }
     }
     return std::nullopt;
 }

@@ -475,6 +475,8 @@ TEST_F(HeroInThePark, ARockThrownAtSomebodyJustInFrontOfHimLandsOnHim) {
 // is thrown goes where the dot rests.
 TEST_F(HeroInThePark, ARockThrownWithTheDotALittleBesideSomebodyFarOffLandsOnHer) {
     LaunchIntoTheEmptyOpenPark();
+    // The guard at the gate stands just in front of him, on the left, and would take the throw.
+    Get("Police/Guard").SetActive(false);
     int& hits = CountReports(QuestConditionType::ThrowHitVisitor);
     const Vec3 feet{8, 0, -27};
     struct Case {
@@ -482,8 +484,8 @@ TEST_F(HeroInThePark, ARockThrownWithTheDotALittleBesideSomebodyFarOffLandsOnHer
         bool lands;
     };
     for (const auto [ahead, aside, lands] :
-         {Case{6, 0.7f, true}, Case{9, -0.9f, true}, Case{11, 1, true}, Case{6, 2, false},
-          Case{10, -3, false}}) {
+         {Case{6, 0.7f, true}, Case{9, -0.9f, true}, Case{11, 1, true}, Case{8, 1.6f, true},
+          Case{6, 2, false}, Case{8, 3, false}, Case{10, -3, false}}) {
         const Vec3 spot = feet + kForward * ahead;
         const auto standFor = VisitorStandingAt(spot).standFor;
         hero.PlaceAt(feet, 0);
