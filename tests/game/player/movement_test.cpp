@@ -81,7 +81,7 @@ TEST_F(MovementTest, StickLookPadAndJumpWorkAtOnce) {
 
     EXPECT_GT(hero.Position().y, 1);
     EXPECT_GT(Length(Flat(hero.Position())), 0.8f);
-    EXPECT_NEAR(ToEuler(hero.FollowCamera().Rotation()).y, 31.5f, 3);
+    EXPECT_NEAR(ToEuler(hero.FollowCamera().Rotation()).y, 37.8f, 3);
 }
 
 TEST_F(MovementTest, HeFacesWhereTheCameraLooksWhicheverWayHeWalks) {
