@@ -94,6 +94,9 @@ JXWCharacterCamera::Framing JXWCharacterCamera::CloseIn(Vec3 at, Quat rotation) 
     constexpr float kCrownInView = 5;   // Degrees inside the lower edge of the view.
     constexpr float kHisHead = 0.1f;    // Metres below the follow point, that stay in view too.
     constexpr float kSteepest = 60;     // Degrees down, however it has risen.
+    // Degrees further down than the player turned it, at the most: tipped further, players lost
+    // where they were going, and took it for being squeezed over his head.
+    constexpr float kMostTilt = 35;
     // Degrees up, turned by the player, from which it looks more and more where he turned it,
     // and past him, until it does wholly: a player who looks up from level is aiming at
     // something ahead, and one who dragged up from there and saw nothing move was fought.
@@ -129,7 +132,7 @@ JXWCharacterCamera::Framing JXWCharacterCamera::CloseIn(Vec3 at, Quat rotation) 
     const float below = Degrees(std::atan2(-seen.y, seen.z));
     // Less as the player looks up, so that a drag up always lifts the view.
     const float tilt = wanted * std::clamp(below - Degrees(std::atan(lowest)), 0.0f,
-                                           std::max(0.0f, kSteepest - pitch));
+                                           std::clamp(kSteepest - pitch, 0.0f, kMostTilt));
     return {lift, tilt, room};
 }
 
