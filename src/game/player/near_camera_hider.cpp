@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "game/npc/npc_body.h"
 #include "game/npc/npc_body_part.h"
+#include "game/people/police/police_brain.h"
 
 namespace {
 
@@ -192,9 +193,15 @@ void NearCameraThinner::OnAfterFrame() {
     }
     // And whoever stands between it and him further off: a visitor in the cage stood close behind
     // him, solid, and filled the middle of the view.
+    // Not the guard or SWAT, who come up behind him to strike: thinned there, a player saw his
+    // health fall and nobody hitting him.
     constexpr float kPersonAcross = 0.15f;
+    const auto strikesHim = [](const Object& owner) {
+        const NPCBody* body = owner.Find<NPCBody>();
+        return body && dynamic_cast<const PoliceBrain*>(body->Brain());
+    };
     for (const Object* owner : OnTheLineOfSight(layers, kPersonAcross, OwnerOf)) {
-        if (std::ranges::count(owners, owner) == 0) owners.push_back(owner);
+        if (!strikesHim(*owner) && std::ranges::count(owners, owner) == 0) owners.push_back(owner);
     }
     // A big one is left whole until she is in the way, and then not drawn at all.
     std::erase_if(owners, [&](const Object* owner) {

@@ -1738,6 +1738,13 @@ TEST_F(HeroInThePark, SomebodyTheCameraPassesIntoIsThinnedOut) {
     Step(3);
     EXPECT_LT(Thinnest(beside.GetObject()), 0.5f) << "between them";
     EXPECT_EQ(Thinnest(through.GetObject()), 1) << "beside the line between them";
+    // The guard, who comes up behind him to strike, is drawn whole there: thinned, a player saw
+    // his health fall and nobody hitting him.
+    NPCBody& guard = *Get("Police/Guard").FindInChildren<NPCBody>();
+    beside.PuppetMaster().Teleport(Flat(from) + Vec3(6, 0, 0), kNoRotation);
+    guard.PuppetMaster().Teleport(Flat(from) + toHim * 0.5f, kNoRotation);
+    Step(3);
+    EXPECT_EQ(Thinnest(guard.GetObject()), 1) << "the guard between them";
 }
 
 TEST_F(HeroInThePark, PulledInCloseTheCameraThinsHimOutAndHidesHimRatherThanTheViewBehindHisHead) {
