@@ -58,7 +58,7 @@ public:
 private:
     void OnAfterFrame() override;
     void OnDisable() override { Restore({}, {}, {}); }
-    /// Owners of what is met on `hiddenBy` on the way from the follow point to the camera.
+    /// Owners of what is met on `hiddenBy` on the line of sight from the camera to him.
     std::vector<const Object*> InTheWay() const;
     /// Owners of what is met on `on` within `across` of the way from the camera to the follow
     /// point, short of him.

@@ -285,9 +285,8 @@ std::optional<Vec3> PlayerInteraction::WhomTheMissionPointsAt(Ray aim) const {
         Angle(*chest - aim.origin, aim.direction) > kMostDegrees) {
         return std::nullopt;
     }
-    const auto inTheWay =
-        Physics::Raycast({hand, fromHand / length}, length,
-                         LayerMask{throwableLayer.bits & ~npcLayer.bits}, Triggers::Ignore);
+    const auto inTheWay = Physics::Raycast({hand, fromHand / length}, length,
+                                           throwableLayer & ~npcLayer, Triggers::Ignore);
     return inTheWay ? std::nullopt : chest;
 }
 
