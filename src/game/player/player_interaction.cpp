@@ -241,6 +241,8 @@ std::optional<Vec3> PlayerInteraction::SomebodyByTheDot(Ray aim, float before) c
     constexpr float kSlipFrom = 5;
     constexpr float kFarthest = 20;
     constexpr size_t kMostHits = 32;
+    // Enough for a crowd's limbs and slots.
+    constexpr size_t kMostWide = 256;
     const float reach = std::min(before, kFarthest);
     const Vec3 hand = handTransform->Position();
     RayHit hits[kMostHits];
@@ -249,22 +251,54 @@ std::optional<Vec3> PlayerInteraction::SomebodyByTheDot(Ray aim, float before) c
         const bool far = Distance(hit.point, hand) >= kSlipFrom;
         return far ? ChestOf(*hit.collider).value_or(hit.point) : hit.point;
     }
-    // The cone is swept with a ball as wide as it is at its far end: what the ball meets nearer
-    // is judged by where its middle lies, as she is met on her near side well outside the cone
-    // where it is narrower, and was passed over.
+    // Farther off, the one whom the dot passes nearest, within a few degrees of her anywhere from
+    // her feet to her crown: players put the dot on the legs of somebody they threw at as often as
+    // on her chest, and on the path at her feet, and the throw went to the path. So past what the
+    // dot rests on, as that may be the ground she stands on, where nothing stands between his paw
+    // and her. The cone is swept with a ball as wide as it is at its far end, and what the ball
+    // meets is judged by where she stands, not by where it met her.
     const float slip = std::tan(Radians(kMostDegrees));
-    for (const RayHit& hit : Physics::SphereCastAll(hits, aim, reach * slip, reach, npcLayer)) {
+    RayHit wide[kMostWide];
+    std::optional<Vec3> nearest;
+    float least = kMostDegrees;
+    for (const RayHit& hit :
+         Physics::SphereCastAll(wide, aim, kFarthest * slip, kFarthest, npcLayer)) {
         if (hit.distance <= 0) continue;
         const bool somebody = hit.collider->FindInParents<NPCBody>();
         // Not one who lies knocked down, whom nobody aims at.
         const std::optional<Vec3> middle =
             somebody ? ChestOf(*hit.collider) : std::optional(hit.collider->WorldBounds().Center());
-        if (middle && Distance(*middle, hand) >= kSlipFrom &&
-            Angle(*middle - aim.origin, aim.direction) <= kMostDegrees) {
-            return middle;
+        if (!middle || Distance(*middle, hand) < kSlipFrom ||
+            Dot(*middle - hand, aim.direction) <= 1) {
+            continue;
         }
+        const float off =
+            somebody ? DegreesOffHer(aim, *middle) : Angle(*middle - aim.origin, aim.direction);
+        if (off >= least || InTheWay(*middle)) continue;
+        least = off;
+        nearest = middle;
     }
-    return std::nullopt;
+    return nearest;
+}
+
+float PlayerInteraction::DegreesOffHer(Ray aim, Vec3 chest) {
+    constexpr float kFeet = -1.2f;
+    constexpr float kCrown = 0.5f;
+    constexpr int kSpans = 6;
+    float least = 180;
+    for (int at = 0; at <= kSpans; ++at) {
+        const Vec3 point = chest + kUp * std::lerp(kFeet, kCrown, float(at) / kSpans);
+        least = std::min(least, Angle(point - aim.origin, aim.direction));
+    }
+    return least;
+}
+
+bool PlayerInteraction::InTheWay(Vec3 point) const {
+    const Vec3 hand = handTransform->Position();
+    const Vec3 toPoint = point - hand;
+    const float length = Length(toPoint);
+    return length > 0 && Physics::Raycast({hand, toPoint / length}, length,
+                                          throwableLayer & ~npcLayer, Triggers::Ignore);
 }
 
 std::optional<Vec3> PlayerInteraction::WhomTheMissionPointsAt(Ray aim) const {
@@ -278,16 +312,12 @@ std::optional<Vec3> PlayerInteraction::WhomTheMissionPointsAt(Ray aim) const {
     NPCBody* body = place ? place->Find<NPCBody>() : nullptr;
     const std::optional<Vec3> chest = body ? ChestOf(*body) : std::nullopt;
     if (!chest) return std::nullopt;
-    const Vec3 hand = handTransform->Position();
-    const Vec3 fromHand = *chest - hand;
-    const float length = Length(fromHand);
-    if (length > kFarthest || Dot(fromHand, aim.direction) <= 1 ||
+    const Vec3 fromHand = *chest - handTransform->Position();
+    if (Length(fromHand) > kFarthest || Dot(fromHand, aim.direction) <= 1 ||
         Angle(*chest - aim.origin, aim.direction) > kMostDegrees) {
         return std::nullopt;
     }
-    const auto inTheWay = Physics::Raycast({hand, fromHand / length}, length,
-                                           throwableLayer & ~npcLayer, Triggers::Ignore);
-    return inTheWay ? std::nullopt : chest;
+    return InTheWay(*chest) ? std::nullopt : chest;
 }
 
 std::optional<Vec3> PlayerInteraction::ChestOf(const Collider& limb) {

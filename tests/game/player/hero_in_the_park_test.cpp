@@ -471,8 +471,9 @@ TEST_F(HeroInThePark, ARockThrownAtSomebodyJustInFrontOfHimLandsOnHim) {
 }
 
 // Somebody standing some paces off, with the aim dot a little beside her: the farther off she is,
-// the wider the miss that still finds her, as a thumb's slip is an angle. Well aside of her, what
-// is thrown goes where the dot rests.
+// the wider the miss that still finds her, as a thumb's slip is an angle. Players put the dot on
+// her legs as often as on her chest, or on the path at her feet, short of her. Well aside of her,
+// what is thrown goes where the dot rests.
 TEST_F(HeroInThePark, ARockThrownWithTheDotALittleBesideSomebodyFarOffLandsOnHer) {
     LaunchIntoTheEmptyOpenPark();
     // The guard at the gate stands just in front of him, on the left, and would take the throw.
@@ -480,22 +481,28 @@ TEST_F(HeroInThePark, ARockThrownWithTheDotALittleBesideSomebodyFarOffLandsOnHer
     int& hits = CountReports(QuestConditionType::ThrowHitVisitor);
     const Vec3 feet{8, 0, -27};
     struct Case {
-        float ahead, aside;
+        float ahead, aside, up, short_;
         bool lands;
     };
-    for (const auto [ahead, aside, lands] :
-         {Case{6, 0.7f, true}, Case{9, -0.9f, true}, Case{11, 1, true}, Case{8, 1.6f, true},
-          Case{6, 2, false}, Case{8, 3, false}, Case{10, -3, false}}) {
+    constexpr float kChest = 1.2f;
+    for (const auto [ahead, aside, up, short_, lands] :
+         {Case{6, 0.7f, kChest, 0, true}, Case{9, -0.9f, kChest, 0, true},
+          Case{11, 1, kChest, 0, true}, Case{8, 1.6f, kChest, 0, true}, Case{6, 0.9f, 0, 0, true},
+          Case{7, 0.9f, 0.4f, 0, true}, Case{7, -0.7f, 0, 0.6f, true}, Case{11, 0.8f, 0, 1, true},
+          Case{11, 0, 0, 2.5f, true}, Case{6, 2, kChest, 0, false}, Case{8, 3, kChest, 0, false},
+          Case{10, -3, kChest, 0, false}, Case{9, 2.5f, 0, 0, false},
+          Case{7, -2, 0.5f, 0, false}}) {
         const Vec3 spot = feet + kForward * ahead;
         const auto standFor = VisitorStandingAt(spot).standFor;
         hero.PlaceAt(feet, 0);
         ItemBase& rock = hero.Hold("items/rock");
-        hero.AimAt(spot + Vec3(aside, 1.2f, 0));
+        hero.AimAt(spot + Vec3(aside, up, -short_));
         standFor(30);
         hits = 0;
         TapKey(Key::Q);
         standFor(90);
-        EXPECT_EQ(hits > 0, lands) << ahead << " m ahead, the dot " << aside << " m aside";
+        EXPECT_EQ(hits > 0, lands) << ahead << " m ahead, the dot " << aside << " m aside, " << up
+                                   << " m up and " << short_ << " m short of her";
         VisitorSpawner::Ins().DespawnAll();
         rock.GetObject().SetActive(false);
         Step(2);
