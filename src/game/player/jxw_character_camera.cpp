@@ -88,19 +88,21 @@ JXWCharacterCamera::Framing JXWCharacterCamera::CloseIn(Vec3 at, Quat rotation) 
     // rises up the wall to stay clear of his head, and looks down on him as far as it must to keep
     // him in view: with his back right against the bars, it came into his head, and he was gone.
     constexpr float kFrom = 2;          // Metres from the pivot, where it begins.
-    constexpr float kWider = 20;        // Degrees, at the pivot.
+    constexpr float kWider = 28;        // Degrees, at the pivot.
     constexpr float kMostLift = 0.45f;  // Metres, risen the same way.
     constexpr float kClear = 0.7f;      // Metres from his head, that it rises to keep.
     constexpr float kCrownInView = 5;   // Degrees inside the lower edge of the view.
     constexpr float kHisHead = 0.1f;    // Metres below the follow point, that stay in view too.
     constexpr float kSteepest = 60;     // Degrees down, however it has risen.
     // Degrees further down than the player turned it, at the most: tipped further, players lost
-    // where they were going, and took it for being squeezed over his head.
-    constexpr float kMostTilt = 35;
+    // where they were going, and took it for being squeezed over his head. The wider view lets it
+    // keep him in sight with less.
+    constexpr float kMostTilt = 32;
     // Degrees up, turned by the player, from which it looks more and more where he turned it,
     // and past him, until it does wholly: a player who looks up from level is aiming at
-    // something ahead, and one who dragged up from there and saw nothing move was fought.
-    constexpr float kLookingUp = 0, kLookingUpWholly = 10;
+    // something ahead, and one who dragged up from there and saw nothing move was fought; over
+    // half as many degrees, the view swung up faster than the drag.
+    constexpr float kLookingUp = 0, kLookingUpWholly = 20;
     if (!camera) return {};
     if (_baseFieldOfView <= 0) _baseFieldOfView = camera->fieldOfView;
     const float close = std::clamp(1 - _currentDistance / kFrom, 0.0f, 1.0f);
@@ -130,9 +132,10 @@ JXWCharacterCamera::Framing JXWCharacterCamera::CloseIn(Vec3 at, Quat rotation) 
     // Down no further than brings the crown back inside the lower edge of the view.
     const Vec3 seen = Inverse(rotation) * (crown - (at + up * lift));
     const float below = Degrees(std::atan2(-seen.y, seen.z));
-    // Less as the player looks up, so that a drag up always lifts the view.
-    const float tilt = wanted * std::clamp(below - Degrees(std::atan(lowest)), 0.0f,
-                                           std::clamp(kSteepest - pitch, 0.0f, kMostTilt));
+    // As much as the rise asks for, which is less as the player looks up, so that a drag up
+    // always lifts the view and he stays in it on the way.
+    const float tilt = std::clamp(below - Degrees(std::atan(lowest)), 0.0f,
+                                  std::clamp(kSteepest - pitch, 0.0f, kMostTilt));
     return {lift, tilt, room};
 }
 

@@ -1599,9 +1599,10 @@ TEST_F(HeroInThePark, WithHisBackToTheBarsTheCameraLooksDownOnHimUnlessThePlayer
         EXPECT_GT(closeness(), 0.6f) << "tilted " << tilt;
         EXPECT_TRUE(fur.IsEnabled() && fur.Materials().front().density == 1) << "tilted " << tilt;
         EXPECT_TRUE(inView(crown())) << "tilted " << tilt;
-        // Down on him, but not so steeply that the way ahead is lost.
+        // Down on him, but not so steeply that the way ahead is lost: looking down on his head
+        // from over the bars or a counter, players saw neither where to go nor what they aimed at.
         EXPECT_GT(PitchDown(camera.GetObject()), tilt + 15) << "tilted " << tilt;
-        EXPECT_LT(PitchDown(camera.GetObject()), tilt + 36) << "tilted " << tilt;
+        EXPECT_LT(PitchDown(camera.GetObject()), tilt + 33) << "tilted " << tilt;
         EXPECT_NEAR(camera.TurnedPitch(), tilt, 1) << "tilted " << tilt;
     }
     // Looking up at something, he sees what he looks at; and every drag up on the way lifts the
