@@ -6,12 +6,15 @@
 #include "game/npc/npc_body.h"
 #include "game/npc/npc_body_part.h"
 #include "game/people/police/police_brain.h"
+#include "game/quests/proximity_guidance_system.h"
 
 namespace {
 
 /// Of him, just outside `gone`: enough to see where he stands and which way he faces, and little
 /// enough to see past him.
 constexpr float kThinnest = 0.15f;
+/// Of him, while he stands between the camera and what the mission points at.
+constexpr float kSeenThrough = 0.4f;
 
 void SetDensity(Renderer& renderer, float density) {
     for (Material& material : renderer.EditMaterials()) material.density = density;
@@ -37,9 +40,16 @@ void NearCameraHider::OnAfterFrame() {
     // Faint over most of the way in, so that what is ahead is seen through him, and whole only as
     // the camera nears its own distance.
     const float out = (distance - gone) / (nearest - gone);
-    const float wanted = distance >= nearest ? 1
-                         : distance <= gone  ? 0
-                                             : Lerp(kThinnest, 1, out * out);
+    const float near = distance >= nearest ? 1
+                       : distance <= gone  ? 0
+                                           : Lerp(kThinnest, 1, out * out);
+    // And while he hides what the mission points at, so that it is seen through him: a hen a pace
+    // and a half ahead of him was hidden by his body, and players slapped the air short of her.
+    // Over a few frames, as his walk takes him to and fro across the line to her.
+    constexpr float kSecondsToThin = 0.2f;
+    hiding =
+        MoveTowards(hiding, HidesWhatIsPointedAt() ? 1.0f : 0.0f, Time::Delta() / kSecondsToThin);
+    const float wanted = std::min(near, Lerp(1, kSeenThrough, hiding));
     // What he picks up or lets go of while the camera is in his head comes and goes with it, and
     // thins out with him: held solid while he was faint, a stick filled the view where he stood.
     if (wanted == 0) {
@@ -55,6 +65,28 @@ void NearCameraHider::OnAfterFrame() {
         renderer->SetEnabled(density > 0);
         SetDensity(*renderer, density);
     }
+}
+
+bool NearCameraHider::HidesWhatIsPointedAt() const {
+    // His body, as a post from his feet to his shoulders as thick as he is.
+    constexpr float kLowest = 0.2f, kHighest = 1.1f, kRise = 0.15f;
+    constexpr float kThick = 0.28f;
+    // Over its feet, at the middle of a hen or a visitor's knees.
+    constexpr float kOverItsFeet = 0.25f;
+    const ProximityGuidanceSystem* guidance = ProximityGuidanceSystem::InsIfAny();
+    const IArrowTarget* marked = guidance ? guidance->LockedHighlightItem() : nullptr;
+    const Object* place = marked ? marked->ArrowTargetTransform() : nullptr;
+    if (!place) return false;
+    const Vec3 eye = playerCamera->Position();
+    const Vec3 along = place->Position() + kUp * kOverItsFeet - eye;
+    const float length2 = Dot(along, along);
+    if (length2 <= 0) return false;
+    for (float up = kLowest; up <= kHighest; up += kRise) {
+        const Vec3 point = model->Position() + kUp * up;
+        const float t = Dot(point - eye, along) / length2;
+        if (t > 0 && t < 1 && Distance(point, eye + along * t) < kThick) return true;
+    }
+    return false;
 }
 
 void NearCameraHider::HideHeld() {

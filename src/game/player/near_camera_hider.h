@@ -9,8 +9,8 @@ class WorldCanvas;
 
 /// Thins out the hero's own model while the camera is pulled in close to him, by a wall at his
 /// back, so that the view goes on past him and he is still seen; and hides it once the camera would
-/// look into his head. What he holds stays in sight until then, and goes with him, as it would
-/// fill the view from there.
+/// look into his head. It thins him too while he hides what the mission points at. What he holds
+/// stays in sight until then, and goes with him, as it would fill the view from there.
 class NearCameraHider final : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -24,6 +24,8 @@ private:
         ShowHeld();
         ThinHeld(1);
     }
+    /// Whether his body stands between the camera and what the mission points at.
+    bool HidesWhatIsPointedAt() const;
     /// Hides whatever is under the model that is not his own, or shows again what it hid.
     void HideHeld();
     void ShowHeld();
@@ -42,6 +44,8 @@ private:
     std::vector<Ref<Renderer>> hiddenHeld;
     std::vector<Ref<Renderer>> thinnedHeld;
     float density = 1;
+    /// How far he has thinned for hiding what the mission points at, from 0 to 1.
+    float hiding = 0;
 };
 
 /// Thins out whoever the camera passes into, a visitor who walks by close behind the hero or an

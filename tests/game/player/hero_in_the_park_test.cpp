@@ -2709,6 +2709,32 @@ TEST_F(HeroInThePark, SentToSlapHensHeSlapsTheHenBesideHimRatherThanASheep) {
     EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
 }
 
+// A hen that the mission points at, a pace or two ahead of him, is seen through him: hidden by his
+// body, she was slapped at short of where she stood. Beside him, where the camera sees her, he is
+// drawn whole.
+TEST_F(HeroInThePark, WhatTheMissionPointsAtIsSeenThroughHimWhileHeHidesIt) {
+    const auto [teased, hen] = AtTheChickenSlapping();
+    // The only hen, and so the one that it outlines.
+    for (Object* other : Get("FarmAnimals/Chickens").Children()) {
+        if (other != &hen) other->SetActive(false);
+    }
+    ProximityGuidanceSystem::Ins().ForceRefreshTarget();
+    const Object& model = Get("Player/Quilo/Model");
+    const Vec3 feet{-6.5f, 0, 15.5f};
+    for (const auto [at, hidden] : {std::pair{Vec3(0, 0, 1.3f), true},
+                                    {Vec3(0.1f, 0, 2.2f), true},
+                                    {Vec3(1.6f, 0, 0.8f), false},
+                                    {Vec3(-1.8f, 0, 1.2f), false}}) {
+        hero.PlaceAt(feet, 0);
+        hen.SetPosition(feet + at);
+        Tilt(0);
+        Run(0.5);
+        ASSERT_EQ(ProximityGuidanceSystem::Ins().LockedHighlightItem()->ArrowTargetTransform(),
+                  &hen);
+        EXPECT_EQ(Thinnest(model) < 0.5f, hidden) << at.x << " m right, " << at.z << " m ahead";
+    }
+}
+
 // Standing on a crate or a rail, he slaps the hen at its foot: the stroke went over her.
 TEST_F(HeroInThePark, OnACrateHeSlapsAHenBelowHim) {
     const auto [teased, hen] = AtTheChickenSlapping();
