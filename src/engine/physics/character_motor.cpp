@@ -24,6 +24,7 @@ void CharacterMotor::Describe(Fields& fields) {
     fields.Add("heavyMass", heavyMass);
     fields.Add("pushForce", pushForce);
     fields.Add("edgeSlip", edgeSlip);
+    fields.Add("bodySlip", bodySlip);
 }
 
 RigidBody* CharacterMotor::AttachedBody() const {
@@ -259,7 +260,10 @@ std::optional<Vec3> CharacterMotor::WayRoundAnEdge(Vec3 direction, const MotorHi
     // Metres back off the wall that the ways aside are tried from: the front of the capsule
     // touches it, and would meet the next bar at once.
     constexpr float kBackOff = 0.1f;
-    if (edgeSlip <= 0 || !IsWalking() || hit.isStable) return std::nullopt;
+    // Round somebody, or anything else that may move, no further than past her: walked up to a
+    // visitor to give her something, it slid on round her.
+    const float slip = hit.collider.Body() ? std::min(edgeSlip, bodySlip) : edgeSlip;
+    if (slip <= 0 || !IsWalking() || hit.isStable) return std::nullopt;
     const Vec3 up = CharacterUp();
     const Vec3 ahead = Normalized(ProjectOnPlane(direction, up));
     if (ahead == kZero || Dot(ahead, ProjectOnPlane(hit.normal, up)) > -kHeadOn) {
@@ -277,10 +281,10 @@ std::optional<Vec3> CharacterMotor::WayRoundAnEdge(Vec3 direction, const MotorHi
     std::array<Side, 2> sides{};
     for (int i = 0; i < 2; ++i) {
         const Vec3 way = across * (i == 0 ? first : -first);
-        const std::optional<RayHit> wall = Cast(back, way, edgeSlip);
-        sides[i] = {way, wall ? std::max(wall->distance, 0.0f) : edgeSlip};
+        const std::optional<RayHit> wall = Cast(back, way, slip);
+        sides[i] = {way, wall ? std::max(wall->distance, 0.0f) : slip};
     }
-    for (float aside = kStride; aside <= edgeSlip + 1e-3f; aside += kStride) {
+    for (float aside = kStride; aside <= slip + 1e-3f; aside += kStride) {
         for (int i = 0; i < 2; ++i) {
             if (aside > sides[i].room) continue;
             if (!Cast(back + sides[i].way * aside, ahead, kBackOff + kAhead)) {

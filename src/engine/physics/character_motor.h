@@ -121,6 +121,8 @@ private:
     float pushForce = 400;  ///< On such a body, in newtons.
     /// Metres aside that it looks for a way past what it walks head-on into; none at 0.
     float edgeSlip = 0;
+    /// The same, at most, past what has a body of its own, such as somebody standing.
+    float bodySlip = std::numeric_limits<float>::infinity();
     /// The way it steps aside in this step and did in the last, -1 or 1 along its right; 0 if
     /// it did not.
     float slipSide = 0;

@@ -311,4 +311,28 @@ TEST_P(CharacterMotorTest, StepsAsideIntoAWayPastWhatItWalksHeadOnInto) {
     EXPECT_LT(Tremble(), 0.002f);
 }
 
+// Past the end of a wall farther aside than somebody is wide, it steps aside; past something as
+// wide that has a body of its own, a crowd or a cart, only as far as `bodySlip`: walked up to a
+// visitor to give her something, it slid on round her.
+TEST_P(CharacterMotorTest, StepsFurtherAsidePastAWallThanPastABody) {
+    Object& slipper =
+        Make("Slipper", {0, 0, -10}, "CharacterMotor: {edgeSlip: 1.7, bodySlip: 0.9}", "Player");
+    motor->GetObject().SetActive(false);
+    motor = slipper.Find<CharacterMotor>();
+    walker = &slipper.Add<Walker>();
+    motor->SetController(walker);
+    for (const bool body : {false, true}) {
+        const float x = body ? 10 : 0;
+        // Two metres wide: the way past its end lies 1.5 m aside.
+        Object& wide =
+            Make("Wide", {x, 1, 3},
+                 body ? "BoxCollider: {size: [2, 2, 0.4]}, RigidBody: {isKinematic: true}"
+                      : "BoxCollider: {size: [2, 2, 0.4]}");
+        StandAt({x, 0, 1});
+        Walk(kForward * 5.0f, 2.5);
+        EXPECT_EQ(Feet().z > 3.5f, !body) << (body ? "a body" : "a wall");
+        wide.SetActive(false);
+    }
+}
+
 }  // namespace

@@ -804,7 +804,7 @@ TEST_F(HeroInThePark, WalkedAtTheBarsBesideTheCageDoorwayHeStepsAsideThroughIt) 
     Step(2);
     constexpr float kBars = -9, kDoorway = -15;
     std::vector<std::string> faults;
-    for (const float off : {-1.8f, -1.4f, 1.4f, 1.8f}) {
+    for (const float off : {-2.4f, -2.1f, -1.8f, -1.4f, 1.4f, 1.8f, 2.1f, 2.4f}) {
         for (const bool fromInside : {true, false}) {
             const float x = fromInside ? kBars - 1.5f : kBars + 1.5f;
             hero.PlaceAt({x, 0, kDoorway + off}, fromInside ? 90 : 270);
