@@ -93,7 +93,9 @@ JXWCharacterCamera::Framing JXWCharacterCamera::CloseIn(Vec3 at, Quat rotation) 
     constexpr float kClear = 0.7f;      // Metres from his head, that it rises to keep.
     constexpr float kCrownInView = 5;   // Degrees inside the lower edge of the view.
     constexpr float kHisHead = 0.1f;    // Metres below the follow point, that stay in view too.
-    constexpr float kSteepest = 60;     // Degrees down, however it has risen.
+    // Degrees down, however it has risen: from steeper, players saw the grass under his nose and
+    // the foot of whatever he faced.
+    constexpr float kSteepest = 48;
     // Degrees further down than the player turned it, at the most: tipped further, players lost
     // where they were going, and took it for being squeezed over his head. The wider view lets it
     // keep him in sight with less.
