@@ -264,7 +264,8 @@ std::optional<Vec3> PlayerInteraction::SomebodyByTheDot(Ray aim, float before) c
     for (const RayHit& hit :
          Physics::SphereCastAll(wide, aim, kFarthest * slip, kFarthest, npcLayer)) {
         if (hit.distance <= 0) continue;
-        const bool somebody = hit.collider->FindInParents<NPCBody>();
+        NPCBody* body = hit.collider->FindInParents<NPCBody>();
+        const bool somebody = body;
         // Not one who lies knocked down, whom nobody aims at.
         const std::optional<Vec3> middle =
             somebody ? ChestOf(*hit.collider) : std::optional(hit.collider->WorldBounds().Center());
@@ -272,8 +273,14 @@ std::optional<Vec3> PlayerInteraction::SomebodyByTheDot(Ray aim, float before) c
             Dot(*middle - hand, aim.direction) <= 1) {
             continue;
         }
+        // Or where she walked a moment ago: the dot trails one who walks across the view, as the
+        // hand that turns it follows her, and the throw went past behind her.
+        constexpr float kTrailing = 0.35f;  // Seconds.
         const float off =
-            somebody ? DegreesOffHer(aim, *middle) : Angle(*middle - aim.origin, aim.direction);
+            somebody
+                ? std::min(DegreesOffHer(aim, *middle),
+                           DegreesOffHer(aim, *middle - Flat(body->Agent().Velocity()) * kTrailing))
+                : Angle(*middle - aim.origin, aim.direction);
         if (off >= least || InTheWay(*middle)) continue;
         least = off;
         nearest = middle;

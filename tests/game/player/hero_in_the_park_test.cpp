@@ -403,14 +403,24 @@ TEST_F(HeroInThePark, APhotoCountsAVisitorNearTheAimDot) {
 }
 
 // A player puts the aim dot on somebody who walks by, a few metres off, and throws: he has not
-// walked out from under it before it lands.
+// walked out from under it before it lands. Nor has he when the dot trails him by as far as he
+// walks in a second or so, as the hand that turns the view follows him: the throw went past behind
+// him.
 TEST_F(HeroInThePark, PoopThrownWithTheAimDotOnSomebodyStrollingByLandsOnHim) {
     LaunchIntoTheEmptyOpenPark();
     int& hits = CountReports(QuestConditionType::ThrowHitVisitor);
     const Vec3 feet{8, 0, -22};
-    // He passes from left to right (1) and from right to left (-1).
-    for (const auto [off, way] :
-         {std::pair{3.f, 1.f}, {5.f, 1.f}, {3.f, -1.f}, {5.f, -1.f}, {9.f, 1.f}, {9.f, -1.f}}) {
+    struct Case {
+        float off, way;  // He passes from left to right (1) and from right to left (-1).
+        float lead;      // Seconds of his walk that the dot is ahead of where he will be.
+    };
+    // The camera takes some frames to come round: as far as he walks meanwhile, ahead of him.
+    constexpr float kAimingSeconds = 13 / 60.f;
+    constexpr float kTrailing = -1.3f;
+    for (const auto [off, way, lead] :
+         {Case{3, 1, kAimingSeconds}, Case{5, 1, kAimingSeconds}, Case{3, -1, kAimingSeconds},
+          Case{5, -1, kAimingSeconds}, Case{9, 1, kAimingSeconds}, Case{9, -1, kAimingSeconds},
+          Case{6, 1, kTrailing}, Case{9, -1, kTrailing}}) {
         VisitorBrain& stroller = *VisitorSpawner::Ins().SpawnVisitor();
         stroller.Body().PuppetMaster().Teleport(feet + Vec3(-5 * way, 0, off),
                                                 AngleAxis(90 * way, kUp));
@@ -422,19 +432,21 @@ TEST_F(HeroInThePark, PoopThrownWithTheAimDotOnSomebodyStrollingByLandsOnHim) {
             }
         };
         hero.PlaceAt(feet, 0);
-        hero.Hold("items/poop");
+        // A rock, as poop splashes on whoever is near where it lands.
+        hero.Hold(lead > 0 ? "items/poop" : "items/rock");
         strollFor(90);
-        // The camera takes some frames to come round: as far as he walks meanwhile, ahead of him.
-        constexpr float kAimingSeconds = 13 / 60.f;
-        hero.AimAt(stroller.Body().Position() + kUp * 1.2f + kRight * way * speed * kAimingSeconds);
+        hero.AimAt(stroller.Body().Position() + kUp * 1.2f + kRight * way * speed * lead);
         const Ray dot = Camera::Main()->ViewportPointToRay(Vec2(0.5f));
         const Vec3 chest = stroller.Body().Position() + kUp * 1.2f;
-        ASSERT_LT(Length(Cross(dot.direction, chest - dot.origin)), 0.25f) << off << " m off";
+        if (lead > 0) {
+            ASSERT_LT(Length(Cross(dot.direction, chest - dot.origin)), 0.25f) << off << " m off";
+        }
 
         hits = 0;
         TapKey(Key::Q);
         strollFor(60);
-        EXPECT_GE(hits, 1) << off << " m off, going " << way << ", at " << speed << " m/s";
+        EXPECT_GE(hits, 1) << off << " m off, going " << way << ", at " << speed << " m/s, the dot "
+                           << lead << " s ahead";
         VisitorSpawner::Ins().DespawnAll();
     }
 }
