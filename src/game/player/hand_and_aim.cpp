@@ -109,7 +109,8 @@ std::optional<Vec3> SlotThatTakes(const Collider& collider, const ItemBase& item
 
 std::optional<Bounds> NearestAround(const Object& own, Vec3 from, Vec3 facing, float reach,
                                     float mostDegrees, LayerMask layers, float deeper,
-                                    const std::function<bool(const Collider&)>& first) {
+                                    const std::function<bool(const Collider&)>& first,
+                                    bool onlyFirst) {
     constexpr size_t kMostNear = 16;
     if (reach <= 0 || LengthSquared(Flat(facing)) <= 0) return std::nullopt;
     Collider* found[kMostNear];
@@ -125,8 +126,8 @@ std::optional<Bounds> NearestAround(const Object& own, Vec3 from, Vec3 facing, f
         const float distance = Distance(Flat(bounds.ClosestPoint(from)), Flat(from));
         const Vec3 way = Flat(bounds.Center() - from);
         const bool isFirst = first && first(*collider);
-        if ((nearestFirst && !isFirst) || (distance >= least && isFirst == nearestFirst) ||
-            distance >= reach ||
+        if ((onlyFirst && !isFirst) || (nearestFirst && !isFirst) ||
+            (distance >= least && isFirst == nearestFirst) || distance >= reach ||
             (LengthSquared(way) > 0 && Angle(way, Flat(facing)) > mostDegrees)) {
             continue;
         }
@@ -190,9 +191,18 @@ void GazePitch::AimFists(const AimedPoints& aimed) {
     const auto wanted = [&](const Collider& collider) {
         return hands && hands->IsWhatTheMissionStrikes(collider);
     };
-    const std::optional<Bounds> near =
-        NearestAround(GetObject().Root(), middle, body.Forward(), armsReach, kMostBesideYaw,
-                      receiverLayers, kDeeper, wanted);
+    const auto around = [&](float reach, float mostYaw, bool onlyWanted) {
+        return NearestAround(GetObject().Root(), middle, body.Forward(), reach, mostYaw,
+                             receiverLayers, kDeeper, wanted, onlyWanted);
+    };
+    // And one that it has him strike a stroke ahead of him, before anybody else close at his side:
+    // with the hen hidden under him, the slap went at a farm worker beside him.
+    constexpr float kWantedAhead = 2.2f;
+    constexpr float kMostWantedYaw = 45;
+    std::optional<Bounds> near = around(armsReach, kMostBesideYaw, true);
+    if (!near) near = around(kWantedAhead, kMostWantedYaw, true);
+    const bool nearIsWanted = near.has_value();
+    if (!near) near = around(armsReach, kMostBesideYaw, false);
     const std::optional<Vec3> beside =
         near ? std::optional(MiddleAtHeight(*near, from.y)) : std::nullopt;
     // The view may meet the one beside him, on the side that faces the camera: that is no one
@@ -209,7 +219,8 @@ void GazePitch::AimFists(const AimedPoints& aimed) {
                (Distance(Flat(*beside), Flat(from)) < toAimed &&
                 std::abs(YawOf(SeenFrom(*fists, *beside), 180)) <= kMostBesideTheAimedYaw);
     };
-    const bool besideFirst = beside && (!aimed.any || !aimed.anyIsSomebody || aimedGivesWay());
+    const bool besideFirst =
+        beside && (nearIsWanted || !aimed.any || !aimed.anyIsSomebody || aimedGivesWay());
     // Failing that, and while the view rests on no one, one a pace or two ahead near where the
     // view looks, as what is thrown goes to him: the aim dot passes over the heads of those close
     // by, and players struck again and again at a well that the dot rested on beside a hen.

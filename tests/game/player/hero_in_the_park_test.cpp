@@ -2747,6 +2747,32 @@ TEST_F(HeroInThePark, WhatTheMissionPointsAtIsSeenThroughHimWhileHeHidesIt) {
     }
 }
 
+// Sent to slap the farm's hens, he slaps the hen a stroke ahead of him rather than somebody close
+// at his side: with the hen hidden under him, the slap went at a farm worker beside him.
+TEST_F(HeroInThePark, SentToSlapHensHeSlapsTheHenAheadRatherThanSomebodyAtHisSide) {
+    const auto [teased, hen] = AtTheChickenSlapping();
+    Get("FarmAnimals/Dog").SetActive(false);
+    const Vec3 feet{-6.5f, 0, 15.5f};
+    NPCBody& person = SpawnPerson(*this, feet + Vec3(3, 0, 0));
+    Run(0.5);
+    std::vector<std::string> faults;
+    for (const auto [henAt, personAt] : {std::pair{Vec3(0, 0, 1.9f), Vec3(1.0f, 0, 0.3f)},
+                                         {Vec3(0.4f, 0, 2.0f), Vec3(-0.9f, 0, 0.6f)},
+                                         {Vec3(-0.3f, 0, 1.8f), Vec3(1.1f, 0, -0.2f)}}) {
+        person.GetObject().Root().SetPosition(feet + personAt);
+        person.GetObject().SetRotation(AngleAxis(180, kUp));
+        hero.PlaceAt(feet, 0);
+        hen.SetPosition(feet + henAt);
+        Tilt(0);
+        Step(20);
+        if (!SlapCounts(teased)) {
+            faults.push_back(fmt::format("the hen {} m right, {} m ahead", henAt.x, henAt.z));
+        }
+        Run(5);
+    }
+    EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
+}
+
 // Standing on a crate or a rail, he slaps the hen at its foot: the stroke went over her.
 TEST_F(HeroInThePark, OnACrateHeSlapsAHenBelowHim) {
     const auto [teased, hen] = AtTheChickenSlapping();
