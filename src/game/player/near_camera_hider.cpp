@@ -76,7 +76,8 @@ bool NearCameraHider::HidesWhatIsPointedAt() const {
     const ProximityGuidanceSystem* guidance = ProximityGuidanceSystem::InsIfAny();
     const IArrowTarget* marked = guidance ? guidance->LockedHighlightItem() : nullptr;
     const Object* place = marked ? marked->ArrowTargetTransform() : nullptr;
-    if (!place) return false;
+    // Not what he holds, which the mission may point at until he has thrown it.
+    if (!place || place->IsUnder(*model)) return false;
     const Vec3 eye = playerCamera->Position();
     const Vec3 along = place->Position() + kUp * kOverItsFeet - eye;
     const float length2 = Dot(along, along);

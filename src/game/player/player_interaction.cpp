@@ -264,11 +264,10 @@ std::optional<Vec3> PlayerInteraction::SomebodyByTheDot(Ray aim, float before) c
     for (const RayHit& hit :
          Physics::SphereCastAll(wide, aim, kFarthest * slip, kFarthest, npcLayer)) {
         if (hit.distance <= 0) continue;
-        NPCBody* body = hit.collider->FindInParents<NPCBody>();
-        const bool somebody = body;
+        const NPCBody* body = hit.collider->FindInParents<NPCBody>();
         // Not one who lies knocked down, whom nobody aims at.
         const std::optional<Vec3> middle =
-            somebody ? ChestOf(*hit.collider) : std::optional(hit.collider->WorldBounds().Center());
+            body ? ChestOf(*hit.collider) : std::optional(hit.collider->WorldBounds().Center());
         if (!middle || Distance(*middle, hand) < kSlipFrom ||
             Dot(*middle - hand, aim.direction) <= 1) {
             continue;
@@ -277,7 +276,7 @@ std::optional<Vec3> PlayerInteraction::SomebodyByTheDot(Ray aim, float before) c
         // hand that turns it follows her, and the throw went past behind her.
         constexpr float kTrailing = 0.35f;  // Seconds.
         const float off =
-            somebody
+            body
                 ? std::min(DegreesOffHer(aim, *middle),
                            DegreesOffHer(aim, *middle - Flat(body->Agent().Velocity()) * kTrailing))
                 : Angle(*middle - aim.origin, aim.direction);
