@@ -232,10 +232,16 @@ std::optional<float> JXWCharacterCamera::FindObstruction(Quat rotation) const {
         return std::ranges::count(*atEnd, collider) > 0;
     };
     // A post is looked past, and one with a bulk is not drawn while in the way, but none is ever
-    // stood in.
-    const auto passes = [&](const Collider* collider) {
+    // stood in; nor is a trunk looked past so close in front of the camera that it fills half the
+    // view, as one did with him a faint shape behind it. `away` is how far in front of the camera
+    // it stands.
+    constexpr float kMostAcross = 0.35f;  // Its width over how far away it stands.
+    const auto passes = [&](const Collider* collider, float away) {
         if (IsIgnored(collider)) return true;
-        if (LooksPast(*collider)) return !standsIn(collider);
+        if (LooksPast(*collider)) {
+            const Vec3 size = collider->WorldBounds().Size();
+            return !standsIn(collider) && std::max(size.x, size.z) < kMostAcross * away;
+        }
         return IsSeenPast(*collider);
     };
     // The share of the way from `from` to the end at which something stands in it.
@@ -247,7 +253,7 @@ std::optional<float> JXWCharacterCamera::FindObstruction(Quat rotation) const {
         for (const RayHit& hit :
              Physics::SphereCastAll(buffer, {from, away / length}, ObstructionCheckRadius, length,
                                     ObstructionLayers, Triggers::Ignore)) {
-            if (hit.distance > 0 && !passes(hit.collider)) {
+            if (hit.distance > 0 && !passes(hit.collider, length - hit.distance)) {
                 return hit.distance / length;
             }
         }

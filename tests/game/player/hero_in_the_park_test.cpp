@@ -1585,6 +1585,25 @@ TEST_F(HeroInThePark, ALampPostBetweenHimAndTheCameraLeavesItWhereItIs) {
     hero.PlaceAt(kLamp - Flat(open), 0);
     const Vec3 pulledIn = eye();
     EXPECT_LT(Length(Flat(pulledIn - hero.Position())), Length(Flat(open)) - 0.3f);
+
+    // A trunk as thick as a tree's is looked past too, but not from so close in front of the
+    // camera that it would fill half the view.
+    const Vec3 feet{20, 0, -12};
+    hero.PlaceAt(feet, 0);
+    const Vec3 behind = eye() - feet;
+    for (const auto [short_, pulls] : {std::pair{3.0f, false}, {0.8f, true}}) {
+        const float along = Length(Flat(behind)) - short_;
+        const Vec3 at = feet + Normalized(Flat(behind)) * along;
+        Object& trunk = Spawn(fmt::format(
+            "{{ static: true, position: [{}, 0, {}], components: {{ BoxCollider: {{ size: [0.7, 5, "
+            "0.7], center: [0, 2.5, 0] }} }} }}",
+            at.x, at.z));
+        hero.PlaceAt(feet, 0);
+        const float now = Length(Flat(eye() - feet));
+        EXPECT_EQ(now < along, pulls) << "the trunk " << short_ << " m short of the camera: " << now
+                                      << " m back, the trunk " << along << " m";
+        trunk.SetActive(false);
+    }
 }
 
 // With his back right against the bars, the camera rises up them and looks down on him, whom it
