@@ -110,7 +110,9 @@ void Hero::Steer(const Object& viewer, Vec3 point, float gain) {
         const Vec3 wanted = point - viewer.Position();
         const Vec2 error(SignedAngle(Flat(now), Flat(wanted), kUp),
                          Angle(now, kUp) - Angle(wanted, kUp));
-        FollowCamera().UpdateWithInput(kSettleSeconds, 0, error * gain);
+        // Up and down the view turns by less for a drag of the same length.
+        const Vec2 drag = error * Vec2(gain, gain / JXWCharacterCamera::kUpAndDown);
+        FollowCamera().UpdateWithInput(kSettleSeconds, 0, drag);
         game.Step();
     }
     game.Step();

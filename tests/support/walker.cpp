@@ -204,7 +204,9 @@ bool Walker::Aim(const Object& viewer, Vec3 point, int frames, float tolerance, 
             LiftLook();
             return true;
         }
-        const Vec2 pixels = ClampLength(error * 0.7f / degreesPerPixel, 60);
+        // Up and down a pixel turns the view by less than it does round.
+        const Vec2 pixels = ClampLength(
+            error * Vec2(1, 1 / JXWCharacterCamera::kUpAndDown) * 0.7f / degreesPerPixel, 60);
         lastYaw = yaw();
         pushed = pixels.x;
         Look(pixels);

@@ -54,7 +54,7 @@ void JXWCharacterCamera::UpdateWithInput(float deltaTime, float zoomInput, Vec2 
         return Lerp(from, to, BlendFactor(sharpness, deltaTime));
     };
 
-    const Vec2 signs(InvertX ? -1 : 1, InvertY ? -1 : 1);
+    const Vec2 signs(InvertX ? -1 : 1, InvertY ? -kUpAndDown : kUpAndDown);
     // A drag turns the view the player's way by the same amount wherever he stands: a wall close
     // behind him tips the view only as it is drawn.
     const Quat rotation =

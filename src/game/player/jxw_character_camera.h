@@ -8,6 +8,10 @@ class Camera;
 /// `UpdateWithInput` is called, and starts level; `ResetToForward` gives it its default pitch.
 class JXWCharacterCamera final : public Component {
 public:
+    /// Of `RotationSpeed`, up and down: the view has a hundred degrees to go through that way, and
+    /// a drag up of a couple of fingers' breadths swung it from level to the sky.
+    static constexpr float kUpAndDown = 0.6f;
+
     void Describe(Fields& fields) override;
 
     /// Starts behind it, without smoothing.

@@ -84,6 +84,27 @@ TEST_F(MovementTest, StickLookPadAndJumpWorkAtOnce) {
     EXPECT_NEAR(ToEuler(hero.FollowCamera().Rotation()).y, 37.8f, 3);
 }
 
+// A drag up tilts the view by less than the same drag across turns it: up and down it has a
+// hundred degrees to go through, and a short drag up swung it from level to the sky.
+TEST_F(MovementTest, ADragUpTiltsTheViewByLessThanADragAcrossTurnsIt) {
+    const JXWCharacterCamera& camera = hero.FollowCamera();
+    const auto drag = [&](Vec2 way) {
+        Touch({700, 400}, 2);
+        for (int frame = 1; frame <= 18; ++frame)
+            MoveFinger(Vec2(700, 400) + way * static_cast<float>(frame), 2);
+        Lift(2);
+        Run(0.5);
+    };
+    const Vec3 ahead = Flat(camera.PlanarDirection);
+    drag({10, 0});
+    const float across = std::abs(SignedAngle(ahead, Flat(camera.PlanarDirection), kUp));
+    const float level = camera.TurnedPitch();
+    drag({0, 10});
+    const float up = std::abs(camera.TurnedPitch() - level);
+    ASSERT_GT(across, 30);
+    EXPECT_NEAR(up, across * 0.6f, 1) << across << " degrees across";
+}
+
 TEST_F(MovementTest, HeFacesWhereTheCameraLooksWhicheverWayHeWalks) {
     // So that what the view points at is what his reach, blows and throws go for.
     Touch({700, 400}, 2);
