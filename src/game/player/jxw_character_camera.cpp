@@ -233,14 +233,14 @@ std::optional<float> JXWCharacterCamera::FindObstruction(Quat rotation) const {
     };
     // A post is looked past, and one with a bulk is not drawn while in the way, but none is ever
     // stood in; nor is a trunk looked past so close in front of the camera that it fills half the
-    // view, as one did with him a faint shape behind it. `away` is how far in front of the camera
-    // it stands.
-    constexpr float kMostAcross = 0.35f;  // Its width over how far away it stands.
-    const auto passes = [&](const Collider* collider, float away) {
+    // view, as one did with him a faint shape behind it: its width may be at most this share of
+    // how far in front of the camera it stands, `beforeCamera`.
+    constexpr float kMostAcross = 0.35f;
+    const auto passes = [&](const Collider* collider, float beforeCamera) {
         if (IsIgnored(collider)) return true;
         if (LooksPast(*collider)) {
             const Vec3 size = collider->WorldBounds().Size();
-            return !standsIn(collider) && std::max(size.x, size.z) < kMostAcross * away;
+            return !standsIn(collider) && std::max(size.x, size.z) < kMostAcross * beforeCamera;
         }
         return IsSeenPast(*collider);
     };

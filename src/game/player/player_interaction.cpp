@@ -293,7 +293,7 @@ float PlayerInteraction::DegreesOffHer(Ray aim, Vec3 chest) {
     constexpr int kSpans = 6;
     float least = 180;
     for (int at = 0; at <= kSpans; ++at) {
-        const Vec3 point = chest + kUp * std::lerp(kFeet, kCrown, float(at) / kSpans);
+        const Vec3 point = chest + kUp * std::lerp(kFeet, kCrown, static_cast<float>(at) / kSpans);
         least = std::min(least, Angle(point - aim.origin, aim.direction));
     }
     return least;
