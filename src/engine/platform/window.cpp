@@ -186,7 +186,7 @@ void Window::OnWindowEvent(const SDL_Event& event) {
 }
 
 void Window::KeepTheDragOffTheEdge(Vec2 pointer, glm::ivec2 size) {
-    if (offScreen || held->IsPuttingBack()) return;
+    if (offScreen || held->IsPuttingBack() || held->FollowsTheHand()) return;
     // Far enough in that the motion already on its way stays inside.
     const float margin = static_cast<float>(std::min(size.x, size.y)) / 4;
     const bool nearAnEdge = glm::any(glm::lessThan(pointer, Vec2(margin))) ||
@@ -211,15 +211,22 @@ void Window::LetGoOfTheMouse() {
 }
 
 bool HeldMouse::Move(Vec2 pointer, Vec2 motion) {
+    // The motion of putting it back is none of the hand's, whether it comes before the hand's
+    // next motion or after it: counted after it, it swung the view back and forth.
+    if (echo && pointer == *echo) {
+        echo.reset();
+        return false;
+    }
     if (putBackTo) {
-        if (pointer == *putBackTo) return false;
         // A mouse moves on from where it was put, and the system's motion is right. A pointer
         // that goes where the hand is (a tablet, a touch screen, a remote desktop) comes back
         // beside where it was taken from, and the system counts the way back from the middle as
         // motion: a sideways drag low on the screen tipped the view to the ground.
-        if (Length(pointer - seen) < Length(pointer - *putBackTo)) motion = pointer - seen;
+        followsTheHand = Length(pointer - seen) < Length(pointer - *putBackTo);
         putBackTo.reset();
     }
+    // Such a pointer's motion is where it is now from where it was, for the rest of the drag.
+    if (followsTheHand) motion = pointer - seen;
     finger += motion;
     seen = pointer;
     return true;

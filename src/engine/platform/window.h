@@ -31,14 +31,21 @@ public:
     /// the motion of putting it back, which is none of the hand's.
     bool Move(Vec2 pointer, Vec2 motion);
     /// The pointer is put there, and the motion of it is to come.
-    void PutBack(Vec2 to) { putBackTo = to; }
+    void PutBack(Vec2 to) { putBackTo = echo = to; }
     bool IsPuttingBack() const { return putBackTo.has_value(); }
+    /// Whether the pointer has been seen to go where the hand is, wherever it was put back to, so
+    /// that putting it back is no use.
+    bool FollowsTheHand() const { return followsTheHand; }
 
 private:
     Vec2 finger;
     /// Where the pointer was last seen; while it is being put back, where it was taken from.
     Vec2 seen;
     std::optional<Vec2> putBackTo;
+    /// Where it was put, until the motion of putting it there has come, before the hand's next
+    /// motion or after it.
+    std::optional<Vec2> echo;
+    bool followsTheHand = false;
 };
 
 /// There is no display, or no driver to draw on it. The message is for the player.

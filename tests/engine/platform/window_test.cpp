@@ -57,34 +57,36 @@ TEST_F(MouseOnTheWindow, ADragGoesOnPastTheEdgeWhereThePointerStops) {
 }
 
 // The window puts the pointer back in the middle as a drag nears its edge; then comes the motion
-// of putting it back, and the hand's next motion. Only the hand's counts, whichever way the
-// pointer follows it.
+// of putting it back, before the hand's next motion or after it. Only the hand's counts, whichever
+// way the pointer follows it: counted after it, the put back swung the view back and forth. A
+// pointer that goes where the hand is, as a tablet's does, is not put back again.
 TEST(HeldMouse, CountsOnlyTheHandsMotionAcrossThePutBack) {
     const Vec2 edge(620, 340);
     const Vec2 middle(320, 180);
     const Vec2 step(10, 0);
-    struct Case {
-        const char* pointer;
-        Vec2 seen;
-        Vec2 motion;
-    };
-    const Case cases[] = {
-        // Its motion is what the system says.
-        {"a mouse", middle + step, step},
-        // The system reckons its motion from the middle that it was put at.
-        {"a tablet", edge + step, edge + step - middle},
-    };
-    for (const Case& c : cases) {
-        HeldMouse held(edge - step);
-        EXPECT_TRUE(held.Move(edge, step));
-        held.PutBack(middle);
-        EXPECT_FALSE(held.Move(middle, middle - edge)) << c.pointer << ": putting it back moved it";
-        EXPECT_TRUE(held.Move(c.seen, c.motion));
-        EXPECT_EQ(held.Finger(), edge + step) << c.pointer;
-        EXPECT_FALSE(held.IsPuttingBack());
-        // From then on the system's motion is right again, up to the edge and past it.
-        EXPECT_TRUE(held.Move(c.seen, step));
-        EXPECT_EQ(held.Finger(), edge + 2.0f * step) << c.pointer;
+    for (const bool putFirst : {true, false}) {
+        for (const bool follows : {false, true}) {
+            const char* pointer = follows ? "a tablet" : "a mouse";
+            SCOPED_TRACE(fmt::format("{}, put back {} the hand's motion", pointer,
+                                     putFirst ? "before" : "after"));
+            // A mouse moves on from where it was put; a tablet's pointer goes where the hand is.
+            const Vec2 seen = follows ? edge + step : middle + step;
+            // The system reckons a tablet's motion from where the pointer last was, put or not.
+            const Vec2 motion = follows && putFirst ? seen - middle : step;
+            const Vec2 next = follows && !putFirst ? seen + step - middle : step;
+            HeldMouse held(edge - step);
+            EXPECT_TRUE(held.Move(edge, step));
+            held.PutBack(middle);
+            if (putFirst) EXPECT_FALSE(held.Move(middle, middle - edge));
+            EXPECT_TRUE(held.Move(seen, motion));
+            if (!putFirst) EXPECT_FALSE(held.Move(middle, middle - seen));
+            EXPECT_EQ(held.Finger(), edge + step);
+            EXPECT_FALSE(held.IsPuttingBack());
+            EXPECT_EQ(held.FollowsTheHand(), follows);
+            // From then on its motion is right again, up to the edge and past it.
+            EXPECT_TRUE(held.Move(seen + step, next));
+            EXPECT_EQ(held.Finger(), edge + 2.0f * step);
+        }
     }
 }
 
