@@ -110,7 +110,7 @@ std::optional<Vec3> SlotThatTakes(const Collider& collider, const ItemBase& item
 std::optional<Bounds> NearestAround(const Object& own, Vec3 from, Vec3 facing, float reach,
                                     float mostDegrees, LayerMask layers, float deeper,
                                     const std::function<bool(const Collider&)>& first,
-                                    bool onlyFirst) {
+                                    bool* pickedFirst) {
     constexpr size_t kMostNear = 16;
     if (reach <= 0 || LengthSquared(Flat(facing)) <= 0) return std::nullopt;
     Collider* found[kMostNear];
@@ -126,8 +126,8 @@ std::optional<Bounds> NearestAround(const Object& own, Vec3 from, Vec3 facing, f
         const float distance = Distance(Flat(bounds.ClosestPoint(from)), Flat(from));
         const Vec3 way = Flat(bounds.Center() - from);
         const bool isFirst = first && first(*collider);
-        if ((onlyFirst && !isFirst) || (nearestFirst && !isFirst) ||
-            (distance >= least && isFirst == nearestFirst) || distance >= reach ||
+        if ((nearestFirst && !isFirst) || (distance >= least && isFirst == nearestFirst) ||
+            distance >= reach ||
             (LengthSquared(way) > 0 && Angle(way, Flat(facing)) > mostDegrees)) {
             continue;
         }
@@ -135,6 +135,7 @@ std::optional<Bounds> NearestAround(const Object& own, Vec3 from, Vec3 facing, f
         nearest = bounds;
         nearestFirst = isFirst;
     }
+    if (pickedFirst) *pickedFirst = nearestFirst;
     return nearest;
 }
 
@@ -191,18 +192,24 @@ void GazePitch::AimFists(const AimedPoints& aimed) {
     const auto wanted = [&](const Collider& collider) {
         return hands && hands->IsWhatTheMissionStrikes(collider);
     };
-    const auto around = [&](float reach, float mostYaw, bool onlyWanted) {
+    const auto around = [&](float reach, float mostYaw, bool* isWanted) {
         return NearestAround(GetObject().Root(), middle, body.Forward(), reach, mostYaw,
-                             receiverLayers, kDeeper, wanted, onlyWanted);
+                             receiverLayers, kDeeper, wanted, isWanted);
     };
+    bool nearIsWanted = false;
+    std::optional<Bounds> near = around(armsReach, kMostBesideYaw, &nearIsWanted);
     // And one that it has him strike a stroke ahead of him, before anybody else close at his side:
     // with the hen hidden under him, the slap went at a farm worker beside him.
     constexpr float kWantedAhead = 2.2f;
     constexpr float kMostWantedYaw = 45;
-    std::optional<Bounds> near = around(armsReach, kMostBesideYaw, true);
-    if (!near) near = around(kWantedAhead, kMostWantedYaw, true);
-    const bool nearIsWanted = near.has_value();
-    if (!near) near = around(armsReach, kMostBesideYaw, false);
+    if (!nearIsWanted) {
+        bool aheadIsWanted = false;
+        const std::optional<Bounds> stroke = around(kWantedAhead, kMostWantedYaw, &aheadIsWanted);
+        if (aheadIsWanted) {
+            near = stroke;
+            nearIsWanted = true;
+        }
+    }
     const std::optional<Vec3> beside =
         near ? std::optional(MiddleAtHeight(*near, from.y)) : std::nullopt;
     // The view may meet the one beside him, on the side that faces the camera: that is no one

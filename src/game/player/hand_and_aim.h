@@ -17,12 +17,12 @@ std::optional<Vec3> SlotThatTakes(const Collider& collider, const ItemBase& item
 /// Of those on `layers` that are not under `own`, the bounds of the one whose nearest edge is the
 /// closest to `from` on the level, within `reach`, with its middle within `mostDegrees` either way
 /// of `facing` as seen from `from`, and within `reach` of its height, or `deeper` further below it;
-/// any that `first` picks out, if it is given, before any that it does not, or only those with
-/// `onlyFirst`.
+/// any that `first` picks out, if it is given, before any that it does not; `pickedFirst`, if
+/// given, is whether the one found is one that `first` picks out.
 std::optional<Bounds> NearestAround(const Object& own, Vec3 from, Vec3 facing, float reach,
                                     float mostDegrees, LayerMask layers, float deeper = 0,
                                     const std::function<bool(const Collider&)>& first = {},
-                                    bool onlyFirst = false);
+                                    bool* pickedFirst = nullptr);
 
 /// Marks the hero's hand, and holds the joint by which he drags people.
 class HandPlayer final : public Component {

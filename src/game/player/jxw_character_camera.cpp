@@ -240,7 +240,7 @@ std::optional<float> JXWCharacterCamera::FindObstruction(Quat rotation) const {
         if (IsIgnored(collider)) return true;
         if (LooksPast(*collider)) {
             const Vec3 size = collider->WorldBounds().Size();
-            return !standsIn(collider) && std::max(size.x, size.z) < kMostAcross * beforeCamera;
+            return std::max(size.x, size.z) < kMostAcross * beforeCamera && !standsIn(collider);
         }
         return IsSeenPast(*collider);
     };

@@ -261,10 +261,16 @@ std::optional<Vec3> PlayerInteraction::SomebodyByTheDot(Ray aim, float before) c
     RayHit wide[kMostWide];
     std::optional<Vec3> nearest;
     float least = kMostDegrees;
+    // Somebody is met limb by limb, and judged by where she stands once.
+    std::vector<const NPCBody*> judged;
     for (const RayHit& hit :
          Physics::SphereCastAll(wide, aim, kFarthest * slip, kFarthest, npcLayer)) {
         if (hit.distance <= 0) continue;
         const NPCBody* body = hit.collider->FindInParents<NPCBody>();
+        if (body) {
+            if (std::ranges::count(judged, body) > 0) continue;
+            judged.push_back(body);
+        }
         // Not one who lies knocked down, whom nobody aims at.
         const std::optional<Vec3> middle =
             body ? ChestOf(*hit.collider) : std::optional(hit.collider->WorldBounds().Center());
