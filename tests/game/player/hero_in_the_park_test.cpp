@@ -2334,10 +2334,8 @@ TEST_F(HeroInThePark, SentToSlapTheFarmsChickensTheArrowStandsOverTheNearest) {
     }
 }
 
-// Run at the hen house from outside the chicken's pen, he stops short of each corner that the pen
-// and the house make with each other or with the bars, where he was caught: the narrowing gap
-// between the house and the bars, and the corner of its west wall and the fence, which lies
-// between the elephant and the ring of stones that the chicken sends him to next.
+// Run at the hen house from outside the chicken's pen, he stops short of the narrowing gap between
+// the house and the bars, where he was caught.
 TEST_F(HeroInThePark, OutsideThePenByTheHenHouseThereIsNoCornerToBeCaughtIn) {
     LaunchAtQuest(3);
     Step(2);
@@ -2350,7 +2348,6 @@ TEST_F(HeroInThePark, OutsideThePenByTheHenHouseThereIsNoCornerToBeCaughtIn) {
         {{-12.93f, 0, -7.52f},
          {{-11.8f, 0, -10.2f}, {-12.6f, 0, -10.6f}, {-11.5f, 0, -9.2f}},
          0.6f},
-        {{-15.64f, 0, -7.63f}, {{-17.6f, 0, -4.6f}, {-18.4f, 0, -5.6f}, {-16.6f, 0, -3.9f}}, 1.2f},
     };
     for (const Corner& corner : corners) {
         for (const Vec3 from : corner.froms) {
@@ -2363,6 +2360,41 @@ TEST_F(HeroInThePark, OutsideThePenByTheHenHouseThereIsNoCornerToBeCaughtIn) {
                 << hero.Position().z;
         }
     }
+}
+
+// The chicken's pen reaches to his knees, and he steps over it wherever he walks at it, from
+// outside or in: two players stood held against it, one by the bushes beside the hen house, on
+// their way to her and away from her.
+TEST_F(HeroInThePark, HeStepsOverTheChickensPenWhereverHeWalksAtIt) {
+    LaunchAtQuest(1);
+    Step(2);
+    struct Fence {
+        Vec3 middle;
+        float yaw;
+    };
+    std::vector<std::string> held;
+    for (const Fence fence : {Fence{{-17.4f, 0, -7.9f}, 120}, Fence{{-13.68f, 0, -9.01f}, 57.5f}}) {
+        const Quat turned = AngleAxis(fence.yaw, kUp);
+        const Vec3 along = turned * kRight, across = turned * kForward;
+        for (const float side : {-1.0f, 1.0f}) {
+            for (const float off : {-0.4f, 0.0f, 0.4f}) {
+                const Vec3 at = fence.middle + along * off;
+                hero.PlaceAt(at + across * side * 1.5f, fence.yaw + (side > 0 ? 180 : 0));
+                // Over it where he met it, not round one of its ends.
+                const bool over = WalkUntil(
+                    [&] {
+                        const Vec3 past = hero.Position() - at;
+                        return Dot(past, across * side) < -0.5f && Length(Flat(past)) < 1.2f;
+                    },
+                    2.5);
+                if (!over) {
+                    held.push_back(fmt::format("at {}, {} from side {}: {:.2f}, {:.2f}", at.x, at.z,
+                                               side, hero.Position().x, hero.Position().z));
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(held.empty()) << fmt::format("{}", fmt::join(held, "\n"));
 }
 
 // Between the bushes by the hen house and the bars' corner there is no pocket to jump into: one
