@@ -266,6 +266,26 @@ TEST_F(GiversTest, AGiverIsTappedAnywhereOnHerToAcceptWhileHisPawIsFull) {
     }
 }
 
+// Either giver in the cage takes what a step asks him to bring, and the guidance outlines the
+// nearer: so the card names both. A player who read "to the old chicken" saw the elephant
+// outlined as he came in with the hat.
+TEST_F(GiversTest, EveryStepOfBringingSomethingNamesBothGiversThatTakeIt) {
+    Launch();
+    int deliveries = 0;
+    for (const Asset<QuestSO>& quest : Quests().QuestSequence()) {
+        for (const QuestStepSO* step = quest->initialStep.Get(); step;
+             step = step->nextStep.Get()) {
+            if (!step->conditionType.Has(QuestConditionType::BringToElephant)) continue;
+            ++deliveries;
+            const std::string& says = Translations::Of(step->description);
+            EXPECT_TRUE(says.find("chicken") != std::string::npos &&
+                        says.find("elephant") != std::string::npos)
+                << quest->questId << ": " << says;
+        }
+    }
+    EXPECT_GT(deliveries, 4);
+}
+
 // The first and third quests are the chicken's, the second the elephant's. A new player's
 // elephant, made while the first quest was not done, still shows hers.
 TEST_F(GiversTest, TheChickenSpeaksInEveryQuestAndAnElephantOnlyInHers) {
