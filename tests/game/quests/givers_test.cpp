@@ -286,6 +286,28 @@ TEST_F(GiversTest, EveryStepOfBringingSomethingNamesBothGiversThatTakeIt) {
     EXPECT_GT(deliveries, 4);
 }
 
+// What each step asks is read on the mission card in two lines at most, in every language: a
+// third line takes letters a third smaller, too small to read.
+TEST_F(GiversTest, EveryStepFitsTheMissionCardWithoutSmallerLetters) {
+    Launch();
+    Step();
+    Text& card = Get<Text>("~Guide");
+    // Each step of shrinking is a twentieth; two lines of the longest words take three.
+    const float leastForTwoLines = 0.85f * card.ShownFontSize();
+    for (const std::string& language : Translations::Languages()) {
+        Translations::SetLanguage(language);
+        for (const Asset<QuestSO>& quest : Quests().QuestSequence()) {
+            for (const QuestStepSO* step = quest->initialStep.Get(); step;
+                 step = step->nextStep.Get()) {
+                card.SetTerm(step->description);
+                EXPECT_GE(card.ShownFontSize(), leastForTwoLines)
+                    << language << ": " << card.GetText();
+            }
+        }
+    }
+    Translations::SetLanguage(Translations::Languages().front());
+}
+
 // The first and third quests are the chicken's, the second the elephant's. A new player's
 // elephant, made while the first quest was not done, still shows hers.
 TEST_F(GiversTest, TheChickenSpeaksInEveryQuestAndAnElephantOnlyInHers) {
