@@ -199,16 +199,17 @@ void GazePitch::AimFists(const AimedPoints& aimed) {
     bool nearIsWanted = false;
     std::optional<Bounds> near = around(armsReach, kMostBesideYaw, &nearIsWanted);
     // And one that it has him strike a stroke ahead of him, before anybody else close at his side:
-    // with the hen hidden under him, the slap went at a farm worker beside him.
+    // with the hen hidden under him, the slap went at a farm worker beside him. Failing that, one
+    // behind him too, between him and the camera, where the view shows her at his heels: a player
+    // slapped four times ahead of him at a hen there, and at the air.
     constexpr float kWantedAhead = 2.2f;
     constexpr float kMostWantedYaw = 45;
-    if (!nearIsWanted) {
-        bool aheadIsWanted = false;
-        const std::optional<Bounds> stroke = around(kWantedAhead, kMostWantedYaw, &aheadIsWanted);
-        if (aheadIsWanted) {
-            near = stroke;
-            nearIsWanted = true;
-        }
+    constexpr float kAllRound = 180;
+    for (const auto [reach, mostYaw] :
+         {std::pair{kWantedAhead, kMostWantedYaw}, std::pair{armsReach, kAllRound}}) {
+        if (nearIsWanted) break;
+        const std::optional<Bounds> stroke = around(reach, mostYaw, &nearIsWanted);
+        if (nearIsWanted) near = stroke;
     }
     const std::optional<Vec3> beside =
         near ? std::optional(MiddleAtHeight(*near, from.y)) : std::nullopt;

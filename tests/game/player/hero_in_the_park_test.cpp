@@ -2772,6 +2772,31 @@ TEST_F(HeroInThePark, SentToSlapHensHeSlapsTheHenBesideHimRatherThanASheep) {
     EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
 }
 
+// Sent to slap the farm's hens, he slaps one at his heels, between him and the camera, where the
+// view shows her at its foot: a player pressed F four times there and struck the air ahead.
+TEST_F(HeroInThePark, SentToSlapHensHeSlapsTheHenBehindHimThatTheViewShowsAtHisHeels) {
+    const auto [teased, hen] = AtTheChickenSlapping();
+    for (Object* herd : Get("FarmAnimals").Children()) {
+        for (Object* animal : herd->Children()) {
+            if (animal != &hen) animal->SetActive(false);
+        }
+    }
+    Get("FarmAnimals/Dog").SetActive(false);
+    Run(0.5);
+    const Vec3 feet{-6.5f, 0, 15.5f};
+    std::vector<std::string> faults;
+    for (const Vec3 at : {Vec3(0, 0, -1.1f), Vec3(-0.6f, 0, -1.2f), Vec3(0.5f, 0, -1.3f)}) {
+        hero.PlaceAt(feet, 0);
+        hen.SetPosition(feet + at);
+        Tilt(0);
+        Step(3);
+        if (!SlapCounts(teased))
+            faults.push_back(fmt::format("{} m right, {} m ahead", at.x, at.z));
+        Run(5);
+    }
+    EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
+}
+
 // A hen that the mission points at, a pace or two ahead of him, is seen through him: hidden by his
 // body, she was slapped at short of where she stood. Beside him, where the camera sees her, he is
 // drawn whole.
