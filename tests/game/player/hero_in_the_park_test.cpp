@@ -2397,6 +2397,24 @@ TEST_F(HeroInThePark, HeStepsOverTheChickensPenWhereverHeWalksAtIt) {
     EXPECT_TRUE(held.empty()) << fmt::format("{}", fmt::join(held, "\n"));
 }
 
+// Along the chicken run's fence past the farm's feed bag he walks on through, either way: the
+// bag stood a little less than his width from the fence, and a player walked in and was wedged.
+TEST_F(HeroInThePark, AlongTheChickenRunHeWalksOnPastTheFeedBag) {
+    LaunchAtQuest(9);
+    Step(2);
+    std::vector<std::string> held;
+    for (const float z : {18.7f, 19.0f}) {
+        for (const float way : {1.0f, -1.0f}) {
+            hero.PlaceAt({-3.4f - 1.8f * way, 0, z}, way > 0 ? 90 : 270);
+            if (!WalkUntil([&] { return (hero.Position().x + 3.4f) * way > 1.2f; }, 2)) {
+                held.push_back(fmt::format("at z {} going {}: {:.2f}, {:.2f}", z, way,
+                                           hero.Position().x, hero.Position().z));
+            }
+        }
+    }
+    EXPECT_TRUE(held.empty()) << fmt::format("{}", fmt::join(held, "\n"));
+}
+
 // Between the bushes by the hen house and the bars' corner there is no pocket to jump into: one
 // who jumped over a bush towards a visitor outside was shut in there by leaves, bars and the house,
 // and walking did not get him out. Come down anywhere there, he walks back into the cage one way
