@@ -2415,6 +2415,25 @@ TEST_F(HeroInThePark, AlongTheChickenRunHeWalksOnPastTheFeedBag) {
     EXPECT_TRUE(held.empty()) << fmt::format("{}", fmt::join(held, "\n"));
 }
 
+// Between the plaza's billboard and the rose bush beside it there is a way in behind it and out
+// again, and not a pocket that narrows to less than his width under the board.
+TEST_F(HeroInThePark, BetweenTheBillboardAndTheRoseBushHeWalksInBehindItAndOut) {
+    LaunchAtQuest(kOpenParkQuest);
+    Step(2);
+    std::vector<std::string> held;
+    for (const auto [from, yaw, to] :
+         {std::tuple{Vec3(19.7f, 0, 1.4f), 0.0f, 4.8f}, {Vec3(19.7f, 0, 5.1f), 180.0f, 1.6f}}) {
+        hero.PlaceAt(from, yaw);
+        const bool through = WalkUntil(
+            [&, to = to, from = from] { return (hero.Position().z - to) * (to - from.z) > 0; }, 2);
+        if (!through) {
+            held.push_back(fmt::format("from z {}: {:.2f}, {:.2f}", from.z, hero.Position().x,
+                                       hero.Position().z));
+        }
+    }
+    EXPECT_TRUE(held.empty()) << fmt::format("{}", fmt::join(held, "\n"));
+}
+
 // Between the bushes by the hen house and the bars' corner there is no pocket to jump into: one
 // who jumped over a bush towards a visitor outside was shut in there by leaves, bars and the house,
 // and walking did not get him out. Come down anywhere there, he walks back into the cage one way
