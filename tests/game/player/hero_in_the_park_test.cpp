@@ -2726,6 +2726,8 @@ TEST_F(HeroInThePark, SomebodyStandingCloseBesideHimTakesThePunch) {
             if (post) hero.AimAt(post->Position() + kUp * 1.2f);
             ItemBase* sword = katana ? &hero.Hold("items/katana") : nullptr;
             Tilt(tilt);
+            // A frame there, as a player has, for his fists to find her from where he now stands.
+            Step(2);
             const int before = hits;
             TapKey(Key::F);
             Run(katana ? 1 : 0.6);
