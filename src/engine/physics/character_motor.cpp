@@ -266,11 +266,12 @@ std::optional<Vec3> CharacterMotor::WayRoundAnEdge(Vec3 direction, const MotorHi
     if (slip <= 0 || !IsWalking() || hit.isStable) return std::nullopt;
     const Vec3 up = CharacterUp();
     const Vec3 ahead = Normalized(ProjectOnPlane(direction, up));
-    if (ahead == kZero || Dot(ahead, ProjectOnPlane(hit.normal, up)) > -kHeadOn) {
-        return std::nullopt;
-    }
-    const Vec3 across = Normalized(Cross(up, ahead));
-    const Vec3 back = position - ahead * kBackOff;
+    const Vec3 into = -Normalized(ProjectOnPlane(hit.normal, up));
+    if (ahead == kZero || into == kZero || Dot(ahead, into) < kHeadOn) return std::nullopt;
+    // Along the wall, not across the way that it walked: walked at the bars a little askew, the
+    // ways aside ran into them, and it slid on along the bars away from the doorway.
+    const Vec3 across = Normalized(Cross(up, into));
+    const Vec3 back = position - into * kBackOff;
     // The side that it went in the last step, or else the side that the wall leans it to.
     const float first =
         lastSlipSide != 0 ? lastSlipSide : (Dot(deflected, across) < 0 ? -1.0f : 1.0f);

@@ -836,6 +836,43 @@ TEST_F(HeroInThePark, WalkedAtTheBarsBesideTheCageDoorwayHeStepsAsideThroughIt) 
     EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
 }
 
+// Walked at the bars beside the opened cage door a little askew, turned away from the doorway, he
+// still steps aside along the bars into it, rather than sliding on along them to the corner: three
+// players walked into the bars left of the doorway and stood there.
+TEST_F(HeroInThePark, WalkedAskewAtTheBarsBesideTheCageDoorwayHeStepsAsideThroughIt) {
+    LaunchAtQuest(6);
+    Step(2);
+    constexpr float kBars = -9, kDoorway = -15;
+    std::vector<std::string> faults;
+    struct Walk {
+        float off, away;
+        bool fromInside;
+    };
+    // Outside, north of the doorway, the opened leaf stands out from the bars.
+    for (const auto [off, away, fromInside] :
+         {Walk{1.5f, 25, true}, Walk{1.8f, 15, true}, Walk{1.8f, 25, true}, Walk{2.1f, 15, true},
+          Walk{-1.5f, 25, true}, Walk{-1.8f, 15, true}, Walk{-2.1f, 15, true},
+          Walk{-1.5f, 25, false}, Walk{-1.8f, 15, false}, Walk{-2.1f, 15, false}}) {
+        // Turned from straight at the bars towards the side that he stands on.
+        const float straight = fromInside ? 90 : 270;
+        const float turn = (off > 0) == fromInside ? -away : away;
+        hero.PlaceAt({fromInside ? kBars - 1.6f : kBars + 1.6f, 0, kDoorway + off},
+                     straight + turn);
+        const bool through = WalkUntil(
+            [&] {
+                return fromInside ? hero.Position().x > kBars + 0.8f
+                                  : hero.Position().x < kBars - 0.8f;
+            },
+            3);
+        if (!through) {
+            faults.push_back(fmt::format("{} m along, {} degrees away, from {}: {:.2f}, {:.2f}",
+                                         off, away, fromInside ? "inside" : "outside",
+                                         hero.Position().x, hero.Position().z));
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
+}
+
 // The farm gate's opened wings lie back along the fence, so that walking along it inside the farm
 // takes him into the gateway and not into a corner between a wing and the fence.
 TEST_F(HeroInThePark, InsideTheFarmHeWalksAlongTheFenceIntoTheOpenedGateway) {
@@ -2462,20 +2499,23 @@ TEST_F(HeroInThePark, HeIsNotShutInBetweenTheBushesByTheHenHouseAndTheBars) {
 
 // The circus drum stands against the bars and the hay, with no pocket between them: one who walked
 // into the pocket had his back to the bars and the drum before him, the camera went into his head,
-// and he got out by jumping. Walked along the bars from the east, he stops at the drum, and from
-// the west at the hay.
+// and he got out by jumping. Walked along the bars from the east or the west, he never gets in
+// between the drum and the bars: he stops at it or goes round its open side.
 TEST_F(HeroInThePark, AlongTheBarsHeCannotGetInBehindTheCircusDrum) {
     LaunchAtQuest(3);
     Step(2);
-    const float drum = Get("Cage/Scenery/Drum").Position().x;
+    const Vec3 drum = Get("Cage/Scenery/Drum").Position();
     for (const float side : {-1.f, 1.f}) {
-        hero.PlaceAt({drum + side * 2.6f, 0, -4.62f}, side < 0 ? 90 : 270);
-        SetKey(Key::W, true);
-        Run(2.5f);
-        SetKey(Key::W, false);
-        EXPECT_GT((hero.Position().x - drum) * side, 0.8f)
-            << "from the " << (side < 0 ? "west" : "east") << " he got to " << hero.Position().x
-            << ", " << hero.Position().z;
+        hero.PlaceAt({drum.x + side * 2.6f, 0, -4.62f}, side < 0 ? 90 : 270);
+        bool behind = false;
+        WalkUntil(
+            [&] {
+                behind |= std::abs(hero.Position().x - drum.x) < 0.6f && hero.Position().z > drum.z;
+                return false;
+            },
+            2.5);
+        EXPECT_FALSE(behind) << "from the " << (side < 0 ? "west" : "east") << ", he got to "
+                             << hero.Position().x << ", " << hero.Position().z;
     }
 }
 
