@@ -808,55 +808,33 @@ TEST_F(HeroInThePark, OutsideTheBarsHeWalksAlongThemIntoTheOpenedCageDoorway) {
     EXPECT_TRUE(WalkUntil([&] { return hero.Position().x < kBars - 1.5f; }, 2));
 }
 
-// Walked straight at the bars a pace beside the opened cage door, from inside or outside, he steps
-// aside into the doorway and through it: four players walked into the bars there, making for
-// the chicken or the way out through them.
+// Walked at the bars a pace beside the opened cage door, from inside or outside, straight at them
+// or a little askew, turned away from the doorway, he steps aside along the bars into the doorway
+// and through it, rather than stopping there or sliding on along them to the corner: players
+// walked into the bars beside the doorway again and again, making for the chicken or the way out.
 TEST_F(HeroInThePark, WalkedAtTheBarsBesideTheCageDoorwayHeStepsAsideThroughIt) {
     LaunchAtQuest(5);
     Step(2);
     constexpr float kBars = -9, kDoorway = -15;
-    std::vector<std::string> faults;
-    for (const float off : {-2.4f, -2.1f, -1.8f, -1.4f, 1.4f, 1.8f, 2.1f, 2.4f}) {
-        for (const bool fromInside : {true, false}) {
-            const float x = fromInside ? kBars - 1.5f : kBars + 1.5f;
-            hero.PlaceAt({x, 0, kDoorway + off}, fromInside ? 90 : 270);
-            const bool through = WalkUntil(
-                [&] {
-                    return fromInside ? hero.Position().x > kBars + 0.8f
-                                      : hero.Position().x < kBars - 0.8f;
-                },
-                3);
-            if (!through) {
-                faults.push_back(fmt::format("{} m along from {}: stopped at {:.2f}, {:.2f}", off,
-                                             fromInside ? "inside" : "outside", hero.Position().x,
-                                             hero.Position().z));
-            }
-        }
-    }
-    EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
-}
-
-// Walked at the bars beside the opened cage door a little askew, turned away from the doorway, he
-// still steps aside along the bars into it, rather than sliding on along them to the corner: three
-// players walked into the bars left of the doorway and stood there.
-TEST_F(HeroInThePark, WalkedAskewAtTheBarsBesideTheCageDoorwayHeStepsAsideThroughIt) {
-    LaunchAtQuest(6);
-    Step(2);
-    constexpr float kBars = -9, kDoorway = -15;
-    std::vector<std::string> faults;
     struct Walk {
         float off, away;
         bool fromInside;
     };
+    std::vector<Walk> walks;
+    for (const float off : {-2.4f, -2.1f, -1.8f, -1.4f, 1.4f, 1.8f, 2.1f, 2.4f}) {
+        walks.insert(walks.end(), {Walk{off, 0, true}, Walk{off, 0, false}});
+    }
     // Outside, north of the doorway, the opened leaf stands out from the bars.
-    for (const auto [off, away, fromInside] :
-         {Walk{1.5f, 25, true}, Walk{1.8f, 15, true}, Walk{1.8f, 25, true}, Walk{2.1f, 15, true},
-          Walk{-1.5f, 25, true}, Walk{-1.8f, 15, true}, Walk{-2.1f, 15, true},
-          Walk{-1.5f, 25, false}, Walk{-1.8f, 15, false}, Walk{-2.1f, 15, false}}) {
+    walks.insert(walks.end(), {Walk{1.5f, 25, true}, Walk{1.8f, 15, true}, Walk{1.8f, 25, true},
+                               Walk{2.1f, 15, true}, Walk{-1.5f, 25, true}, Walk{-1.8f, 15, true},
+                               Walk{-2.1f, 15, true}, Walk{-1.5f, 25, false},
+                               Walk{-1.8f, 15, false}, Walk{-2.1f, 15, false}});
+    std::vector<std::string> faults;
+    for (const auto [off, away, fromInside] : walks) {
         // Turned from straight at the bars towards the side that he stands on.
         const float straight = fromInside ? 90 : 270;
         const float turn = (off > 0) == fromInside ? -away : away;
-        hero.PlaceAt({fromInside ? kBars - 1.6f : kBars + 1.6f, 0, kDoorway + off},
+        hero.PlaceAt({fromInside ? kBars - 1.5f : kBars + 1.5f, 0, kDoorway + off},
                      straight + turn);
         const bool through = WalkUntil(
             [&] {
