@@ -1957,10 +1957,10 @@ TEST_F(HeroInThePark, WithAGiverAtHisBackTheCameraStaysBehindHimAndSheIsNotDrawn
     }
 }
 
-// With the hen house, a bale of hay, the beach ball, a circus drum or a haystack at his back, the
-// camera stays behind him, and the thing is not drawn while it is in the way: stopped at it as at
-// a wall, the camera went into his head, and he was gone; over the haystack's collider, the camera
-// looked into its straw, which hid him whole.
+// With the hen house, a bale of hay, the beach ball, a circus drum, a haystack or sunflowers at his
+// back, the camera stays behind him, and the thing is not drawn while it is in the way: stopped at
+// it as at a wall, the camera went into his head, and he was gone; over the haystack's collider,
+// the camera looked into its straw, which hid him whole.
 TEST_F(HeroInThePark, WithAPropAtHisBackTheCameraStaysBehindHimAndItIsNotDrawnInTheWay) {
     LaunchAtQuest(3);
     Step(2);
@@ -1984,6 +1984,8 @@ TEST_F(HeroInThePark, WithAPropAtHisBackTheCameraStaysBehindHimAndItIsNotDrawnIn
         {"Plaza/Scenery/Bins/1", {1, 0, 0}},
         {"Farm/Scenery/Kennel", {0, 0, 1}},
         {"Farm/Scenery/Haystacks/0", {1, 0, 0}, 2.3f},
+        // A flower's head at the lens filled the view.
+        {"Farm/Scenery/Sunflowers/3", {0, 0, -1}, 1.2f, true},
         // A post, which the camera looks past, hid him whole, or split the view in two.
         {"Plaza/Scenery/Lamps/1", {1, 0, 0}, 1.5f, true},
         {"Plaza/Scenery/Signposts/1", {0, 0, -1}, 1.5f, true},
