@@ -2432,20 +2432,23 @@ TEST_F(HeroInThePark, AlongTheChickenRunHeWalksOnPastTheFeedBag) {
     EXPECT_TRUE(held.empty()) << fmt::format("{}", fmt::join(held, "\n"));
 }
 
-// Between the plaza's billboard and the rose bush beside it there is a way in behind it and out
-// again, and not a pocket that narrows to less than his width under the board.
-TEST_F(HeroInThePark, BetweenTheBillboardAndTheRoseBushHeWalksInBehindItAndOut) {
+// Under the plaza's billboard, between its posts, and between its post and the rose bush beside
+// it, he walks through, either way: the board caught the top of him, and the bush stood less than
+// his width from the post, and a player stood held under it.
+TEST_F(HeroInThePark, UnderThePlazasBillboardAndBesideItHeWalksThrough) {
     LaunchAtQuest(kOpenParkQuest);
     Step(2);
     std::vector<std::string> held;
-    for (const auto [from, yaw, to] :
-         {std::tuple{Vec3(19.7f, 0, 1.4f), 0.0f, 4.8f}, {Vec3(19.7f, 0, 5.1f), 180.0f, 1.6f}}) {
-        hero.PlaceAt(from, yaw);
-        const bool through = WalkUntil(
-            [&, to = to, from = from] { return (hero.Position().z - to) * (to - from.z) > 0; }, 2);
-        if (!through) {
-            held.push_back(fmt::format("from z {}: {:.2f}, {:.2f}", from.z, hero.Position().x,
-                                       hero.Position().z));
+    for (const float x : {17.0f, 19.7f}) {
+        for (const auto [from, yaw, to] : {std::tuple{1.4f, 0.0f, 4.8f}, {5.1f, 180.0f, 1.6f}}) {
+            hero.PlaceAt({x, 0, from}, yaw);
+            const bool through = WalkUntil(
+                [&, from = from, to = to] { return (hero.Position().z - to) * (to - from) > 0; },
+                2);
+            if (!through) {
+                held.push_back(fmt::format("at x {} from z {}: {:.2f}, {:.2f}", x, from,
+                                           hero.Position().x, hero.Position().z));
+            }
         }
     }
     EXPECT_TRUE(held.empty()) << fmt::format("{}", fmt::join(held, "\n"));
