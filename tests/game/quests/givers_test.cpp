@@ -277,18 +277,23 @@ TEST_F(GiversTest, EveryStepOfBringingSomethingNamesBothGiversThatTakeIt) {
              step = step->nextStep.Get()) {
             if (!step->conditionType.Has(QuestConditionType::BringToElephant)) continue;
             ++deliveries;
-            const std::string& says = Translations::Of(step->description);
-            EXPECT_TRUE(says.find("chicken") != std::string::npos &&
-                        says.find("elephant") != std::string::npos)
-                << quest->questId << ": " << says;
+            for (const auto& [language, chicken, elephant] :
+                 {std::tuple{"English", "chicken", "elephant"}, {"Tiếng Việt", "gà", "voi"}}) {
+                Translations::SetLanguage(language);
+                const std::string& says = Translations::Of(step->description);
+                EXPECT_TRUE(says.find(chicken) != std::string::npos &&
+                            says.find(elephant) != std::string::npos)
+                    << quest->questId << ": " << says;
+            }
         }
     }
+    Translations::SetLanguage(Translations::Languages().front());
     EXPECT_GT(deliveries, 4);
 }
 
 // What each step asks is read on the mission card in two lines at most, in every language: a
 // third line takes letters a third smaller, too small to read.
-TEST_F(GiversTest, EveryStepFitsTheMissionCardWithoutSmallerLetters) {
+TEST_F(GiversTest, EveryStepFitsTheMissionCardInTwoLines) {
     Launch();
     Step();
     Text& card = Get<Text>("~Guide");
