@@ -168,6 +168,35 @@ protected:
         Run(0.2);
         return teased > before;
     }
+    /// Of the farm's animals only `kept`, and no dog, as others wander up to him; then, for each
+    /// of `ats` round his feet on the farm, the hen set there, what `also` sets for that case,
+    /// and a slap: those where it does not count.
+    std::vector<std::string> SlapsMissed(const int& teased, Object& hen,
+                                         std::initializer_list<const Object*> kept,
+                                         std::span<const Vec3> ats,
+                                         const std::function<void(size_t)>& also = {}) {
+        for (Object* herd : Get("FarmAnimals").Children()) {
+            for (Object* animal : herd->Children()) {
+                if (std::ranges::count(kept, animal) == 0) animal->SetActive(false);
+            }
+        }
+        Get("FarmAnimals/Dog").SetActive(false);
+        Run(0.5);
+        const Vec3 feet{-6.5f, 0, 15.5f};
+        std::vector<std::string> missed;
+        for (size_t i = 0; i < ats.size(); ++i) {
+            hero.PlaceAt(feet, 0);
+            hen.SetPosition(feet + ats[i]);
+            if (also) also(i);
+            Tilt(0);
+            Step(3);
+            if (!SlapCounts(teased)) {
+                missed.push_back(fmt::format("{} m right, {} m ahead", ats[i].x, ats[i].z));
+            }
+            Run(5);
+        }
+        return missed;
+    }
 
     /// Where the follow camera comes to rest after a few long frames, zoomed by `zoom` each.
     Vec3 SettledEye(float zoom = 0) {
@@ -2809,54 +2838,22 @@ TEST_F(HeroInThePark, SentToSlapHensHeSlapsTheHenBesideHimRatherThanASheep) {
     const auto [teased, hen] = AtTheChickenSlapping();
     Object& sheep = *Get("FarmAnimals/Sheep").Children().front();
     sheep.Find<NavMeshAgent>()->SetEnabled(false);
-    // Of the farm's animals only those two, as others wander up to him.
-    for (Object* herd : Get("FarmAnimals").Children()) {
-        for (Object* animal : herd->Children()) {
-            if (animal != &hen && animal != &sheep) animal->SetActive(false);
-        }
-    }
-    Get("FarmAnimals/Dog").SetActive(false);
-    Run(0.5);
     const Vec3 feet{-6.5f, 0, 15.5f};
-    std::vector<std::string> faults;
-    for (const auto [at, sheepAt] : {std::pair{Vec3(0.9f, 0, 0.2f), Vec3(0, 0, 0.9f)},
-                                     {Vec3(-0.9f, 0, 0), Vec3(0.2f, 0, 0.9f)},
-                                     {Vec3(0.8f, 0, -0.4f), Vec3(-0.2f, 0, 1.1f)}}) {
-        hero.PlaceAt(feet, 0);
-        hen.SetPosition(feet + at);
-        sheep.SetPosition(feet + sheepAt);
-        Tilt(0);  // Over them both.
-        Step(3);
-        if (!SlapCounts(teased))
-            faults.push_back(fmt::format("{} m right, {} m ahead", at.x, at.z));
-        Run(5);
-    }
-    EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
+    const Vec3 hens[] = {{0.9f, 0, 0.2f}, {-0.9f, 0, 0}, {0.8f, 0, -0.4f}};
+    const Vec3 sheepAt[] = {{0, 0, 0.9f}, {0.2f, 0, 0.9f}, {-0.2f, 0, 1.1f}};
+    // Tilted level, over them both.
+    const std::vector<std::string> missed = SlapsMissed(
+        teased, hen, {&hen, &sheep}, hens, [&](size_t i) { sheep.SetPosition(feet + sheepAt[i]); });
+    EXPECT_TRUE(missed.empty()) << fmt::format("{}", fmt::join(missed, "\n"));
 }
 
 // Sent to slap the farm's hens, he slaps one at his heels, between him and the camera, where the
 // view shows her at its foot: a player pressed F four times there and struck the air ahead.
 TEST_F(HeroInThePark, SentToSlapHensHeSlapsTheHenBehindHimThatTheViewShowsAtHisHeels) {
     const auto [teased, hen] = AtTheChickenSlapping();
-    for (Object* herd : Get("FarmAnimals").Children()) {
-        for (Object* animal : herd->Children()) {
-            if (animal != &hen) animal->SetActive(false);
-        }
-    }
-    Get("FarmAnimals/Dog").SetActive(false);
-    Run(0.5);
-    const Vec3 feet{-6.5f, 0, 15.5f};
-    std::vector<std::string> faults;
-    for (const Vec3 at : {Vec3(0, 0, -1.1f), Vec3(-0.6f, 0, -1.2f), Vec3(0.5f, 0, -1.3f)}) {
-        hero.PlaceAt(feet, 0);
-        hen.SetPosition(feet + at);
-        Tilt(0);
-        Step(3);
-        if (!SlapCounts(teased))
-            faults.push_back(fmt::format("{} m right, {} m ahead", at.x, at.z));
-        Run(5);
-    }
-    EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
+    const Vec3 hens[] = {{0, 0, -1.1f}, {-0.6f, 0, -1.2f}, {0.5f, 0, -1.3f}};
+    const std::vector<std::string> missed = SlapsMissed(teased, hen, {&hen}, hens);
+    EXPECT_TRUE(missed.empty()) << fmt::format("{}", fmt::join(missed, "\n"));
 }
 
 // A hen that the mission points at, a pace or two ahead of him, is seen through him: hidden by his
