@@ -266,14 +266,14 @@ std::optional<Vec3> PlayerInteraction::SomebodyByTheDot(Ray aim, float before) c
     for (const RayHit& hit :
          Physics::SphereCastAll(wide, aim, kFarthest * slip, kFarthest, npcLayer)) {
         if (hit.distance <= 0) continue;
-        const NPCBody* body = hit.collider->FindInParents<NPCBody>();
+        NPCBody* body = hit.collider->FindInParents<NPCBody>();
         if (body) {
             if (std::ranges::count(judged, body) > 0) continue;
             judged.push_back(body);
         }
         // Not one who lies knocked down, whom nobody aims at.
         const std::optional<Vec3> middle =
-            body ? ChestOf(*hit.collider) : std::optional(hit.collider->WorldBounds().Center());
+            body ? ChestOf(*body) : std::optional(hit.collider->WorldBounds().Center());
         if (!middle || Distance(*middle, hand) < kSlipFrom ||
             Dot(*middle - hand, aim.direction) <= 1) {
             continue;
