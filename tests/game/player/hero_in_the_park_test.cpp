@@ -830,7 +830,7 @@ TEST_F(HeroInThePark, OutsideTheBarsHeWalksAlongThemIntoTheOpenedCageDoorway) {
     hero.PlaceAt({kBars + 0.8f, 0, -8}, 180);
     const bool reached = WalkUntil([&] { return hero.Position().z < -15; }, 4);
     EXPECT_TRUE(reached) << "stopped at z " << hero.Position().z;
-    // Round a visitor who may stand by the bars, not round a leaf that sticks out across the way.
+    // Behind a visitor who may stand by the bars, not out round her.
     EXPECT_LT(hero.Position().x, kBars + 2.4f);
 
     hero.PlaceAt(hero.Position(), 270);
@@ -853,11 +853,16 @@ TEST_F(HeroInThePark, WalkedAtTheBarsBesideTheCageDoorwayHeStepsAsideThroughIt) 
     for (const float off : {-2.4f, -2.1f, -1.8f, -1.4f, 1.4f, 1.8f, 2.1f, 2.4f}) {
         walks.insert(walks.end(), {Walk{off, 0, true}, Walk{off, 0, false}});
     }
-    // Outside, north of the doorway, the opened leaf stands out from the bars.
-    walks.insert(walks.end(), {Walk{1.5f, 25, true}, Walk{1.8f, 15, true}, Walk{1.8f, 25, true},
-                               Walk{2.1f, 15, true}, Walk{-1.5f, 25, true}, Walk{-1.8f, 15, true},
-                               Walk{-2.1f, 15, true}, Walk{-1.5f, 25, false},
-                               Walk{-1.8f, 15, false}, Walk{-2.1f, 15, false}});
+    // Outside, north of the doorway, over the opened leaf that lies back along the bars.
+    for (const float off : {1.5f, -1.5f}) {
+        for (const bool fromInside : {true, false}) {
+            const float sign = off > 0 ? 1 : -1;
+            walks.insert(
+                walks.end(),
+                {Walk{off, 25, fromInside}, Walk{off + sign * 0.3f, 15, fromInside},
+                 Walk{off + sign * 0.3f, 25, fromInside}, Walk{off + sign * 0.6f, 15, fromInside}});
+        }
+    }
     std::vector<std::string> faults;
     for (const auto [off, away, fromInside] : walks) {
         // Turned from straight at the bars towards the side that he stands on.
@@ -2735,6 +2740,8 @@ TEST_F(HeroInThePark, SentToWorkAButtonOrALockEIsForItFromBesideIt) {
 TEST_F(HeroInThePark, SomebodyStandingCloseBesideHimTakesThePunch) {
     LaunchAtQuest(3);
     Step(2);
+    // The cage's hen wanders where the crowd lets her, and one at his heel takes a punch first.
+    Get("FarmAnimals/CagedChicken").SetActive(false);
     int& hits = CountReports(QuestConditionType::HitSomeone);
     const Vec3 feet{-15, 0, -12};
     std::vector<std::string> faults;
