@@ -20,6 +20,7 @@
 #include "game/npc/person_fixture.h"
 #include "game/people/visitors/visitor_brain.h"
 #include "game/people/visitors/visitor_spawner.h"
+#include "game/quests/arrow.h"
 #include "game/quests/givers/giver_steps.h"
 #include "game/quests/proximity_guidance_system.h"
 #include "game/quests/quest_manager.h"
@@ -2355,6 +2356,24 @@ TEST_F(HeroInThePark, SentToFeedAVisitorEFeedsOneWhomHeWalksUpToWithoutTheAimDot
 
 // Sent to slap the farm's chickens, he is pointed at the nearest of them wherever they wander,
 // and not at their barn: players looked for them round the farm.
+// What the mission sends him for keeps its arrow until he is all but on it: beside him or behind
+// him, two metres off, it lies out of the view or under him, and players turned and turned with no
+// arrow on the screen for the fries and the camera a pace or two away.
+TEST_F(HeroInThePark, WhatHeIsSentForKeepsItsArrowUntilHeIsAtIt) {
+    ItemBase* fries = StartForItem(6);
+    ASSERT_TRUE(fries);
+    const Arrow& arrow =
+        *ProximityGuidanceSystem::Ins().GetObject().FindInChildren<Arrow>(Inactive::Include);
+    const Vec3 at = Flat(fries->Position());
+    for (const auto& [off, shown] :
+         {std::pair(Vec3(0, 0, 2.2f), true), std::pair(Vec3(-1.6f, 0, 1.4f), true),
+          std::pair(Vec3(0.6f, 0, 0.4f), false)}) {
+        hero.PlaceAt(at + off, 0);
+        Run(0.6);
+        EXPECT_EQ(arrow.IsShowing(), shown) << Length(off) << " m off";
+    }
+}
+
 TEST_F(HeroInThePark, SentToSlapTheFarmsChickensTheArrowStandsOverTheNearest) {
     LaunchAtQuest(8);
     Report(Type2::StartQuest, "OldChicken");
