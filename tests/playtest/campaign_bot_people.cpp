@@ -234,7 +234,12 @@ std::string Bot::GiveToVisitor(std::string_view id, bool intoOpenHand) {
         const HandSlot* hand = victim->GetObject().FindInChildren<HandSlot>();
         if (!hand) return "sees no hand held out";
         Face(hand->Position());
-        return OffersToGive() ? PressGive(id) : fmt::format("cannot give the {}", id);
+        if (!OffersToGive()) return fmt::format("cannot give the {}", id);
+        std::string done = PressGive(id);
+        // She reaches out for a second before she closes her hand on it; taken back before then,
+        // it was never given.
+        for (int frame = 0; frame < 60 * 2 && !StepChanged(); ++frame) walker.Frame();
+        return done;
     }
     // A mouth, a face, a head or a hand: whichever the hand's icon offers.
     for (const float height : {1.55f, 1.75f, 1.2f, 0.9f}) {
