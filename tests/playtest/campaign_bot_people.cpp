@@ -235,7 +235,7 @@ std::string Bot::GiveToVisitor(std::string_view id, bool intoOpenHand) {
         if (!hand) return "sees no hand held out";
         Face(hand->Position());
         if (!OffersToGive()) return fmt::format("cannot give the {}", id);
-        std::string done = PressGive(id);
+        const std::string done = PressGive(id);
         // She reaches out for a second before she closes her hand on it; taken back before then,
         // it was never given.
         for (int frame = 0; frame < 60 * 2 && !StepChanged(); ++frame) walker.Frame();

@@ -854,7 +854,8 @@ TEST_F(HeroInThePark, WalkedAtTheBarsBesideTheCageDoorwayHeStepsAsideThroughIt) 
     for (const float off : {-2.4f, -2.1f, -1.8f, -1.4f, 1.4f, 1.8f, 2.1f, 2.4f}) {
         walks.insert(walks.end(), {Walk{off, 0, true}, Walk{off, 0, false}});
     }
-    // Outside, north of the doorway, over the opened leaf that lies back along the bars.
+    // Turned 15 or 25 degrees away from the doorway, from either side of it, inside or out: outside
+    // north of it, the opened leaf lies back along the bars.
     for (const float off : {1.5f, -1.5f}) {
         for (const bool fromInside : {true, false}) {
             const float sign = off > 0 ? 1 : -1;
@@ -2354,8 +2355,6 @@ TEST_F(HeroInThePark, SentToFeedAVisitorEFeedsOneWhomHeWalksUpToWithoutTheAimDot
     EXPECT_EQ(hero.HeldItem(), nullptr);
 }
 
-// Sent to slap the farm's chickens, he is pointed at the nearest of them wherever they wander,
-// and not at their barn: players looked for them round the farm.
 // What the mission sends him for keeps its arrow until he is all but on it: beside him or behind
 // him, two metres off, it lies out of the view or under him, and players turned and turned with no
 // arrow on the screen for the fries and the camera a pace or two away.
@@ -2374,6 +2373,8 @@ TEST_F(HeroInThePark, WhatHeIsSentForKeepsItsArrowUntilHeIsAtIt) {
     }
 }
 
+// Sent to slap the farm's chickens, he is pointed at the nearest of them wherever they wander,
+// and not at their barn: players looked for them round the farm.
 TEST_F(HeroInThePark, SentToSlapTheFarmsChickensTheArrowStandsOverTheNearest) {
     LaunchAtQuest(8);
     Report(Type2::StartQuest, "OldChicken");
