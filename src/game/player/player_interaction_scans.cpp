@@ -142,7 +142,22 @@ bool PlayerInteraction::OfferInteractable(LayerMask layers) {
         constexpr float kOnIt = 0.01f;
         return lookedAt && hit.collider->WorldBounds().Grown(kOnIt).Contains(*lookedAt);
     };
-    const RayHit* hit = FindNearestToGaze(buffer, LookRay(), lookedAt, rayDistance, layers, works);
+    const Ray look = LookRay();
+    const RayHit* hit = FindNearestToGaze(buffer, look, lookedAt, rayDistance, layers, works);
+    // What the gaze has turned to a pace behind him, whose reach his back, where the gaze starts,
+    // is already in: a ray misses a volume that it starts in, and E took nothing there.
+    RayHit inside;
+    if (!hit && lookedAt) {
+        Collider* found[kMostHits];
+        for (Collider* collider : Physics::Overlap(found, Solid::Sphere(look.origin, 0), layers)) {
+            const RayHit at{.collider = collider, .point = look.origin, .distance = 0};
+            if (collider->WorldBounds().Contains(*lookedAt) && works(at)) {
+                inside = at;
+                hit = &inside;
+                break;
+            }
+        }
+    }
     IInteractable* target = hit ? hit->OwnerObject().Find<IInteractable>() : nullptr;
     if (!target) return false;
 

@@ -2677,6 +2677,30 @@ TEST_F(HeroInThePark, OneThrowThatStrikesSomebodyIsOneHit) {
     }
 }
 
+// What the mission sends him for lights up from all round him close by, behind him too, whichever
+// way the view is turned: a pace behind him, his back, where his gaze starts, is already in its
+// reach, and players pressed E in vain at the fries by the camera.
+TEST_F(HeroInThePark, WhatHeIsSentForLightsUpFromAllRoundHimClose) {
+    ItemBase* fries = StartForItem(6);
+    ASSERT_TRUE(fries);
+    const Vec3 at = Flat(fries->Position());
+    std::vector<std::string> faults;
+    for (const float distance : {0.9f, 1.5f}) {
+        for (float bearing = 0; bearing < 360; bearing += 45) {
+            for (const float swing : {-90.0f, 0.0f, 90.0f}) {
+                hero.PlaceAt(at - FromEuler({0, bearing, 0}) * kForward * distance, 0);
+                hero.FollowCamera().UpdateWithInput(0.1f, 0, Vec2(swing / 1.8f, 0));
+                Step(4);
+                if (hero.Interaction().HighlightedItem() != fries) {
+                    faults.push_back(fmt::format("{} m off, {} degrees round, the view swung {}",
+                                                 distance, bearing, swing));
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
+}
+
 // The bananas that the old chicken sends him for light up, and E takes them, from wherever a player
 // stops who sees them a few paces ahead of him: from behind him they look closer than they are.
 TEST_F(HeroInThePark, WhatTheMissionPointsAtLightsUpFromAFewPacesAheadOrAside) {
