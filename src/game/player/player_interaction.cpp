@@ -14,6 +14,7 @@
 #include "game/player/hand_and_aim.h"
 #include "game/player/jxw_character_animation.h"
 #include "game/quests/proximity_guidance_system.h"
+#include "game/quests/quest_manager.h"
 #include "game/screens/ui_game_play.h"
 #include "game/screens/world_space_bubble.h"
 
@@ -236,6 +237,13 @@ std::optional<Vec3> PlayerInteraction::SomebodyByTheDot(Ray aim, float before) c
     // by it, nor at one behind him, between him and the camera.
     constexpr float kBeside = 0.35f;
     constexpr float kMostDegrees = 8;
+    // Wider while the mission has him throw at people, whoever they are: a player sent to hit
+    // people with the rock threw it with the dot 12 degrees beside a visitor, and it flew on past.
+    constexpr float kMostDegreesSentToHit = 13;
+    const QuestStepSO* step = QuestManager::Ins().CurrentStep();
+    const bool sentToHit = step && (step->conditionType.Has(QuestConditionType::ThrowHitSomeone) ||
+                                    step->conditionType.Has(QuestConditionType::ThrowHitVisitor));
+    const float mostDegrees = sentToHit ? kMostDegreesSentToHit : kMostDegrees;
     // Metres from his paw. Nearer, the hand's breadth alone holds, and what it passes is thrown at
     // where it passes: the arc drops little on the way.
     constexpr float kSlipFrom = 5;
@@ -257,10 +265,10 @@ std::optional<Vec3> PlayerInteraction::SomebodyByTheDot(Ray aim, float before) c
     // dot rests on, as that may be the ground she stands on, where nothing stands between his paw
     // and her. The cone is swept with a ball as wide as it is at its far end, and what the ball
     // meets is judged by where she stands, not by where it met her.
-    const float slip = std::tan(Radians(kMostDegrees));
+    const float slip = std::tan(Radians(mostDegrees));
     RayHit wide[kMostWide];
     std::optional<Vec3> nearest;
-    float least = kMostDegrees;
+    float least = mostDegrees;
     // Somebody is met limb by limb, and judged by where she stands once.
     std::vector<const NPCBody*> judged;
     for (const RayHit& hit :

@@ -551,6 +551,37 @@ TEST_F(HeroInThePark, ARockThrownWithTheDotALittleBesideSomebodyFarOffLandsOnHer
     }
 }
 
+// Sent to hit people with the rock, whoever they are, he throws at one with the dot a couple of
+// metres beside her: a player did, and the rock flew on past. Well aside of her, it goes where the
+// dot rests.
+TEST_F(HeroInThePark, SentToHitPeopleARockGoesToOneWithTheDotACoupleOfMetresBesideHer) {
+    LaunchAtQuest(9);
+    while (QuestManager::Ins().CurrentStep()->Path().ends_with("/throw") == false) {
+        QuestEvents::OnStepComplete();
+    }
+    VisitorSpawner::Ins().DespawnAll();
+    Get("Police/Guard").SetActive(false);
+    int& hits = CountReports(QuestConditionType::ThrowHitSomeone);
+    const Vec3 feet{8, 0, -27};
+    for (const auto [ahead, aside, lands] :
+         {std::tuple(6.0f, 2.0f, true), std::tuple(7.0f, -2.2f, true),
+          std::tuple(6.0f, 3.6f, false)}) {
+        const Vec3 spot = feet + kForward * ahead;
+        const auto standFor = VisitorStandingAt(spot).standFor;
+        hero.PlaceAt(feet, 0);
+        ItemBase& rock = hero.Hold("items/rock");
+        hero.AimAt(spot + Vec3(aside, 1.2f, 0));
+        standFor(30);
+        hits = 0;
+        TapKey(Key::Q);
+        standFor(90);
+        EXPECT_EQ(hits > 0, lands) << ahead << " m ahead, the dot " << aside << " m aside";
+        VisitorSpawner::Ins().DespawnAll();
+        rock.GetObject().SetActive(false);
+        Step(2);
+    }
+}
+
 // The visitor whom the mission points at and outlines, for him to throw at, is thrown at with the
 // aim dot an arm's length beside her: three players threw their first poop at the outlined visitor
 // by the bars with the dot that far off her, and missed. Well aside of her, it goes where the dot
