@@ -14,7 +14,6 @@
 #include "game/player/hand_and_aim.h"
 #include "game/player/jxw_character_animation.h"
 #include "game/quests/proximity_guidance_system.h"
-#include "game/quests/quest_manager.h"
 #include "game/screens/ui_game_play.h"
 #include "game/screens/world_space_bubble.h"
 
@@ -240,10 +239,8 @@ std::optional<Vec3> PlayerInteraction::SomebodyByTheDot(Ray aim, float before) c
     // Wider while the mission has him throw at people, whoever they are: a player sent to hit
     // people with the rock threw it with the dot 12 degrees beside a visitor, and it flew on past.
     constexpr float kMostDegreesSentToHit = 13;
-    const QuestStepSO* step = QuestManager::Ins().CurrentStep();
-    const bool sentToHit = step && (step->conditionType.Has(QuestConditionType::ThrowHitSomeone) ||
-                                    step->conditionType.Has(QuestConditionType::ThrowHitVisitor));
-    const float mostDegrees = sentToHit ? kMostDegreesSentToHit : kMostDegrees;
+    const float mostDegrees =
+        IsSentToHitSomebodyWithAThrow() ? kMostDegreesSentToHit : kMostDegrees;
     // Metres from his paw. Nearer, the hand's breadth alone holds, and what it passes is thrown at
     // where it passes: the arc drops little on the way.
     constexpr float kSlipFrom = 5;

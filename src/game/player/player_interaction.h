@@ -46,6 +46,8 @@ public:
     /// Whether the mission has him strike the one that the collider is part of, as it has him slap
     /// the farm's hens.
     bool IsWhatTheMissionStrikes(const Collider& collider) const;
+    /// Whether the mission has him throw at people, whoever they are.
+    static bool IsSentToHitSomebodyWithAThrow();
     /// Whether taking it, when the aim dot is not on it, would be a poor guess at what he wants:
     /// he put it down in the last minute, to take something else, or what the mission points at
     /// lies loose ahead of him, only out of reach. Never what the mission is about.

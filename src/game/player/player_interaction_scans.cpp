@@ -290,6 +290,12 @@ bool PlayerInteraction::IsWhatTheMissionStrikes(const Collider& collider) const 
            collider.FindInParents<ChickenBrain>();
 }
 
+bool PlayerInteraction::IsSentToHitSomebodyWithAThrow() {
+    const QuestStepSO* step = QuestManager::Ins().CurrentStep();
+    return step && (step->conditionType.Has(QuestConditionType::ThrowHitSomeone) ||
+                    step->conditionType.Has(QuestConditionType::ThrowHitVisitor));
+}
+
 bool PlayerInteraction::IsNoGuess(const ItemBase& item) const {
     if (IsWhatTheMissionIsAbout(item)) return false;
     // For a minute: a player who had put a straw hat down by the old chicken pressed E for the tap,
