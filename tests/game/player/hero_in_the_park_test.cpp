@@ -556,7 +556,8 @@ TEST_F(HeroInThePark, ARockThrownWithTheDotALittleBesideSomebodyFarOffLandsOnHer
 // dot rests.
 TEST_F(HeroInThePark, SentToHitPeopleARockGoesToOneWithTheDotACoupleOfMetresBesideHer) {
     LaunchAtQuest(9);
-    while (QuestManager::Ins().CurrentStep()->Path().ends_with("/throw") == false) {
+    while (!QuestManager::Ins().CurrentStep()->Path().ends_with("/throw")) {
+        ASSERT_TRUE(QuestManager::Ins().CurrentStep()->nextStep) << "no step of throwing";
         QuestEvents::OnStepComplete();
     }
     VisitorSpawner::Ins().DespawnAll();
@@ -2720,7 +2721,9 @@ TEST_F(HeroInThePark, WhatHeIsSentForLightsUpFromAllRoundHimClose) {
         for (float bearing = 0; bearing < 360; bearing += 45) {
             for (const float swing : {-90.0f, 0.0f, 90.0f}) {
                 hero.PlaceAt(at - FromEuler({0, bearing, 0}) * kForward * distance, 0);
-                hero.FollowCamera().UpdateWithInput(0.1f, 0, Vec2(swing / 1.8f, 0));
+                // A drag's degrees, at the camera's rotation speed in the hero's template.
+                constexpr float kDegreesPerInput = 1.8f;
+                hero.FollowCamera().UpdateWithInput(0.1f, 0, Vec2(swing / kDegreesPerInput, 0));
                 Step(4);
                 if (hero.Interaction().HighlightedItem() != fries) {
                     faults.push_back(fmt::format("{} m off, {} degrees round, the view swung {}",
