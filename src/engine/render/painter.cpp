@@ -14,9 +14,11 @@ constexpr float kSmallestFine = 2.5f;
 constexpr float kSmallestFast = 6;
 constexpr float kShadowLift = 0.045f;
 constexpr float kReferenceHeight = 720;
-// Metres from the eye within which surfaces thin out, from none of them to all.
-constexpr float kNearFadeStart = 0.15f;
-constexpr float kNearFadeEnd = 0.45f;
+// Metres from the eye within which surfaces thin out, from none of them to all. All of it nearer
+// than a camera that keeps 0.3 m from what stops it, so that a wall or a tree's crown beside it is
+// drawn whole: at half its density there, it was a dotted patch over a third of the view.
+constexpr float kNearFadeStart = 0.08f;
+constexpr float kNearFadeEnd = 0.28f;
 
 /// The block `View` of shaders/view.glsl.
 struct ViewBlock {

@@ -63,7 +63,7 @@ TEST_F(DrawingTest, ThingsAreDrawnWhereTheCameraProjectsThemAndWhereItsRaysGo) {
 }
 
 // A flower or a face that the camera comes right up to thins out, so that the view goes on past it
-// instead of filling with it.
+// instead of filling with it; a wall as far off as a follow camera stops from it is whole.
 TEST_F(DrawingTest, WhatComesRightUpToTheEyeThinsOutSoThatTheViewGoesOnPastIt) {
     Renderer& crate = Crate();
     const Bounds bounds = crate.WorldBounds();
@@ -76,10 +76,12 @@ TEST_F(DrawingTest, WhatComesRightUpToTheEyeThinsOutSoThatTheViewGoesOnPastIt) {
     };
     // The crate's slats stand a little proud of its face, which so lies a little farther off.
     EXPECT_GT(redShare(0.6f), 0.95f);
-    const float halfWay = redShare(0.2f);
+    // Its face 0.3 m off, as far as the follow camera keeps from a wall.
+    EXPECT_GT(redShare(0.2f), 0.95f);
+    const float halfWay = redShare(0.09f);
     EXPECT_GT(halfWay, 0.3f);
     EXPECT_LT(halfWay, 0.8f);
-    EXPECT_LT(redShare(0.13f), halfWay * 0.6f);
+    EXPECT_LT(redShare(0.05f), halfWay * 0.6f);
 }
 
 TEST_F(DrawingTest, SceneryIsOneDrawCallYetEachPropCanStillBeChangedOrDestroyed) {
