@@ -292,8 +292,8 @@ bool PlayerInteraction::IsWhatTheMissionStrikes(const Collider& collider) const 
 
 bool PlayerInteraction::IsSentToHitSomebodyWithAThrow() {
     const QuestStepSO* step = QuestManager::Ins().CurrentStep();
-    return step && (step->conditionType.Has(QuestConditionType::ThrowHitSomeone) ||
-                    step->conditionType.Has(QuestConditionType::ThrowHitVisitor));
+    using enum QuestConditionType;
+    return step && step->conditionType.HasAny(Flags(ThrowHitSomeone) | ThrowHitVisitor);
 }
 
 bool PlayerInteraction::IsNoGuess(const ItemBase& item) const {
