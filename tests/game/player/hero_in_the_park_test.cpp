@@ -556,10 +556,7 @@ TEST_F(HeroInThePark, ARockThrownWithTheDotALittleBesideSomebodyFarOffLandsOnHer
 // dot rests.
 TEST_F(HeroInThePark, SentToHitPeopleARockGoesToOneWithTheDotACoupleOfMetresBesideHer) {
     LaunchAtQuest(9);
-    while (!QuestManager::Ins().CurrentStep()->Path().ends_with("/throw")) {
-        ASSERT_TRUE(QuestManager::Ins().CurrentStep()->nextStep) << "no step of throwing";
-        QuestEvents::OnStepComplete();
-    }
+    SkipTo("throw");
     VisitorSpawner::Ins().DespawnAll();
     Get("Police/Guard").SetActive(false);
     int& hits = CountReports(QuestConditionType::ThrowHitSomeone);

@@ -18,6 +18,7 @@
 #include "game/quests/givers/outside_elephant_quest_interact.h"
 #include "game/quests/givers/quest_bubble_interact.h"
 #include "game/quests/quest_manager.h"
+#include "game/quests/quest_test.h"
 #include "game/screens/touch_controls.h"
 #include "game/screens/ui_game_play.h"
 #include "game/screens/ui_quest.h"
@@ -33,21 +34,9 @@ constexpr float kLineSeconds = 2.5f;
 constexpr float kBetweenLines = 1.5f;
 
 /// In the park, with the hero's buttons pressed by a finger.
-class GiversTest : public GameTest {
+class GiversTest : public QuestTest {
 protected:
-    static QuestManager& Quests() { return QuestManager::Ins(); }
     static UIGamePlay& Hud() { return UIManager::Ins().GetUI<UIGamePlay>(); }
-    /// The name of the current step in its quest's file.
-    static std::string StepName() {
-        const std::string& path = Quests().CurrentStep()->Path();
-        return path.substr(path.rfind('/') + 1);
-    }
-    static void SkipTo(std::string_view step) {
-        while (StepName() != step) {
-            ASSERT_TRUE(Quests().CurrentStep()->nextStep) << step;
-            QuestEvents::OnStepComplete();
-        }
-    }
 
     QuestBubbleInteract& Bubble(const std::string& giver) {
         return Get<QuestBubbleInteract>(giver + "/Bubble");

@@ -48,6 +48,18 @@ objects:
     }
 
     static QuestManager& Quests() { return QuestManager::Ins(); }
+    /// The name of the current step in its quest's file.
+    static std::string StepName() {
+        const std::string& path = Quests().CurrentStep()->Path();
+        return path.substr(path.rfind('/') + 1);
+    }
+    /// On through the steps of the current quest, as if each were done, to that one.
+    static void SkipTo(std::string_view step) {
+        while (StepName() != step) {
+            ASSERT_TRUE(Quests().CurrentStep()->nextStep) << step;
+            QuestEvents::OnStepComplete();
+        }
+    }
     static QuestSO* Quest(const std::string& id) { return Assets::Load<QuestSO>("test/" + id); }
     /// As "first/1", "first/epilogue" or "first/done".
     static std::string Where() {
