@@ -123,6 +123,24 @@ protected:
                 }};
     }
 
+    /// Whether a rock thrown from `feet` at `dot`, with a visitor sent to stand at `spot`, counts
+    /// in `hits`; she and the rock are gone after.
+    bool RockLands(Vec3 feet, Vec3 spot, Vec3 dot, int& hits) {
+        const auto standFor = VisitorStandingAt(spot).standFor;
+        hero.PlaceAt(feet, 0);
+        ItemBase& rock = hero.Hold("items/rock");
+        hero.AimAt(dot);
+        standFor(30);
+        hits = 0;
+        TapKey(Key::Q);
+        standFor(90);
+        const bool landed = hits > 0;
+        VisitorSpawner::Ins().DespawnAll();
+        rock.GetObject().SetActive(false);
+        Step(2);
+        return landed;
+    }
+
     /// A count, from now on, of the reports of that kind, such as a throw that strikes a visitor.
     int& CountReports(QuestConditionType kind) {
         int& count = *counts.emplace_back(std::make_unique<int>(0));
@@ -535,19 +553,9 @@ TEST_F(HeroInThePark, ARockThrownWithTheDotALittleBesideSomebodyFarOffLandsOnHer
           Case{10, -3, kChest, 0, false}, Case{9, 2.5f, 0, 0, false},
           Case{7, -2, 0.5f, 0, false}}) {
         const Vec3 spot = feet + kForward * ahead;
-        const auto standFor = VisitorStandingAt(spot).standFor;
-        hero.PlaceAt(feet, 0);
-        ItemBase& rock = hero.Hold("items/rock");
-        hero.AimAt(spot + Vec3(aside, up, -short_));
-        standFor(30);
-        hits = 0;
-        TapKey(Key::Q);
-        standFor(90);
-        EXPECT_EQ(hits > 0, lands) << ahead << " m ahead, the dot " << aside << " m aside, " << up
-                                   << " m up and " << short_ << " m short of her";
-        VisitorSpawner::Ins().DespawnAll();
-        rock.GetObject().SetActive(false);
-        Step(2);
+        EXPECT_EQ(RockLands(feet, spot, spot + Vec3(aside, up, -short_), hits), lands)
+            << ahead << " m ahead, the dot " << aside << " m aside, " << up << " m up and "
+            << short_ << " m short of her";
     }
 }
 
@@ -565,18 +573,8 @@ TEST_F(HeroInThePark, SentToHitPeopleARockGoesToOneWithTheDotACoupleOfMetresBesi
          {std::tuple(6.0f, 2.0f, true), std::tuple(7.0f, -2.2f, true),
           std::tuple(6.0f, 3.6f, false)}) {
         const Vec3 spot = feet + kForward * ahead;
-        const auto standFor = VisitorStandingAt(spot).standFor;
-        hero.PlaceAt(feet, 0);
-        ItemBase& rock = hero.Hold("items/rock");
-        hero.AimAt(spot + Vec3(aside, 1.2f, 0));
-        standFor(30);
-        hits = 0;
-        TapKey(Key::Q);
-        standFor(90);
-        EXPECT_EQ(hits > 0, lands) << ahead << " m ahead, the dot " << aside << " m aside";
-        VisitorSpawner::Ins().DespawnAll();
-        rock.GetObject().SetActive(false);
-        Step(2);
+        EXPECT_EQ(RockLands(feet, spot, spot + Vec3(aside, 1.2f, 0), hits), lands)
+            << ahead << " m ahead, the dot " << aside << " m aside";
     }
 }
 
