@@ -22,6 +22,8 @@ void KeepScreenSize::Describe(Fields& fields) {
     fields.Add("fullSizeDistance", fullSizeDistance);
     fields.Add("nearDistance", nearDistance);
     fields.Add("mostGrowth", mostGrowth);
+    fields.Add("shrinkFrom", shrinkFrom);
+    fields.Add("goneAt", goneAt);
 }
 
 void KeepScreenSize::OnAfterFrame() {
@@ -30,7 +32,9 @@ void KeepScreenSize::OnAfterFrame() {
     const float distance = Distance(camera->Position(), GetObject().Position());
     const float near =
         mostGrowth > 0 ? std::min(nearDistance, distance * mostGrowth) : nearDistance;
-    GetObject().SetLocalScale(baseScale * std::max(distance, near) / fullSizeDistance);
+    const float left =
+        shrinkFrom > goneAt ? Clamp01((distance - goneAt) / (shrinkFrom - goneAt)) : 1;
+    GetObject().SetLocalScale(baseScale * left * std::max(distance, near) / fullSizeDistance);
 }
 
 void WaterFlowEffect::Describe(Fields& fields) {

@@ -32,6 +32,11 @@ private:
     float nearDistance = 15;
     /// None at 0.
     float mostGrowth = 0;
+    /// Metres from the camera: nearer than `shrinkFrom` it shrinks, to nothing at `goneAt`. Right
+    /// at the lens, kept at its size on the screen, it read as far off, in the middle of the view,
+    /// and players walked away from what it stood over. None while `shrinkFrom` is 0.
+    float shrinkFrom = 0;
+    float goneAt = 0;
     Vec3 baseScale{1};
 };
 

@@ -2400,6 +2400,26 @@ TEST_F(HeroInThePark, WhatHeIsSentForKeepsItsArrowUntilHeIsAtIt) {
     }
 }
 
+// With his back to what he is sent for, a step or two off, the camera stands by it: the arrow over
+// it is not drawn there, right at the lens, where it looked far off ahead of him and sent a player
+// away from it. Turned to face it, he sees it.
+TEST_F(HeroInThePark, AnArrowRightAtTheCameraIsNotDrawn) {
+    LaunchAtQuest(2);
+    Report(Type2::StartQuest, "OldChicken");
+    SkipTo("wash");
+    const Arrow& arrow =
+        *ProximityGuidanceSystem::Ins().GetObject().FindInChildren<Arrow>(Inactive::Include);
+    const Object& drawnAt = arrow.GetObject();
+    for (const auto& [yaw, drawn] : {std::pair(210.0f, false), std::pair(30.0f, true)}) {
+        hero.PlaceAt({-16.4f, 0, -23.2f}, yaw);
+        Run(1.5);
+        ASSERT_TRUE(arrow.IsShowing());
+        EXPECT_EQ(drawnAt.LocalScale().x > 0.05f, drawn)
+            << "facing " << yaw << ", " << Distance(Camera::Main()->Position(), drawnAt.Position())
+            << " m from the camera";
+    }
+}
+
 // Sent to slap the farm's chickens, he is pointed at the nearest of them wherever they wander,
 // and not at their barn: players looked for them round the farm.
 TEST_F(HeroInThePark, SentToSlapTheFarmsChickensTheArrowStandsOverTheNearest) {
