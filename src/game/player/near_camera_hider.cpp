@@ -224,6 +224,7 @@ void NearCameraThinner::OnAfterFrame() {
         const Object* owner = &OwnerOf(*collider);
         if (std::ranges::count(owners, owner) == 0) owners.push_back(owner);
     }
+    const size_t nearby = owners.size();
     // And whoever stands between it and him further off: a visitor in the cage stood close behind
     // him, solid, and filled the middle of the view.
     // Not the guard or SWAT, who come up behind him to strike: thinned there, a player saw his
@@ -236,11 +237,17 @@ void NearCameraThinner::OnAfterFrame() {
     for (const Object* owner : OnTheLineOfSight(layers, kPersonAcross, OwnerOf)) {
         if (!strikesHim(*owner) && std::ranges::count(owners, owner) == 0) owners.push_back(owner);
     }
-    // A big one is left whole until she is in the way, and then not drawn at all.
+    // A big one is left whole until she is in the way, or close beside the camera, and then not
+    // drawn at all: the old chicken, come up behind him for what he held, filled a quarter of the
+    // view from a pace off the lens.
+    std::vector<const Object*> unseen = InTheWay();
+    for (const Object* owner : std::span(owners).first(nearby)) {
+        const bool big = Collider::AnyOn(*owner, hiddenBy);
+        if (big && std::ranges::count(unseen, owner) == 0) unseen.push_back(owner);
+    }
     std::erase_if(owners, [&](const Object* owner) {
         return (hero && owner->IsUnder(*hero)) || Collider::AnyOn(*owner, hiddenBy);
     });
-    std::vector<const Object*> unseen = InTheWay();
     if (inside > 0) {
         for (Collider* collider : Physics::Overlap(
                  buffer, Solid::Sphere(GetObject().Position(), inside), layers, Triggers::Ignore)) {

@@ -51,8 +51,8 @@ private:
 /// Thins out whoever the camera passes into, a visitor who walks by close behind the hero or an
 /// animal that he backs into, so that the view is not filled by the inside of a skirt or a face.
 /// A creature too big to be seen past is not drawn at all while she stands between the camera and
-/// him: thinned, the elephant crosshatched half the view, and a camera that stopped at her as at a
-/// wall went into his head whenever he stood with his back to her.
+/// him, or close beside the camera: thinned, the elephant crosshatched half the view, and a camera
+/// that stopped at her as at a wall went into his head whenever he stood with his back to her.
 class NearCameraThinner final : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -74,9 +74,9 @@ private:
     void Restore(std::span<const Ref<Renderer>> thin, std::span<const Ref<Renderer>> hide,
                  std::span<const Ref<WorldCanvas>> hideWords);
 
-    /// Metres round the camera: whoever it comes within `radius` of is thinned, and whoever it
-    /// comes within `inside` of, as into a head, is not drawn, as the inside of a face is nothing
-    /// to look through.
+    /// Metres round the camera: whoever it comes within `radius` of is thinned, or not drawn if he
+    /// has a volume on `hiddenBy`, and whoever it comes within `inside` of, as into a head, is not
+    /// drawn, as the inside of a face is nothing to look through.
     float radius = 0.8f;
     float inside = 0;
     LayerMask layers;

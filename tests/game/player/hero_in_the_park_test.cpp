@@ -1999,6 +1999,18 @@ TEST_F(HeroInThePark, WithAGiverAtHisBackTheCameraStaysBehindHimAndSheIsNotDrawn
         }
     }
 
+    // Come up beside the camera, a pace off the line to him, she is not drawn: she filled a
+    // quarter of a player's view from there. Further off to the side, she is.
+    Object& chicken = Get("Givers/OldChicken");
+    hero.PlaceAt({-21, 0, -14}, 0);
+    Run(1);
+    for (const auto& [aside, shown] : {std::pair(0.9f, false), std::pair(2.5f, true)}) {
+        const Object& eye = camera.GetObject();
+        chicken.SetPosition(Flat(eye.Position() + eye.Right() * aside + eye.Forward() * 0.3f));
+        Run(0.1f);
+        EXPECT_EQ(drawn(chicken) > 0, shown) << aside << " m beside the camera";
+    }
+
     // Beside the elephant's head, facing away from her, the camera is never inside her drawn.
     Object& elephant = Get("Givers/CagedElephant");
     const Bounds body{{-1.4f, 0, -1.5f}, {1.4f, 2.75f, 2}};
