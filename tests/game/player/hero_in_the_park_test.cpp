@@ -1832,9 +1832,10 @@ TEST_F(HeroInThePark, SomebodyTheCameraPassesIntoIsThinnedOut) {
         return std::ranges::count_if(person.GetObject().FindAllInChildren<Renderer>(),
                                      [](const Ref<Renderer>& part) { return part->IsEnabled(); });
     };
-    // Beside it, thinned; with it in her head, not drawn at all: a camera inside a head showed
-    // the dark inside of a face, with her hat round the view.
-    NPCBody& beside = SpawnPerson(*this, Flat(eye) + Vec3(0.65f, 0, 0));
+    // A pace beside it, thinned: one who walked by there filled a third of a player's view. With
+    // it in her head, not drawn at all: a camera inside a head showed the dark inside of a face,
+    // with her hat round the view.
+    NPCBody& beside = SpawnPerson(*this, Flat(eye) + Vec3(1.2f, 0, 0));
     NPCBody& through = SpawnPerson(*this, Flat(eye) + Vec3(0, 0, 0.1f));
     Step(3);
     EXPECT_LT(Thinnest(beside.GetObject()), 0.5f);
@@ -2029,6 +2030,34 @@ TEST_F(HeroInThePark, WithAGiverAtHisBackTheCameraStaysBehindHimAndSheIsNotDrawn
                     << eye.z;
             }
         }
+    }
+}
+
+// A lamp post just beside the line from the camera to him, and a parasol whose shade the camera
+// is under, are not drawn: the post split a player's view beside him, and the shade and its pole
+// filled the top of another's. Walked off to the side, they are drawn.
+TEST_F(HeroInThePark, APostBesideTheLineToHimOrAShadeOverTheCameraIsNotDrawn) {
+    LaunchAtQuest(3);
+    Step(2);
+    const Object& eye = hero.FollowCamera().GetObject();
+    struct Case {
+        const char* path;
+        float away, aside;  ///< Where he stands from it, in metres along +z and +x.
+        bool drawn;
+    };
+    // On his right, where the camera stands a little off to the side of him.
+    for (const Case& test : {Case{"Plaza/Scenery/Lamps/1", 2.2f, -0.7f, false},
+                             Case{"Plaza/Scenery/Lamps/1", 2.2f, -2.0f, true},
+                             Case{"Plaza/Scenery/Tables/0", 3.2f, 0.9f, false},
+                             Case{"Plaza/Scenery/Tables/0", 3.2f, 2.6f, true}}) {
+        Object& thing = Get(test.path);
+        const Vec3 feet = Flat(thing.Position()) + Vec3(test.aside, 0, test.away);
+        hero.PlaceAt(feet, 0);
+        Run(1);
+        const Renderer& drawn = *thing.FindInChildren<Renderer>();
+        EXPECT_EQ(drawn.IsEnabled(), test.drawn)
+            << test.path << " " << test.aside << " m aside; the camera "
+            << Distance(Flat(eye.Position()), Flat(thing.Position())) << " m from it";
     }
 }
 
