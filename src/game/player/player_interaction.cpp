@@ -11,6 +11,7 @@
 #include "game/items/item_base.h"
 #include "game/items/item_pickup_handler.h"
 #include "game/npc/npc_body.h"
+#include "game/npc/npc_body_part.h"
 #include "game/player/hand_and_aim.h"
 #include "game/player/jxw_character_animation.h"
 #include "game/quests/proximity_guidance_system.h"
@@ -225,7 +226,30 @@ Vec3 PlayerInteraction::ThrowTarget() const {
         }
     }
     if (!hit) return aim.At(throwFallbackDistance);
-    return hit->distance < kTooClose ? aim.At(kPastTooClose) : hit->point;
+    if (hit->distance < kTooClose) return aim.At(kPastTooClose);
+    return onSomebody ? OnHer(aim, *hit) : hit->point;
+}
+
+Vec3 PlayerInteraction::OnHer(Ray aim, const RayHit& capsule) {
+    // The capsule stands a hand's breadth out from her face and sides: thrown at where the aim met
+    // it, poop from a pace off rose past a visitor's face and over his head, and did not count.
+    constexpr float kThroughHer = 1;
+    constexpr size_t kMostHits = 16;
+    const NPCBody* body = capsule.collider->FindInParents<NPCBody>();
+    if (!body) return capsule.point;
+    RayHit hits[kMostHits];
+    for (const RayHit& limb : Physics::RaycastAll(hits, {capsule.point, aim.direction}, kThroughHer,
+                                                  LayerMask::All(), Triggers::Ignore)) {
+        // Her own limb, which feels the throw, and not her glasses or her hat.
+        const bool hers = limb.collider->GetObject().Find<NPCBodyPart>() &&
+                          limb.collider->FindInParents<NPCBody>() == body;
+        if (hers) return limb.point;
+    }
+    // Between her limbs, through her middle, no higher than her shoulders.
+    constexpr float kOverHerShoulders = 0.3f;
+    const Bounds around = capsule.collider->WorldBounds();
+    const Vec3 middle = around.Center();
+    return {middle.x, std::min(capsule.point.y, around.max.y - kOverHerShoulders), middle.z};
 }
 
 std::optional<Vec3> PlayerInteraction::SomebodyByTheDot(Ray aim, float before) const {

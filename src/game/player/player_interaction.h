@@ -81,6 +81,9 @@ private:
     void ReleaseThrow();
     void PassThroughBars(const ItemBase& item);
     Vec3 ThrowTarget() const;
+    /// Where the aim, which has met the capsule that somebody walks in, meets her limbs; else her
+    /// middle at that height.
+    static Vec3 OnHer(Ray aim, const RayHit& capsule);
     /// What a throw of the item pushes, when it has a mass for the push to move.
     static const RigidBody* ThrownBody(const ItemBase& item);
     /// Where somebody who walks there will be once what is thrown from the hand comes to her.

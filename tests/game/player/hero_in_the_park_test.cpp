@@ -2325,6 +2325,38 @@ TEST_F(HeroInThePark, AfterAMissWithTheRockARockIsPointedAtAgain) {
     EXPECT_TRUE(pointedAt->GetObject().Find<Outline>()->IsEnabled());
 }
 
+// Poop thrown at a visitor a pace off lands on her wherever the dot rests on her, her face too: the
+// aim meets the capsule that she walks in, a hand's breadth before her face, and thrown at that,
+// the poop rose past a visitor's face and over his head, and a player needed three throws for one.
+TEST_F(HeroInThePark, PoopThrownAtSomebodyAPaceOffLandsWhereverTheDotRestsOnHer) {
+    LaunchAtQuest(2);
+    Report(Type2::StartQuest, "OldChicken");
+    SkipTo("throw");
+    VisitorSpawner::Ins().DespawnAll();
+    Get("Police/Guard").SetActive(false);
+    int& hits = CountReports(QuestConditionType::ThrowHitVisitor);
+    const Vec3 feet{-20, 0, -18};
+    std::vector<std::string> missed;
+    for (const float ahead : {0.7f, 0.9f, 1.05f}) {
+        for (const float up : {1.3f, 1.6f, 1.8f}) {
+            const Vec3 spot = feet + Vec3(0, 0, ahead);
+            const auto standFor = VisitorStandingAt(spot).standFor;
+            hero.PlaceAt(feet, 0);
+            ItemBase& poop = hero.Hold("items/poop");
+            hero.AimAt(spot + Vec3(0, up, 0));
+            standFor(30);
+            hits = 0;
+            TapKey(Key::Q);
+            standFor(90);
+            if (hits == 0) missed.push_back(fmt::format("{} m off, the dot {} m up", ahead, up));
+            VisitorSpawner::Ins().DespawnAll();
+            poop.GetObject().SetActive(false);
+            Step(2);
+        }
+    }
+    EXPECT_TRUE(missed.empty()) << fmt::format("{}", fmt::join(missed, "\n"));
+}
+
 }  // namespace
 
 // Holding what she asked for, he walks up to her and stops, facing her: E gives it to her at every
