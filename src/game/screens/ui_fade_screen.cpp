@@ -1,5 +1,7 @@
 #include "game/screens/ui_fade_screen.h"
 
+#include "game/player/player_interaction.h"
+
 void UIFadeScreen::Describe(Fields& fields) {
     UICanvas::Describe(fields);
     fields.Require("blackImage", blackImage);
@@ -25,6 +27,15 @@ void UIFadeScreen::CloseDirectly() {
 void UIFadeScreen::SetAlpha(float alpha) {
     blackImage->SetAlpha(alpha);
     if (caption) caption->SetAlpha(alpha);
+}
+
+void UIFadeScreen::OnUpdate() {
+    // Not over a screen that covers the park, such as the Missions screen that the guard's last
+    // blow came under: there the words lay across its cards, and stuck out from behind the reward
+    // that came up next.
+    if (caption && caption->GetObject().IsActive() && PlayerInteraction::IsWorldCovered()) {
+        caption->GetObject().SetActive(false);
+    }
 }
 
 void UIFadeScreen::ShowCaption(std::string_view term) {

@@ -23,6 +23,7 @@ public:
 
 private:
     void OnCreate() override { _defaultFixedDeltaTime = Time::PhysicsStep(); }
+    void OnUpdate() override;
     void Fade(float alpha, Tween::Callback onComplete);
     void FastForward();
     void SetPace(float timeScale) const;

@@ -10,6 +10,7 @@
 #include "game/player/jxw_player.h"
 #include "game/screens/ui_fade_screen.h"
 #include "game/screens/ui_game_play.h"
+#include "game/screens/ui_quest.h"
 #include "game/screens/ui_setting.h"
 #include "support/game_test.h"
 #include "support/hero.h"
@@ -229,6 +230,19 @@ TEST_F(KnockoutTest, TheFourthHitBlacksOutAndHeComesRoundWhereHeStarted) {
     knockout.Sleep({4, 0, 4}, kNoRotation, nullptr);
     Run(1);
     EXPECT_TRUE(UIManager::Ins().IsOpened<UIFadeScreen>());
+    EXPECT_EQ(Caption(), "");
+}
+
+// Knocked out under the Missions screen, as by a guard whose blows land while it is up, the words
+// do not lie across its cards.
+TEST_F(KnockoutTest, TheWordsOfAKnockoutAreNotOverAScreenThatCoversThePark) {
+    KnockoutManager& knockout = hero.Knockout();
+    hero.PlaceAt({10, 0, 10}, 90);
+    PlayerZoneState::SetInsideCage(false);
+    UIManager::Ins().OpenUI<UIQuest>();
+    for (int hit = 0; hit < 4; ++hit) knockout.TakeHit();
+    Run(2.9);
+    ASSERT_TRUE(UIManager::Ins().IsOpened<UIFadeScreen>());
     EXPECT_EQ(Caption(), "");
 }
 
