@@ -2061,10 +2061,10 @@ TEST_F(HeroInThePark, APostBesideTheLineToHimOrAShadeOverTheCameraIsNotDrawn) {
     }
 }
 
-// With the hen house, a bale of hay, the beach ball, a circus drum, the bird cage, a haystack or
-// sunflowers at his back, the camera stays behind him, and the thing is not drawn while it is in
-// the way: stopped at it as at a wall, the camera went into his head, and he was gone; over the
-// haystack's collider, the camera looked into its straw, which hid him whole.
+// With the hen house, a bale of hay, the beach ball, a circus drum, the bird cage, a tree, a
+// haystack or sunflowers at his back, the camera stays behind him, and the thing is not drawn while
+// it is in the way: stopped at it as at a wall, the camera went into his head, and he was gone;
+// over the haystack's collider, the camera looked into its straw, which hid him whole.
 TEST_F(HeroInThePark, WithAPropAtHisBackTheCameraStaysBehindHimAndItIsNotDrawnInTheWay) {
     LaunchAtQuest(3);
     Step(2);
@@ -2082,6 +2082,9 @@ TEST_F(HeroInThePark, WithAPropAtHisBackTheCameraStaysBehindHimAndItIsNotDrawnIn
         {"Cage/Scenery/Ball", {1, 0, 0}},
         {"Cage/Scenery/Drum", {0, 0, -1}},
         {"Cage/Scenery/BirdCage", {1, 0, 0}, 1.5f, true},
+        // A trunk stopped the camera, which went into his head.
+        {"Grounds/Scenery/Maples/0", {1, 0, 0}, 1.5f, true},
+        {"Grounds/Scenery/Apples/0", {0, 0, -1}, 1.5f, true},
         {"Farm/Scenery/Barrels/3", {1, 0, 0}},
         {"Grounds/Scenery/Bushes/8", {0, 0, -1}},
         {"Grounds/Scenery/Roses/6", {1, 0, 0}},
