@@ -232,9 +232,10 @@ Bounds ParticleSystem::WorldBounds() const {
 }
 
 void ParticleSystem::Draw(DrawList& list, Vec3 eye, Quat cameraRotation) const {
-    // A mote that drifts up to the lens would fill the view: it fades out as it comes near.
+    // A mote that drifts up to the lens would fill the view: it fades out as it comes near, from
+    // a couple of paces, where a sleeper's letters were as tall as a quarter of the view.
     constexpr float kNearest = 0.4f;
-    constexpr float kFadeDepth = 1.2f;
+    constexpr float kFadeDepth = 2.2f;
 
     const Mat4 toWorld = ToWorld();
     const float scale = Length(Vec3(toWorld[0]));

@@ -106,6 +106,8 @@ components: { ParticleSystem: { rate: 0, speed: 0, lifetime: 9, bursts: [{ count
     EXPECT_EQ(alphaFrom(0.2f), 0);
     EXPECT_GT(alphaFrom(1), 0);
     EXPECT_LT(alphaFrom(1), 255);
+    // Two paces off it is still faint: there a sleeper's letters took a quarter of the view.
+    EXPECT_LT(alphaFrom(2), 200);
     EXPECT_EQ(alphaFrom(3), 255);
 }
 
