@@ -13,6 +13,7 @@
 #include "game/core/math_lib.h"
 #include "game/core/player_zone.h"
 #include "game/core/quest_events.h"
+#include "game/core/ui_manager.h"
 #include "game/items/weapons/poop.h"
 #include "game/npc/equipment_slot.h"
 #include "game/npc/npc_body.h"
@@ -26,6 +27,7 @@
 #include "game/quests/quest_manager.h"
 #include "game/quests/quest_test.h"
 #include "game/screens/ui_game_play.h"
+#include "game/screens/ui_tutorial.h"
 #include "support/hero.h"
 
 namespace {
@@ -2331,6 +2333,33 @@ TEST_F(HeroInThePark, AfterAMissWithTheRockARockIsPointedAtAgain) {
     ASSERT_NE(pointedAt, nullptr);
     EXPECT_EQ(pointedAt->ItemID, "Rock");
     EXPECT_TRUE(pointedAt->GetObject().Find<Outline>()->IsEnabled());
+}
+
+// Sent to the water with empty paws, the tutorial's hand points at E for the tap, and not for the
+// poop left in the ring as the gaze passes it: two players were told by it to pick poop up.
+TEST_F(HeroInThePark, SentToTheWaterTheHandPointsAtEForTheTapAndNotForPoop) {
+    LaunchAtQuest(2);
+    Report(Type2::StartQuest, "OldChicken");
+    SkipTo("wash");
+    const auto handShows = [] {
+        UIManager& screens = UIManager::Ins();
+        return screens.IsOpened<UITutorial>() &&
+               screens.GetUI<UITutorial>().GetObject().FindObject("ClickHand")->IsActive();
+    };
+    ItemBase& poop = SpawnStill("items/poop");
+    const Vec3 feet{-16.4f, 0, -21.8f};
+    poop.GetObject().SetPosition(feet + Vec3(0, 0.15f, 1));
+    hero.PlaceAt(feet, 0);
+    hero.AimAt(poop.Position());
+    Step(10);
+    ASSERT_EQ(hero.Interaction().HighlightedItem(), &poop);
+    EXPECT_FALSE(handShows());
+    const ItemBase& tap = *Get("Fixtures/Tap").FindInChildren<ItemBase>();
+    hero.PlaceAt(Flat(tap.Position()) - kForward * 1.2f, 0);
+    hero.AimAt(tap.Position());
+    Step(10);
+    ASSERT_EQ(hero.Interaction().HighlightedItem(), &tap);
+    EXPECT_TRUE(handShows());
 }
 
 // Poop thrown at a visitor a pace off lands on her wherever the dot rests on her, her face too: the
