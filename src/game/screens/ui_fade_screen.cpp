@@ -30,16 +30,16 @@ void UIFadeScreen::SetAlpha(float alpha) {
 }
 
 void UIFadeScreen::OnUpdate() {
-    // Not over a screen that covers the park, such as the Missions screen that the guard's last
-    // blow came under: there the words lay across its cards, and stuck out from behind the reward
-    // that came up next.
     if (caption && caption->GetObject().IsActive() && PlayerInteraction::IsWorldCovered()) {
         caption->GetObject().SetActive(false);
     }
 }
 
 void UIFadeScreen::ShowCaption(std::string_view term) {
-    if (!caption) return;
+    // Not over a screen that covers the park, such as the Missions screen that the guard's last
+    // blow came under: there the words lay across its cards, and stuck out from behind the reward
+    // that came up next. Not in the frame of the blow either, which the update has passed.
+    if (!caption || PlayerInteraction::IsWorldCovered()) return;
     caption->SetTerm(term);
     caption->SetAlpha(blackImage->GetColor().a);
     caption->GetObject().SetActive(true);
