@@ -125,12 +125,12 @@ protected:
                 }};
     }
 
-    /// Whether a rock thrown from `feet` at `dot`, with a visitor sent to stand at `spot`, counts
-    /// in `hits`; she and the rock are gone after.
-    bool RockLands(Vec3 feet, Vec3 spot, Vec3 dot, int& hits) {
+    /// Whether the item, such as "items/rock", thrown from `feet` at `dot`, with a visitor sent to
+    /// stand at `spot`, counts in `hits`; she and the item are gone after.
+    bool ThrowLands(std::string_view item, Vec3 feet, Vec3 spot, Vec3 dot, int& hits) {
         const auto standFor = VisitorStandingAt(spot).standFor;
         hero.PlaceAt(feet, 0);
-        ItemBase& rock = hero.Hold("items/rock");
+        ItemBase& thrown = hero.Hold(item);
         hero.AimAt(dot);
         standFor(30);
         hits = 0;
@@ -138,9 +138,15 @@ protected:
         standFor(90);
         const bool landed = hits > 0;
         VisitorSpawner::Ins().DespawnAll();
-        rock.GetObject().SetActive(false);
+        thrown.GetObject().SetActive(false);
         Step(2);
         return landed;
+    }
+    /// At that step of the quest, begun at the old chicken.
+    void AtStep(int quest, std::string_view step) {
+        LaunchAtQuest(quest);
+        Report(Type2::StartQuest, "OldChicken");
+        SkipTo(step);
     }
 
     /// A count, from now on, of the reports of that kind, such as a throw that strikes a visitor.
@@ -555,7 +561,8 @@ TEST_F(HeroInThePark, ARockThrownWithTheDotALittleBesideSomebodyFarOffLandsOnHer
           Case{10, -3, kChest, 0, false}, Case{9, 2.5f, 0, 0, false},
           Case{7, -2, 0.5f, 0, false}}) {
         const Vec3 spot = feet + kForward * ahead;
-        EXPECT_EQ(RockLands(feet, spot, spot + Vec3(aside, up, -short_), hits), lands)
+        EXPECT_EQ(ThrowLands("items/rock", feet, spot, spot + Vec3(aside, up, -short_), hits),
+                  lands)
             << ahead << " m ahead, the dot " << aside << " m aside, " << up << " m up and "
             << short_ << " m short of her";
     }
@@ -575,7 +582,7 @@ TEST_F(HeroInThePark, SentToHitPeopleARockGoesToOneWithTheDotACoupleOfMetresBesi
          {std::tuple(6.0f, 2.0f, true), std::tuple(7.0f, -2.2f, true),
           std::tuple(6.0f, 3.6f, false)}) {
         const Vec3 spot = feet + kForward * ahead;
-        EXPECT_EQ(RockLands(feet, spot, spot + Vec3(aside, 1.2f, 0), hits), lands)
+        EXPECT_EQ(ThrowLands("items/rock", feet, spot, spot + Vec3(aside, 1.2f, 0), hits), lands)
             << ahead << " m ahead, the dot " << aside << " m aside";
     }
 }
@@ -1834,11 +1841,10 @@ TEST_F(HeroInThePark, SomebodyTheCameraPassesIntoIsThinnedOut) {
         return std::ranges::count_if(person.GetObject().FindAllInChildren<Renderer>(),
                                      [](const Ref<Renderer>& part) { return part->IsEnabled(); });
     };
-    // A pace beside it, thinned: one who walked by there filled a third of a player's view. With
-    // it in her head, not drawn at all: a camera inside a head showed the dark inside of a face,
-    // with her hat round the view.
-    // Under a pace beside it, not drawn either: thinned, she was a dotted blob over most of the
-    // view.
+    // A pace beside it, thinned: one who walked by there filled a third of a player's view. Nearer
+    // or with it in her head, not drawn at all: thinned under a pace off, she was a dotted blob
+    // over most of the view, and a camera inside a head showed the dark inside of a face, with her
+    // hat round the view.
     NPCBody& beside = SpawnPerson(*this, Flat(eye) + Vec3(1.2f, 0, 0));
     NPCBody& close = SpawnPerson(*this, Flat(eye) + Vec3(-0.7f, 0, 0));
     NPCBody& through = SpawnPerson(*this, Flat(eye) + Vec3(0, 0, 0.1f));
@@ -2338,9 +2344,7 @@ TEST_F(HeroInThePark, AfterAMissWithTheRockARockIsPointedAtAgain) {
 // Sent to the water with empty paws, the tutorial's hand points at E for the tap, and not for the
 // poop left in the ring as the gaze passes it: two players were told by it to pick poop up.
 TEST_F(HeroInThePark, SentToTheWaterTheHandPointsAtEForTheTapAndNotForPoop) {
-    LaunchAtQuest(2);
-    Report(Type2::StartQuest, "OldChicken");
-    SkipTo("wash");
+    AtStep(2, "wash");
     const auto handShows = [] {
         UIManager& screens = UIManager::Ins();
         return screens.IsOpened<UITutorial>() &&
@@ -2366,9 +2370,7 @@ TEST_F(HeroInThePark, SentToTheWaterTheHandPointsAtEForTheTapAndNotForPoop) {
 // aim meets the capsule that she walks in, a hand's breadth before her face, and thrown at that,
 // the poop rose past a visitor's face and over his head, and a player needed three throws for one.
 TEST_F(HeroInThePark, PoopThrownAtSomebodyAPaceOffLandsWhereverTheDotRestsOnHer) {
-    LaunchAtQuest(2);
-    Report(Type2::StartQuest, "OldChicken");
-    SkipTo("throw");
+    AtStep(2, "throw");
     VisitorSpawner::Ins().DespawnAll();
     Get("Police/Guard").SetActive(false);
     int& hits = CountReports(QuestConditionType::ThrowHitVisitor);
@@ -2377,18 +2379,9 @@ TEST_F(HeroInThePark, PoopThrownAtSomebodyAPaceOffLandsWhereverTheDotRestsOnHer)
     for (const float ahead : {0.7f, 0.9f, 1.05f}) {
         for (const float up : {1.3f, 1.6f, 1.8f}) {
             const Vec3 spot = feet + Vec3(0, 0, ahead);
-            const auto standFor = VisitorStandingAt(spot).standFor;
-            hero.PlaceAt(feet, 0);
-            ItemBase& poop = hero.Hold("items/poop");
-            hero.AimAt(spot + Vec3(0, up, 0));
-            standFor(30);
-            hits = 0;
-            TapKey(Key::Q);
-            standFor(90);
-            if (hits == 0) missed.push_back(fmt::format("{} m off, the dot {} m up", ahead, up));
-            VisitorSpawner::Ins().DespawnAll();
-            poop.GetObject().SetActive(false);
-            Step(2);
+            if (!ThrowLands("items/poop", feet, spot, spot + Vec3(0, up, 0), hits)) {
+                missed.push_back(fmt::format("{} m off, the dot {} m up", ahead, up));
+            }
         }
     }
     EXPECT_TRUE(missed.empty()) << fmt::format("{}", fmt::join(missed, "\n"));
@@ -2515,9 +2508,7 @@ TEST_F(HeroInThePark, WhatHeIsSentForKeepsItsArrowUntilHeIsAtIt) {
 // it is not drawn there, right at the lens, where it looked far off ahead of him and sent a player
 // away from it. Turned to face it, he sees it.
 TEST_F(HeroInThePark, AnArrowRightAtTheCameraIsNotDrawn) {
-    LaunchAtQuest(2);
-    Report(Type2::StartQuest, "OldChicken");
-    SkipTo("wash");
+    AtStep(2, "wash");
     const Arrow& arrow =
         *ProximityGuidanceSystem::Ins().GetObject().FindInChildren<Arrow>(Inactive::Include);
     const Object& drawnAt = arrow.GetObject();
