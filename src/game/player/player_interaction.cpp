@@ -265,8 +265,7 @@ std::optional<Vec3> PlayerInteraction::SomebodyByTheDot(Ray aim, float before) c
     constexpr float kMostDegreesSentToHit = 13;
     const float mostDegrees =
         IsSentToHitSomebodyWithAThrow() ? kMostDegreesSentToHit : kMostDegrees;
-    // Metres from his paw. Nearer, the hand's breadth alone holds, and what it passes is thrown at
-    // where it passes: the arc drops little on the way.
+    // Metres from his paw. Nearer, the hand's breadth alone holds.
     constexpr float kSlipFrom = 5;
     constexpr float kFarthest = 20;
     constexpr size_t kMostHits = 32;
@@ -277,8 +276,9 @@ std::optional<Vec3> PlayerInteraction::SomebodyByTheDot(Ray aim, float before) c
     RayHit hits[kMostHits];
     for (const RayHit& hit : Physics::SphereCastAll(hits, aim, kBeside, reach, npcLayer)) {
         if (hit.distance <= 0 || Dot(hit.point - hand, aim.direction) <= 1) continue;
-        const bool far = Distance(hit.point, hand) >= kSlipFrom;
-        return far ? ChestOf(*hit.collider).value_or(hit.point) : hit.point;
+        // At her chest, not where the ball met her: that is on the capsule she walks in, or on a
+        // wrist, and poop thrown there from four paces passed beside her.
+        return ChestOf(*hit.collider).value_or(hit.point);
     }
     // Farther off, the one whom the dot passes nearest, within a few degrees of her anywhere from
     // her feet to her crown: players put the dot on the legs of somebody they threw at as often as

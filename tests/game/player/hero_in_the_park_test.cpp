@@ -520,7 +520,7 @@ TEST_F(HeroInThePark, ARockThrownAtSomebodyJustInFrontOfHimLandsOnHim) {
     float along = 2;
     for (const Case c : {Case{1.6f, 0, 35, 100, true}, Case{2.4f, 0.4f, 35, 100, true},
                          Case{1.4f, -0.3f, -5, -100, true}, Case{1.2f, 0.3f, 0, 0, true},
-                         Case{2.6f, 1.8f, 35, 100, false}}) {
+                         Case{2.6f, 2.2f, 35, 100, false}}) {
         // Each a few paces along from the last, clear of what that left lying about.
         const Vec3 feet{along += 3, 0, -22};
         const auto standFor = VisitorStandingAt(feet + Vec3(c.aside, 0, c.ahead)).standFor;
@@ -2381,6 +2381,31 @@ TEST_F(HeroInThePark, PoopThrownAtSomebodyAPaceOffLandsWhereverTheDotRestsOnHer)
             const Vec3 spot = feet + Vec3(0, 0, ahead);
             if (!ThrowLands("items/poop", feet, spot, spot + Vec3(0, up, 0), hits)) {
                 missed.push_back(fmt::format("{} m off, the dot {} m up", ahead, up));
+            }
+        }
+    }
+    EXPECT_TRUE(missed.empty()) << fmt::format("{}", fmt::join(missed, "\n"));
+}
+
+// Poop thrown with the dot a hand's breadth beside somebody a few paces off lands on her: thrown
+// at where the aim passed by her, on a slot beside her head, it went past her.
+TEST_F(HeroInThePark, PoopThrownWithTheDotAHandsBreadthBesideSomebodyAFewPacesOffLandsOnHer) {
+    AtStep(2, "throw");
+    VisitorSpawner::Ins().DespawnAll();
+    // Nobody else, such as the farm's staff walking by far behind her, for the dot to rest on.
+    for (const Ref<NPCRoot>& person : Scene::FindAll<NPCRoot>())
+        person->GetObject().SetActive(false);
+    int& hits = CountReports(QuestConditionType::ThrowHitVisitor);
+    const Vec3 feet{8, 0, -27};
+    std::vector<std::string> missed;
+    for (const float ahead : {2.0f, 3.0f, 4.0f, 4.5f}) {
+        for (const float up : {1.3f, 1.6f, 1.8f}) {
+            for (const float aside : {-0.55f, -0.45f, 0.45f, 0.55f}) {
+                const Vec3 spot = feet + Vec3(0, 0, ahead);
+                if (!ThrowLands("items/poop", feet, spot, spot + Vec3(aside, up, 0), hits)) {
+                    missed.push_back(
+                        fmt::format("{} m off, the dot {} m up and {} m aside", ahead, up, aside));
+                }
             }
         }
     }
