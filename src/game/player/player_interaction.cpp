@@ -345,8 +345,11 @@ bool PlayerInteraction::InTheWay(Vec3 point) const {
 std::optional<Vec3> PlayerInteraction::WhomTheMissionPointsAt(Ray aim) const {
     // The one whom the mission outlines for him to throw at, with the dot an arm's length off her:
     // three players threw their first poop at the outlined visitor by the bars that way, and
-    // missed. Only where nothing stands in the way.
-    constexpr float kMostDegrees = 10;
+    // missed. Judged across the view and up and down apart: with the view looking down on him by
+    // the bars, players put the dot on the ground a few paces short of her, or as far below her
+    // chest as beside it, and missed too. Only where nothing stands in the way.
+    constexpr float kMostAcross = 15;  // Degrees.
+    constexpr float kMostUpOrDown = 30;
     constexpr float kFarthest = 15;
     const IArrowTarget* marked = ProximityGuidanceSystem::Ins().LockedHighlightItem();
     Object* place = marked ? marked->ArrowTargetTransform() : nullptr;
@@ -354,8 +357,11 @@ std::optional<Vec3> PlayerInteraction::WhomTheMissionPointsAt(Ray aim) const {
     const std::optional<Vec3> chest = body ? ChestOf(*body) : std::nullopt;
     if (!chest) return std::nullopt;
     const Vec3 fromHand = *chest - handTransform->Position();
+    const Vec3 toHer = Normalized(*chest - aim.origin);
+    const float upOrDown = std::abs(Degrees(std::asin(std::clamp(toHer.y, -1.0f, 1.0f))) -
+                                    Degrees(std::asin(std::clamp(aim.direction.y, -1.0f, 1.0f))));
     if (Length(fromHand) > kFarthest || Dot(fromHand, aim.direction) <= 1 ||
-        Angle(*chest - aim.origin, aim.direction) > kMostDegrees) {
+        Angle(Flat(toHer), Flat(aim.direction)) > kMostAcross || upOrDown > kMostUpOrDown) {
         return std::nullopt;
     }
     return InTheWay(*chest) ? std::nullopt : chest;

@@ -588,17 +588,22 @@ TEST_F(HeroInThePark, SentToHitPeopleARockGoesToOneWithTheDotACoupleOfMetresBesi
 }
 
 // The visitor whom the mission points at and outlines, for him to throw at, is thrown at with the
-// aim dot an arm's length beside her: three players threw their first poop at the outlined visitor
-// by the bars with the dot that far off her, and missed. Well aside of her, it goes where the dot
+// aim dot an arm's length beside her, or on the ground a few paces short of her: three players
+// threw their first poop at the outlined visitor by the bars with the dot that far off her, and
+// missed, and another with the view looking down on him. Well aside of her, it goes where the dot
 // rests.
 TEST_F(HeroInThePark, TheVisitorTheMissionPointsAtIsThrownAtWithTheDotBesideHer) {
     const Vec3 feet{8, 0, -27};
     struct Case {
-        float ahead, aside;
+        float ahead, aside, up, short_;
         bool lands;
     };
-    for (const auto [ahead, aside, lands] :
-         {Case{8, 4, false}, Case{4, 1, true}, Case{8, -1.5f, true}, Case{3.5f, -0.9f, true}}) {
+    constexpr float kChest = 1.2f;
+    for (const auto [ahead, aside, up, short_, lands] :
+         {Case{8, 4, kChest, 0, false}, Case{4, 1, kChest, 0, true},
+          Case{8, -1.5f, kChest, 0, true}, Case{3.5f, -0.9f, kChest, 0, true},
+          Case{4, 1.6f, kChest, 0, true}, Case{4.5f, -1.8f, kChest, 0, true},
+          Case{5, 0.4f, 0, 2, true}, Case{4, 2.5f, kChest, 0, false}}) {
         LaunchAtQuest(2);
         Report(Type2::StartQuest, "OldChicken");
         Report(Type2::InteractItem, "Poop");
@@ -613,11 +618,12 @@ TEST_F(HeroInThePark, TheVisitorTheMissionPointsAtIsThrownAtWithTheDotBesideHer)
         ASSERT_TRUE(marked && Distance(Flat(marked->ArrowTargetTransform()->Position()), spot) < 1)
             << "the mission points elsewhere";
         hero.Hold("items/poop");
-        hero.AimAt(spot + Vec3(aside, 1.2f, 0));
+        hero.AimAt(spot + Vec3(aside, up, -short_));
         standFor(20);
         TapKey(Key::Q);
         standFor(90);
-        EXPECT_EQ(hits > 0, lands) << ahead << " m ahead, the dot " << aside << " m aside";
+        EXPECT_EQ(hits > 0, lands) << ahead << " m ahead, the dot " << aside << " m aside, " << up
+                                   << " m up and " << short_ << " m short of her";
     }
 }
 
