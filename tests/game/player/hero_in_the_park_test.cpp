@@ -29,6 +29,7 @@
 #include "game/screens/ui_game_play.h"
 #include "game/screens/ui_tutorial.h"
 #include "support/hero.h"
+#include "support/walker.h"
 
 namespace {
 
@@ -2969,7 +2970,7 @@ TEST_F(HeroInThePark, SomebodyStandingCloseBesideHimTakesThePunch) {
     // The cage's hen wanders where the crowd lets her, and one at his heel takes a punch first.
     Get("FarmAnimals/CagedChicken").SetActive(false);
     int& hits = CountReports(QuestConditionType::HitSomeone);
-    const Vec3 feet{-15, 0, -12};
+    const Vec3 feet{-14, 0, -12.5f};
     std::vector<std::string> faults;
     struct Stand {
         Vec3 at;
@@ -2995,7 +2996,7 @@ TEST_F(HeroInThePark, SomebodyStandingCloseBesideHimTakesThePunch) {
                                                     Stand{{0, 0, 2.8f}},
                                                     Stand{{-1.5f, 0, 0.2f}},
                                                     Stand{{1.5f, 0, -0.1f}},
-                                                    Stand{{-1.2f, 0, 2.3f}},
+                                                    Stand{{-1.0f, 0, 2.0f}},
                                                     Stand{{0, 0, 3.4f}, false}}) {
         for (const auto [tilt, katana] :
              {std::pair(0.f, false), std::pair(25.f, false), std::pair(0.f, true)}) {
@@ -3220,4 +3221,38 @@ TEST_F(HeroInThePark, AThrowWithTheAimDotJustBesideSomebodyGoesToHer) {
         Run(1);
         EXPECT_EQ(hits > 0, lands) << ahead << " m off, the dot " << aside << " m aside";
     }
+}
+
+// From anywhere round the old chicken in her pen he walks out towards the cage door, as a player
+// does who heads straight for its arrow: with a gap between her back and her house a little
+// narrower than him, he squeezed in there, and five players were held between her, the house and
+// the pen for seconds.
+TEST_F(HeroInThePark, FromRoundTheOldChickenHeWalksOutTowardsTheCageDoor) {
+    LaunchAtQuest(6);
+    Step(2);
+    const Vec3 door{-10.2f, 0, -14.6f};
+    const Vec3 hen = Flat(Get("Givers/OldChicken").Position());
+    std::vector<std::string> held;
+    for (const float gap : {1.0f, 1.4f}) {
+        for (float round = 0; round < 360; round += 30) {
+            const Vec3 from = hen + FromEuler({0, round, 0}) * kForward * gap;
+            const Vec3 toDoor = door - from;
+            hero.PlaceAt(from, Degrees(std::atan2(toDoor.x, toDoor.z)));
+            Step(3);
+            // Where he cannot stand, in her house or a bush.
+            if (Distance(Flat(hero.Position()), from) > 0.2f) continue;
+            Walker walker(*this);
+            for (int frame = 0; frame < 180; ++frame) {
+                walker.Steer(Normalized(Flat(door - hero.Position())));
+                walker.Frame();
+            }
+            walker.SetStick({});
+            walker.Frame();
+            const float gained = Distance(from, door) - Distance(Flat(hero.Position()), door);
+            if (gained < 3)
+                held.push_back(
+                    fmt::format("{} m off her, {} degrees round: {:.1f} m", gap, round, gained));
+        }
+    }
+    EXPECT_TRUE(held.empty()) << fmt::format("{}", fmt::join(held, "\n"));
 }
