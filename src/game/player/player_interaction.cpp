@@ -357,9 +357,11 @@ std::optional<Vec3> PlayerInteraction::WhomTheMissionPointsAt(Ray aim) const {
     const std::optional<Vec3> chest = body ? ChestOf(*body) : std::nullopt;
     if (!chest) return std::nullopt;
     const Vec3 fromHand = *chest - handTransform->Position();
+    const auto pitch = [](Vec3 unit) {
+        return Degrees(std::asin(std::clamp(unit.y, -1.0f, 1.0f)));
+    };
     const Vec3 toHer = Normalized(*chest - aim.origin);
-    const float upOrDown = std::abs(Degrees(std::asin(std::clamp(toHer.y, -1.0f, 1.0f))) -
-                                    Degrees(std::asin(std::clamp(aim.direction.y, -1.0f, 1.0f))));
+    const float upOrDown = std::abs(pitch(toHer) - pitch(aim.direction));
     if (Length(fromHand) > kFarthest || Dot(fromHand, aim.direction) <= 1 ||
         Angle(Flat(toHer), Flat(aim.direction)) > kMostAcross || upOrDown > kMostUpOrDown) {
         return std::nullopt;

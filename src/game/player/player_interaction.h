@@ -94,8 +94,8 @@ private:
     /// The middle of the nearest of `npcLayer` a few paces in front of him, within a narrow angle
     /// of `looking` across the ground, or a wider one a pace off.
     std::optional<Vec3> SomebodyJustAhead(Vec3 looking) const;
-    /// Where the aim passes within a hand's breadth of somebody a few paces off, short of
-    /// `before`; or farther off, of the one on her feet whom it passes nearest within a few
+    /// The chest of somebody a few paces off whom the aim passes within a hand's breadth of, short
+    /// of `before`; or farther off, of the one on her feet whom it passes nearest within a few
     /// degrees, where nothing stands between his paw and her.
     std::optional<Vec3> SomebodyByTheDot(Ray aim, float before) const;
     /// The least angle between the aim and somebody standing with her chest there.
@@ -103,7 +103,8 @@ private:
     /// Whether something that a throw meets stands between his paw and the point.
     bool InTheWay(Vec3 point) const;
     /// The chest of the one whom the mission points at, if the aim passes within a few degrees of
-    /// her and nothing stands between his paw and her.
+    /// her across the view, and within more up and down, and nothing stands between his paw and
+    /// her.
     std::optional<Vec3> WhomTheMissionPointsAt(Ray aim) const;
     /// Of the person on her feet whose limb or slot this is, or who this is.
     static std::optional<Vec3> ChestOf(const Collider& limb);
