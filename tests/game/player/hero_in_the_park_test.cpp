@@ -1850,17 +1850,20 @@ TEST_F(HeroInThePark, SomebodyTheCameraPassesIntoIsThinnedOut) {
     };
     // A pace beside it, thinned: one who walked by there filled a third of a player's view. Nearer
     // or with it in her head, not drawn at all: thinned under a pace off, she was a dotted blob
-    // over most of the view, and a camera inside a head showed the dark inside of a face, with her
-    // hat round the view.
+    // over most of the view, and the guard a metre off a dotted block over a quarter of it; a
+    // camera inside a head showed the dark inside of a face, with her hat round the view.
     NPCBody& beside = SpawnPerson(*this, Flat(eye) + Vec3(1.2f, 0, 0));
     NPCBody& close = SpawnPerson(*this, Flat(eye) + Vec3(-0.7f, 0, 0));
+    NPCBody& nearer = SpawnPerson(*this, Flat(eye) + Vec3(0, 0, -1));
     NPCBody& through = SpawnPerson(*this, Flat(eye) + Vec3(0, 0, 0.1f));
     Step(3);
     EXPECT_LT(Thinnest(beside.GetObject()), 0.5f);
     EXPECT_GT(drawn(beside), 0);
     EXPECT_EQ(drawn(close), 0);
+    EXPECT_EQ(drawn(nearer), 0) << "a metre off";
     EXPECT_EQ(drawn(through), 0);
     close.GetObject().SetActive(false);
+    nearer.GetObject().SetActive(false);
     hero.PlaceAt({-20, 0, -10}, 0);
     Run(1);
     for (const NPCBody* person : {&beside, &through}) {
