@@ -2403,8 +2403,9 @@ TEST_F(HeroInThePark, PoopThrownWithTheDotAHandsBreadthBesideSomebodyAFewPacesOf
     AtStep(2, "throw");
     VisitorSpawner::Ins().DespawnAll();
     // Nobody else, such as the farm's staff walking by far behind her, for the dot to rest on.
-    for (const Ref<NPCRoot>& person : Scene::FindAll<NPCRoot>())
+    for (const Ref<NPCRoot>& person : Scene::FindAll<NPCRoot>()) {
         person->GetObject().SetActive(false);
+    }
     int& hits = CountReports(QuestConditionType::ThrowHitVisitor);
     const Vec3 feet{8, 0, -27};
     std::vector<std::string> missed;
@@ -3240,7 +3241,7 @@ TEST_F(HeroInThePark, FromRoundTheOldChickenHeWalksOutTowardsTheCageDoor) {
         for (float round = 0; round < 360; round += 30) {
             const Vec3 from = hen + FromEuler({0, round, 0}) * kForward * gap;
             const Vec3 toDoor = door - from;
-            hero.PlaceAt(from, Degrees(std::atan2(toDoor.x, toDoor.z)));
+            hero.PlaceAt(from, SignedAngle(kForward, toDoor, kUp));
             Step(3);
             // Where he cannot stand, in her house or a bush.
             if (Distance(Flat(hero.Position()), from) > 0.2f) continue;
@@ -3252,9 +3253,10 @@ TEST_F(HeroInThePark, FromRoundTheOldChickenHeWalksOutTowardsTheCageDoor) {
             walker.SetStick({});
             walker.Frame();
             const float gained = Distance(from, door) - Distance(Flat(hero.Position()), door);
-            if (gained < 3)
+            if (gained < 3) {
                 held.push_back(
                     fmt::format("{} m off her, {} degrees round: {:.1f} m", gap, round, gained));
+            }
         }
     }
     EXPECT_TRUE(held.empty()) << fmt::format("{}", fmt::join(held, "\n"));
