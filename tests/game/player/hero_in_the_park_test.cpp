@@ -3229,7 +3229,7 @@ TEST_F(HeroInThePark, AThrowWithTheAimDotJustBesideSomebodyGoesToHer) {
 
 // From anywhere round the old chicken in her pen he walks out towards the cage door, as a player
 // does who heads straight for its arrow: with a gap between her back and her house a little
-// narrower than him, he squeezed in there, and five players were held between her, the house and
+// narrower than him, he squeezed in there, and four players were held between her, the house and
 // the pen for seconds.
 TEST_F(HeroInThePark, FromRoundTheOldChickenHeWalksOutTowardsTheCageDoor) {
     LaunchAtQuest(6);
