@@ -5,6 +5,7 @@
 #include "engine/physics/ragdoll.h"
 #include "engine/render/camera.h"
 #include "game/core/audio_manager.h"
+#include "game/core/jxw_caches.h"
 #include "game/core/npc_contracts.h"
 #include "game/core/reference_handler.h"
 #include "game/core/ui_manager.h"
@@ -241,9 +242,8 @@ Vec3 PlayerInteraction::OnHer(Ray aim, const RayHit& capsule) {
     for (const RayHit& limb : Physics::RaycastAll(hits, {capsule.point, aim.direction}, kThroughHer,
                                                   LayerMask::All(), Triggers::Ignore)) {
         // Her own limb, which feels the throw, and not her glasses or her hat.
-        const bool hers = limb.collider->GetObject().Find<NPCBodyPart>() &&
-                          limb.collider->FindInParents<NPCBody>() == body;
-        if (hers) return limb.point;
+        const NPCBodyPart* part = JXWCaches::GetNPCBodyPart(*limb.collider);
+        if (part && &part->GetNPCBody() == body) return limb.point;
     }
     // Between her limbs, through her middle, no higher than her shoulders.
     constexpr float kOverHerShoulders = 0.3f;

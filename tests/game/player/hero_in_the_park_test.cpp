@@ -126,9 +126,11 @@ protected:
                 }};
     }
 
-    /// Whether the item, such as "items/rock", thrown from `feet` at `dot`, with a visitor sent to
-    /// stand at `spot`, counts in `hits`; she and the item are gone after.
-    bool ThrowLands(std::string_view item, Vec3 feet, Vec3 spot, Vec3 dot, int& hits) {
+    /// Where the item, such as "items/rock", thrown from `feet` at `dot`, with a visitor sent to
+    /// stand at `spot`, was when it first counted in `hits`; none if it did not. She and the item
+    /// are gone after.
+    std::optional<Vec3> WhereTheThrowStrikes(std::string_view item, Vec3 feet, Vec3 spot, Vec3 dot,
+                                             int& hits) {
         const auto standFor = VisitorStandingAt(spot).standFor;
         hero.PlaceAt(feet, 0);
         ItemBase& thrown = hero.Hold(item);
@@ -136,12 +138,18 @@ protected:
         standFor(30);
         hits = 0;
         TapKey(Key::Q);
-        standFor(90);
-        const bool landed = hits > 0;
+        std::optional<Vec3> struck;
+        for (int frame = 0; frame < 90 && !struck; ++frame) {
+            standFor(1);
+            if (hits > 0) struck = thrown.Position();
+        }
         VisitorSpawner::Ins().DespawnAll();
         thrown.GetObject().SetActive(false);
         Step(2);
-        return landed;
+        return struck;
+    }
+    bool ThrowLands(std::string_view item, Vec3 feet, Vec3 spot, Vec3 dot, int& hits) {
+        return WhereTheThrowStrikes(item, feet, spot, dot, hits).has_value();
     }
     /// At that step of the quest, begun at the old chicken.
     void AtStep(int quest, std::string_view step) {
@@ -150,6 +158,17 @@ protected:
         SkipTo(step);
     }
 
+    /// At the step that has him throw poop at a visitor, with nobody about, such as the farm's
+    /// staff walking by far off, for the dot to rest on; the throws that strike a visitor, from
+    /// now on.
+    int& AtTheThrowWithNobodyAbout() {
+        AtStep(2, "throw");
+        VisitorSpawner::Ins().DespawnAll();
+        for (const Ref<NPCRoot>& person : Scene::FindAll<NPCRoot>()) {
+            person->GetObject().SetActive(false);
+        }
+        return CountReports(QuestConditionType::ThrowHitVisitor);
+    }
     /// A count, from now on, of the reports of that kind, such as a throw that strikes a visitor.
     int& CountReports(QuestConditionType kind) {
         int& count = *counts.emplace_back(std::make_unique<int>(0));
@@ -2400,13 +2419,7 @@ TEST_F(HeroInThePark, PoopThrownAtSomebodyAPaceOffLandsWhereverTheDotRestsOnHer)
 // Poop thrown with the dot a hand's breadth beside somebody a few paces off lands on her: thrown
 // at where the aim passed by her, on a slot beside her head, it went past her.
 TEST_F(HeroInThePark, PoopThrownWithTheDotAHandsBreadthBesideSomebodyAFewPacesOffLandsOnHer) {
-    AtStep(2, "throw");
-    VisitorSpawner::Ins().DespawnAll();
-    // Nobody else, such as the farm's staff walking by far behind her, for the dot to rest on.
-    for (const Ref<NPCRoot>& person : Scene::FindAll<NPCRoot>()) {
-        person->GetObject().SetActive(false);
-    }
-    int& hits = CountReports(QuestConditionType::ThrowHitVisitor);
+    int& hits = AtTheThrowWithNobodyAbout();
     const Vec3 feet{8, 0, -27};
     std::vector<std::string> missed;
     for (const float ahead : {2.0f, 3.0f, 4.0f, 4.5f}) {
@@ -2421,6 +2434,32 @@ TEST_F(HeroInThePark, PoopThrownWithTheDotAHandsBreadthBesideSomebodyAFewPacesOf
         }
     }
     EXPECT_TRUE(missed.empty()) << fmt::format("{}", fmt::join(missed, "\n"));
+}
+
+// What is thrown with the dot on the arm at somebody's side strikes her there, and not her middle:
+// the aim met the capsule that she walks in and passed on to her arm, but that was taken for
+// nobody's limb, and the throw went a hand's breadth off the dot.
+TEST_F(HeroInThePark, WhatIsThrownWithTheDotOnHerArmStrikesHerArm) {
+    int& hits = AtTheThrowWithNobodyAbout();
+    const Vec3 feet{8, 0, -27};
+    // Across the view, as the throw's own depth is the item's size.
+    constexpr float kOnTheDot = 0.18f;
+    std::vector<std::string> faults;
+    for (const char* item : {"items/poop", "items/rock"}) {
+        for (const float ahead : {2.0f, 3.0f, 4.5f}) {
+            const Vec3 spot = feet + Vec3(0, 0, ahead);
+            const Vec3 dot = spot + Vec3(-0.2f, 1.2f, 0);
+            const std::optional<Vec3> struck = WhereTheThrowStrikes(item, feet, spot, dot, hits);
+            const Vec2 off = struck ? Vec2(struck->x - dot.x, struck->y - dot.y) : Vec2(0);
+            if (!struck || std::abs(off.x) > kOnTheDot || std::abs(off.y) > kOnTheDot) {
+                faults.push_back(
+                    struck ? fmt::format("{} from {} m struck {} m aside, {} m up of the dot", item,
+                                         ahead, off.x, off.y)
+                           : fmt::format("{} from {} m missed", item, ahead));
+            }
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
 }
 
 }  // namespace
