@@ -392,9 +392,14 @@ std::optional<Vec3> PlayerInteraction::SomebodyJustAhead(Vec3 looking) const {
     constexpr float kMostOff = 25;  // Degrees either way of where the view looks.
     constexpr float kPaceReach = 1.8f;
     constexpr float kMostOffAPace = 40;
+    // And abreast of him, while the mission has him throw at people: a player threw with a farmer
+    // at his side, and the rock went to the lamp post that the dot rested on.
+    constexpr float kMostOffAPaceSentToHit = 110;
+    const float mostOffAPace =
+        IsSentToHitSomebodyWithAThrow() ? kMostOffAPaceSentToHit : kMostOffAPace;
     const Object& own = GetObject();
     std::optional<Bounds> near =
-        NearestAround(own, own.Position(), looking, kPaceReach, kMostOffAPace, npcLayer);
+        NearestAround(own, own.Position(), looking, kPaceReach, mostOffAPace, npcLayer);
     if (!near) near = NearestAround(own, own.Position(), looking, kReach, kMostOff, npcLayer);
     return near ? std::optional(near->Center()) : std::nullopt;
 }

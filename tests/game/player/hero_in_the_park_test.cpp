@@ -151,6 +151,22 @@ protected:
     bool ThrowLands(std::string_view item, Vec3 feet, Vec3 spot, Vec3 dot, int& hits) {
         return WhereTheThrowStrikes(item, feet, spot, dot, hits).has_value();
     }
+    /// Whether a rock thrown from `feet` with the view level, with a visitor sent to stand at
+    /// `spot`, counts in `hits`; she and the rock are gone after.
+    bool LevelRockThrowLands(Vec3 feet, Vec3 spot, int& hits) {
+        const auto standFor = VisitorStandingAt(spot).standFor;
+        hero.PlaceAt(feet, 0);
+        Tilt(0);
+        ItemBase& rock = hero.Hold("items/rock");
+        standFor(30);
+        hits = 0;
+        TapKey(Key::Q);
+        standFor(60);
+        VisitorSpawner::Ins().DespawnAll();
+        rock.GetObject().SetActive(false);
+        Step(2);
+        return hits > 0;
+    }
     /// At that step of the quest, begun at the old chicken.
     void AtStep(int quest, std::string_view step) {
         LaunchAtQuest(quest);
@@ -158,6 +174,15 @@ protected:
         SkipTo(step);
     }
 
+    /// At the step that has him hit people with the rock, with no visitor or guard about; the
+    /// throws that strike somebody, from now on.
+    int& AtTheRockThrowing() {
+        LaunchAtQuest(9);
+        SkipTo("throw");
+        VisitorSpawner::Ins().DespawnAll();
+        Get("Police/Guard").SetActive(false);
+        return CountReports(QuestConditionType::ThrowHitSomeone);
+    }
     /// At the step that has him throw poop at a visitor, with nobody about, such as the farm's
     /// staff walking by far off, for the dot to rest on; the throws that strike a visitor, from
     /// now on.
@@ -592,11 +617,7 @@ TEST_F(HeroInThePark, ARockThrownWithTheDotALittleBesideSomebodyFarOffLandsOnHer
 // metres beside her: a player did, and the rock flew on past. Well aside of her, it goes where the
 // dot rests.
 TEST_F(HeroInThePark, SentToHitPeopleARockGoesToOneWithTheDotACoupleOfMetresBesideHer) {
-    LaunchAtQuest(9);
-    SkipTo("throw");
-    VisitorSpawner::Ins().DespawnAll();
-    Get("Police/Guard").SetActive(false);
-    int& hits = CountReports(QuestConditionType::ThrowHitSomeone);
+    int& hits = AtTheRockThrowing();
     const Vec3 feet{8, 0, -27};
     for (const auto [ahead, aside, lands] :
          {std::tuple(6.0f, 2.0f, true), std::tuple(7.0f, -2.2f, true),
@@ -604,6 +625,20 @@ TEST_F(HeroInThePark, SentToHitPeopleARockGoesToOneWithTheDotACoupleOfMetresBesi
         const Vec3 spot = feet + kForward * ahead;
         EXPECT_EQ(ThrowLands("items/rock", feet, spot, spot + Vec3(aside, 1.2f, 0), hits), lands)
             << ahead << " m ahead, the dot " << aside << " m aside";
+    }
+}
+
+// Sent to hit people with the rock, he throws it at one who stands a pace off abreast of him, with
+// the dot on whatever lies ahead: a player threw with a farmer at his side, and it went to the
+// lamp post that the dot rested on. Behind him, between him and the camera, she is not thrown at.
+TEST_F(HeroInThePark, SentToHitPeopleARockGoesToOneAbreastOfHim) {
+    int& hits = AtTheRockThrowing();
+    const Vec3 feet{8, 0, -27};
+    for (const auto [aside, ahead, lands] :
+         {std::tuple(0.8f, 0.0f, true), std::tuple(-0.9f, 0.2f, true),
+          std::tuple(1.1f, -0.2f, true), std::tuple(1.2f, -1.3f, false)}) {
+        EXPECT_EQ(LevelRockThrowLands(feet, feet + Vec3(aside, 0, ahead), hits), lands)
+            << aside << " m aside, " << ahead << " m ahead";
     }
 }
 
@@ -654,19 +689,8 @@ TEST_F(HeroInThePark, ARockThrownWithSomebodyAPaceAheadToOneSideLandsOnHer) {
     int& hits = CountReports(QuestConditionType::ThrowHitVisitor);
     const Vec3 feet{8, 0, -22};
     for (const Vec3 off : {Vec3(-0.8f, 0, 1.1f), Vec3(0.8f, 0, 1.0f), Vec3(-0.9f, 0, 1.3f)}) {
-        VisitorBrain& visitor = *VisitorSpawner::Ins().SpawnVisitor();
-        visitor.Body().PuppetMaster().Teleport(feet + off, AngleAxis(180, kUp));
-        hero.PlaceAt(feet, 0);
-        Tilt(0);
-        ItemBase& rock = hero.Hold("items/rock");
-        Run(0.5);
-        hits = 0;
-        TapKey(Key::Q);
-        Run(1);
-        EXPECT_GT(hits, 0) << off.x << " m aside, " << off.z << " m ahead";
-        VisitorSpawner::Ins().DespawnAll();
-        rock.GetObject().SetActive(false);
-        Step(2);
+        EXPECT_TRUE(LevelRockThrowLands(feet, feet + off, hits))
+            << off.x << " m aside, " << off.z << " m ahead";
     }
 }
 
