@@ -78,6 +78,10 @@ bool NearCameraHider::HidesWhatIsPointedAt() const {
     const Object* place = marked ? marked->ArrowTargetTransform() : nullptr;
     // Not what he holds, which the mission may point at until he has thrown it.
     if (!place || place->IsUnder(*model)) return false;
+    // Nor what lies paces beyond him, over which its arrow stands clear of him: seen through him,
+    // a rock five metres on looked to be at his feet, and players pressed E for it there.
+    constexpr float kFarthest = 3.5f;
+    if (Distance(Flat(place->Position()), Flat(model->Position())) > kFarthest) return false;
     const Vec3 eye = playerCamera->Position();
     const Vec3 along = place->Position() + kUp * kOverItsFeet - eye;
     const float length2 = Dot(along, along);

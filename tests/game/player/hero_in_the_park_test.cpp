@@ -3159,7 +3159,8 @@ TEST_F(HeroInThePark, SentToSlapHensHeSlapsTheHenBehindHimThatTheViewShowsAtHisH
 
 // A hen that the mission points at, a pace or two ahead of him, is seen through him: hidden by his
 // body, she was slapped at short of where she stood. Beside him, where the camera sees her, he is
-// drawn whole.
+// drawn whole; and so he is with her paces beyond him, where her arrow stands clear of him: seen
+// through him there, a rock five metres on looked to be at his feet.
 TEST_F(HeroInThePark, WhatTheMissionPointsAtIsSeenThroughHimWhileHeHidesIt) {
     const auto [teased, hen] = AtTheChickenSlapping();
     // The only hen, and so the one that it outlines.
@@ -3172,7 +3173,8 @@ TEST_F(HeroInThePark, WhatTheMissionPointsAtIsSeenThroughHimWhileHeHidesIt) {
     for (const auto [at, hidden] : {std::pair{Vec3(0, 0, 1.3f), true},
                                     {Vec3(0.1f, 0, 2.2f), true},
                                     {Vec3(1.6f, 0, 0.8f), false},
-                                    {Vec3(-1.8f, 0, 1.2f), false}}) {
+                                    {Vec3(-1.8f, 0, 1.2f), false},
+                                    {Vec3(0, 0, 5), false}}) {
         hero.PlaceAt(feet, 0);
         hen.SetPosition(feet + at);
         Tilt(0);
