@@ -145,6 +145,7 @@ void GazePitch::OnAfterFrame() {
     constexpr float kMostNearYaw = 180;
 
     looksAtWorn = false;
+    looksAtGuided = false;
     const AimedPoints aimed = FindAimedPoints();
     AimFists(aimed);
     if (aimed.offered && aimed.offeredIsSolid) return LookAt(*aimed.offered, kMostAimedYaw);
@@ -158,6 +159,7 @@ void GazePitch::OnAfterFrame() {
     const NearItem near = NearPoint(tilted);
     if (near.point && near.isGuidedTo) {
         looksAtWorn = near.isWorn;
+        looksAtGuided = true;
         return LookAt(*near.point, kMostNearYaw);
     }
     if (aimed.offered) return LookAt(*aimed.offered, kMostAimedYaw);
@@ -282,7 +284,10 @@ GazePitch::NearItem GazePitch::NearPoint(Quat rotation) const {
         auto operator<=>(const Rank&) const = default;
     };
     Rank best{.distance = nearReach};
-    const float reach = std::max(nearReach, guidedReach);
+    // What the mission points at is for empty paws to take: with full ones, a spare of the
+    // bananas that lay a few paces off took the gaze from the elephant that they were for.
+    const bool emptyPaws = !hands || !hands->IsHoldingItem();
+    const float reach = emptyPaws ? std::max(nearReach, guidedReach) : nearReach;
     for (Collider* collider :
          Physics::Overlap(found, Solid::Sphere(feet, reach), nearLayers, Triggers::Hit)) {
         if (own(*collider)) continue;
@@ -304,7 +309,6 @@ GazePitch::NearItem GazePitch::NearPoint(Quat rotation) const {
         nearest = {middle, guided || named};
     }
     // What somebody holds or wears, for empty paws to take.
-    const bool emptyPaws = !hands || !hands->IsHoldingItem();
     for (Collider* collider :
          emptyPaws&& guidedReach > 0
              ? Physics::Overlap(found, Solid::Sphere(feet, guidedReach), wornLayers, Triggers::Hit)

@@ -79,6 +79,8 @@ public:
     /// Whether that is something that somebody holds or wears, which the mission wants: it comes
     /// before what lies loose on the way there.
     bool LooksAtWorn() const { return looksAtWorn; }
+    /// Whether that is what the mission points at, which is in reach from further off.
+    bool LooksAtGuided() const { return looksAtGuided; }
 
 private:
     void OnAfterFrame() override;
@@ -157,4 +159,5 @@ private:
 
     std::optional<Vec3> lookedAt;
     bool looksAtWorn = false;
+    bool looksAtGuided = false;
 };

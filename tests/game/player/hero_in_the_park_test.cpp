@@ -2952,14 +2952,15 @@ TEST_F(HeroInThePark, WhatHeIsSentForLightsUpFromAllRoundHimClose) {
 }
 
 // The bananas that the old chicken sends him for light up, and E takes them, from wherever a player
-// stops who sees them a few paces ahead of him: from behind him they look closer than they are.
+// stops who sees them a few paces ahead of him: from behind him they look closer than they are, and
+// players pressed E for what the mission pointed at nearly four metres off.
 TEST_F(HeroInThePark, WhatTheMissionPointsAtLightsUpFromAFewPacesAheadOrAside) {
     ItemBase* bananas = StartForItem(0);
     ASSERT_NE(bananas, nullptr);
     const Vec3 at = Flat(bananas->Position());
     std::vector<std::string> faults;
     for (float yaw = 0; yaw < 360; yaw += 45) {
-        for (const float ahead : {1.2f, 2.0f, 2.8f}) {
+        for (const float ahead : {1.2f, 2.0f, 2.8f, 3.7f}) {
             for (const float side : {-1.0f, 0.0f, 1.0f}) {
                 const Vec3 feet = at - FromEuler({0, yaw, 0}) * Vec3(side, 0, ahead);
                 for (const float swing : {-30.0f, 0.0f, 30.0f}) {
