@@ -1165,6 +1165,32 @@ TEST_F(HeroInThePark, BetweenThePlazasBenchAndBinHeWalksThrough) {
         << "he stopped at " << hero.Position().x << ", " << hero.Position().z;
 }
 
+// Between the farm's windmill and the barrel beside it there is room to walk through, either way: a
+// metre apart, the gap held him for seconds of W.
+TEST_F(HeroInThePark, BetweenTheWindmillAndTheBarrelBesideItHeWalksThrough) {
+    LaunchAtQuest(kOpenParkQuest);
+    Step(2);
+    constexpr float kMillRadius = 2.7f, kBarrelRadius = 0.44f;
+    const Vec3 mill = Get("Farm/Scenery/Windmill").Position();
+    const Vec3 barrel = Get("Farm/Scenery/Barrels/3").Position();
+    const Vec3 across = Normalized(Flat(barrel - mill));
+    const Vec3 along = Cross(kUp, across);
+    const Vec3 middle =
+        mill + across * ((Length(Flat(barrel - mill)) + kMillRadius - kBarrelRadius) / 2);
+    for (const float way : {1.0f, -1.0f}) {
+        for (const float aside : {-0.3f, 0.0f, 0.3f}) {
+            const Vec3 from = middle - along * (way * 2.5f) + across * aside;
+            hero.PlaceAt(from, SignedAngle(kForward, along * way, kUp));
+            SetKey(Key::W, true);
+            Run(1.5);
+            SetKey(Key::W, false);
+            EXPECT_GT(Dot(hero.Position() - from, along * way), 3.5f)
+                << "going " << way << ", " << aside << " m aside: he stopped at "
+                << hero.Position().x << ", " << hero.Position().z;
+        }
+    }
+}
+
 // Walking at the hen house from inside the chicken's pen, he meets its front or the fence, and
 // never squeezes in between the two.
 TEST_F(HeroInThePark, BesideTheHenHouseThereIsNoPocketToWedgeHimselfInto) {
