@@ -205,6 +205,21 @@ TEST_F(ItemsInThePark, WhatIsThrownOutOfTheCageOrFallsOffTheWorldComesBack) {
     EXPECT_TRUE(RunUntil(inCage, 2));
 }
 
+// A rock that has come to be inside the egg barn's wall, where nothing reaches it, comes out in
+// front of its door; one that lies against the wall stays where it lies.
+TEST_F(ItemsInThePark, WhatComesToBeInsideTheEggBarnComesOutInFrontOfItsDoor) {
+    LaunchAtQuest(9);
+    const Vec3 barn = Get("Farm/Scenery/EggBarn").Position();
+    ItemBase& inside = *Spawn("{ extends: items/rock }").Find<ItemBase>();
+    ItemBase& against = *Spawn("{ extends: items/rock }").Find<ItemBase>();
+    inside.GetObject().SetPosition(barn + Vec3(0.8f, 1.1f, 1.2f));
+    against.GetObject().SetPosition(barn + Vec3(-1.2f, 0.2f, 2.2f));
+    Run(1);
+    EXPECT_GT(inside.Position().z, barn.z + 2.2f) << "in front of the door";
+    EXPECT_LT(Distance(Flat(inside.Position()), Flat(barn + Vec3(0, 0, 2.8f))), 1);
+    EXPECT_LT(Distance(Flat(against.Position()), Flat(barn + Vec3(-1.2f, 0, 2.2f))), 0.3f);
+}
+
 TEST_F(ItemsInThePark, TheGuidedItemKeepsItsOutlineUntilItIsPutAway) {
     LaunchAtQuest(1);
     QuestEvents::OnStepComplete();
