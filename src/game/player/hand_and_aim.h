@@ -109,7 +109,7 @@ private:
     /// Inside the nearest of `receiverLayers` that a ball of `receiverSlack` along the view meets
     /// within `aimReach` of the gaze.
     std::optional<Vec3> NearlyAimedPoint(Ray view, const Collider*& on) const;
-    /// The middle of the loose item on `nearLayers`, or with empty paws of the one that somebody
+    /// With empty paws, the middle of the loose item on `nearLayers`, or of the one that somebody
     /// holds or wears on `wornLayers`, that the guidance points at, within `guidedReach` of his
     /// feet and at most a little behind abreast of him; failing that, of the nearest loose one
     /// within `nearReach`, when the gaze at `rotation` meets nothing of `aimLayers`.
@@ -147,7 +147,8 @@ private:
     /// no tilt of the view. Metres; none at 0.
     LayerMask nearLayers;
     float nearReach = 0;
-    /// What the mission points at is glanced at from further off. Metres; `nearReach` below it.
+    /// What the mission points at is glanced at from further off, by empty paws. Metres;
+    /// `nearReach` below it.
     float guidedReach = 0;
     /// Whom the mission sends him to is glanced at from closer than what it points at: from
     /// further, the one whom the view rests on is the one he goes to. Metres; none at 0.

@@ -126,15 +126,19 @@ protected:
                 }};
     }
 
-    /// Where the item, such as "items/rock", thrown from `feet` at `dot`, with a visitor sent to
-    /// stand at `spot`, was when it first counted in `hits`; none if it did not. She and the item
-    /// are gone after.
-    std::optional<Vec3> WhereTheThrowStrikes(std::string_view item, Vec3 feet, Vec3 spot, Vec3 dot,
-                                             int& hits) {
+    /// Where the item, such as "items/rock", thrown from `feet` at `dot`, or with the view level
+    /// without one, with a visitor sent to stand at `spot`, was when it first counted in `hits`;
+    /// none if it did not. She and the item are gone after.
+    std::optional<Vec3> WhereTheThrowStrikes(std::string_view item, Vec3 feet, Vec3 spot,
+                                             std::optional<Vec3> dot, int& hits) {
         const auto standFor = VisitorStandingAt(spot).standFor;
         hero.PlaceAt(feet, 0);
         ItemBase& thrown = hero.Hold(item);
-        hero.AimAt(dot);
+        if (dot) {
+            hero.AimAt(*dot);
+        } else {
+            Tilt(0);
+        }
         standFor(30);
         hits = 0;
         TapKey(Key::Q);
@@ -151,21 +155,8 @@ protected:
     bool ThrowLands(std::string_view item, Vec3 feet, Vec3 spot, Vec3 dot, int& hits) {
         return WhereTheThrowStrikes(item, feet, spot, dot, hits).has_value();
     }
-    /// Whether a rock thrown from `feet` with the view level, with a visitor sent to stand at
-    /// `spot`, counts in `hits`; she and the rock are gone after.
     bool LevelRockThrowLands(Vec3 feet, Vec3 spot, int& hits) {
-        const auto standFor = VisitorStandingAt(spot).standFor;
-        hero.PlaceAt(feet, 0);
-        Tilt(0);
-        ItemBase& rock = hero.Hold("items/rock");
-        standFor(30);
-        hits = 0;
-        TapKey(Key::Q);
-        standFor(60);
-        VisitorSpawner::Ins().DespawnAll();
-        rock.GetObject().SetActive(false);
-        Step(2);
-        return hits > 0;
+        return WhereTheThrowStrikes("items/rock", feet, spot, std::nullopt, hits).has_value();
     }
     /// At that step of the quest, begun at the old chicken.
     void AtStep(int quest, std::string_view step) {
