@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "game/core/audio_manager.h"
 #include "game/core/jxw_caches.h"
+#include "game/core/math_lib.h"
 #include "game/core/npc_contracts.h"
 #include "game/core/reference_handler.h"
 #include "game/core/ui_manager.h"
@@ -357,11 +358,8 @@ std::optional<Vec3> PlayerInteraction::WhomTheMissionPointsAt(Ray aim) const {
     const std::optional<Vec3> chest = body ? ChestOf(*body) : std::nullopt;
     if (!chest) return std::nullopt;
     const Vec3 fromHand = *chest - handTransform->Position();
-    const auto pitch = [](Vec3 unit) {
-        return Degrees(std::asin(std::clamp(unit.y, -1.0f, 1.0f)));
-    };
     const Vec3 toHer = Normalized(*chest - aim.origin);
-    const float upOrDown = std::abs(pitch(toHer) - pitch(aim.direction));
+    const float upOrDown = std::abs(MathLib::Elevation(toHer) - MathLib::Elevation(aim.direction));
     if (Length(fromHand) > kFarthest || Dot(fromHand, aim.direction) <= 1 ||
         Angle(Flat(toHer), Flat(aim.direction)) > kMostAcross || upOrDown > kMostUpOrDown) {
         return std::nullopt;
