@@ -1916,7 +1916,17 @@ TEST_F(HeroInThePark, SomebodyTheCameraPassesIntoIsThinnedOut) {
     NPCBody& close = SpawnPerson(*this, Flat(eye) + Vec3(-0.7f, 0, 0));
     NPCBody& nearer = SpawnPerson(*this, Flat(eye) + Vec3(0, 0, -1));
     NPCBody& through = SpawnPerson(*this, Flat(eye) + Vec3(0, 0, 0.1f));
+    // And a thing that lies by it: a melon on the drum by the bars, a pace from the lens, filled
+    // the top of a player's view.
+    ItemBase& melon = SpawnStill("items/watermelon");
+    melon.GetObject().SetPosition(eye + Vec3(0.3f, 0.5f, 0.3f));
+    const auto whole = [](const Object& thing) {
+        return Thinnest(thing) == 1 &&
+               std::ranges::all_of(thing.FindAllInChildren<Renderer>(),
+                                   [](const Ref<Renderer>& part) { return part->IsEnabled(); });
+    };
     Step(3);
+    EXPECT_FALSE(whole(melon.GetObject())) << "the melon";
     EXPECT_LT(Thinnest(beside.GetObject()), 0.5f);
     EXPECT_GT(drawn(beside), 0);
     EXPECT_EQ(drawn(close), 0);
@@ -1930,6 +1940,7 @@ TEST_F(HeroInThePark, SomebodyTheCameraPassesIntoIsThinnedOut) {
         EXPECT_EQ(Thinnest(person->GetObject()), 1);
         EXPECT_GT(drawn(*person), 0);
     }
+    EXPECT_TRUE(whole(melon.GetObject())) << "the melon";
     // Further off, standing between the camera and him, thinned too: a visitor in the cage stood
     // close behind him, solid, and filled the middle of the view. One beside that line is not.
     const Vec3 from = hero.FollowCamera().GetObject().Position();
@@ -2023,8 +2034,13 @@ TEST_F(HeroInThePark, PulledInCloseTheCameraThinsHimOutAndHidesHimRatherThanTheV
                 << fur.Materials().front().density;
         }
     }
+    // Dropped there, it is given back its own look once the camera has moved off it; by the lens,
+    // it is not drawn, as anything lying there is not.
     hero.Interaction().OnDropButton();
     Step(2);
+    wall.SetPosition({-21, 0, -30});
+    hero.PlaceAt({-21, 0, -11}, 0);
+    Run(1);
     EXPECT_TRUE(bat.IsEnabled()) << "dropped where the camera is in his head";
     EXPECT_EQ(batDensity(), 1) << "dropped where he is faint";
 }
