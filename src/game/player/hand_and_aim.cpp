@@ -233,8 +233,10 @@ void GazePitch::AimFists(const AimedPoints& aimed) {
         beside && (nearIsWanted || !aimed.any || !aimed.anyIsSomebody || aimedGivesWay());
     // Failing that, and while the view rests on no one, one a pace or two ahead near where the
     // view looks, as what is thrown goes to him: the aim dot passes over the heads of those close
-    // by, and players struck again and again at a well that the dot rested on beside a hen.
-    constexpr float kStrikeReach = 2;
+    // by, and players struck again and again at a well that the dot rested on beside a hen. Out to
+    // where the stroke reaches: a man who stood a little over two metres ahead was taken for a
+    // pace off, and the punch went at the fountain beside him.
+    constexpr float kStrikeReach = 2.4f;
     constexpr float kMostOffTheView = 40;
     const std::optional<Bounds> ahead =
         !besideFirst && !(aimed.any && aimed.anyIsSomebody)

@@ -3060,11 +3060,12 @@ TEST_F(HeroInThePark, SentToWorkAButtonOrALockEIsForItFromBesideIt) {
 }
 
 // Somebody who stands close at his side, or a pace behind it, or a pace or two ahead near where
-// the view looks, as far as a stroke reaches, though the view rests on a post beside him, takes the
-// punch, as a hen does, and though the view rests on the old chicken paces off: players punched the
-// air beside a visitor, at his shoulder, and at a well by a hen, again and again. A swing of a
-// katana in his paw does too, which a player swung past a man at his side. One well off to his side
-// or behind him does not.
+// the view looks, as far as a stroke reaches, though the view rests on a post beside him or beyond
+// her, takes the punch, as a hen does, and though the view rests on the old chicken paces off:
+// players punched the air beside a visitor, at his shoulder, at a well by a hen, and at the
+// fountain beside a man a little over two metres ahead, again and again. A swing of a katana in his
+// paw does too, which a player swung past a man at his side. One well off to his side or behind
+// him does not.
 TEST_F(HeroInThePark, SomebodyStandingCloseBesideHimTakesThePunch) {
     LaunchAtQuest(3);
     Step(2);
@@ -3076,38 +3077,41 @@ TEST_F(HeroInThePark, SomebodyStandingCloseBesideHimTakesThePunch) {
     struct Stand {
         Vec3 at;
         bool struck = true;
-        bool postInView = false;  ///< A post a pace ahead to his right, that the view rests on.
+        /// Where a post stands that the view rests on, from his feet.
+        std::optional<Vec3> post;
     };
-    for (const auto [beside, struck, postInView] : {Stand{{0.7f, 0, 0}},
-                                                    Stand{{-0.7f, 0, 0}},
-                                                    Stand{{0.8f, 0, 0.5f}},
-                                                    Stand{{0.7f, 0, -0.3f}},
-                                                    Stand{{-0.9f, 0, 0.2f}},
-                                                    Stand{{0.9f, 0, 1.3f}},
-                                                    Stand{{-1.1f, 0, 1.1f}},
-                                                    Stand{{0.3f, 0, 1.9f}},
-                                                    Stand{{1.9f, 0, 0.7f}, false},
-                                                    Stand{{0, 0, -1.4f}, false},
-                                                    Stand{{-0.7f, 0, 1.7f}, true, true},
-                                                    Stand{{-0.4f, 0, 1.2f}, true, true},
-                                                    Stand{{-0.7f, 0, -0.6f}},
-                                                    Stand{{0.6f, 0, -0.7f}},
-                                                    Stand{{0.9f, 0, 2.2f}},
-                                                    Stand{{-0.6f, 0, 2.4f}},
-                                                    Stand{{0, 0, 2.8f}},
-                                                    Stand{{-1.5f, 0, 0.2f}},
-                                                    Stand{{1.5f, 0, -0.1f}},
-                                                    Stand{{-1.0f, 0, 2.0f}},
-                                                    Stand{{0, 0, 3.4f}, false}}) {
+    const Vec3 aheadRight{0.6f, 0, 1.4f};
+    for (const auto [beside, struck, postAt] : {Stand{{0.7f, 0, 0}},
+                                                Stand{{-0.7f, 0, 0}},
+                                                Stand{{0.8f, 0, 0.5f}},
+                                                Stand{{0.7f, 0, -0.3f}},
+                                                Stand{{-0.9f, 0, 0.2f}},
+                                                Stand{{0.9f, 0, 1.3f}},
+                                                Stand{{-1.1f, 0, 1.1f}},
+                                                Stand{{0.3f, 0, 1.9f}},
+                                                Stand{{1.9f, 0, 0.7f}, false},
+                                                Stand{{0, 0, -1.4f}, false},
+                                                Stand{{-0.7f, 0, 1.7f}, true, aheadRight},
+                                                Stand{{-0.4f, 0, 1.2f}, true, aheadRight},
+                                                Stand{{-0.5f, 0, 2.3f}, true, Vec3{1.2f, 0, 4}},
+                                                Stand{{0.5f, 0, 2.4f}, true, Vec3{-1, 0, 3.5f}},
+                                                Stand{{-0.7f, 0, -0.6f}},
+                                                Stand{{0.6f, 0, -0.7f}},
+                                                Stand{{0.9f, 0, 2.2f}},
+                                                Stand{{-0.6f, 0, 2.4f}},
+                                                Stand{{0, 0, 2.8f}},
+                                                Stand{{-1.5f, 0, 0.2f}},
+                                                Stand{{1.5f, 0, -0.1f}},
+                                                Stand{{-1.0f, 0, 2.0f}},
+                                                Stand{{0, 0, 3.4f}, false}}) {
         for (const auto [tilt, katana] :
              {std::pair(0.f, false), std::pair(25.f, false), std::pair(0.f, true)}) {
             NPCBody& person = SpawnPerson(*this, feet + beside);
             Object* post =
-                postInView
-                    ? &Spawn(fmt::format("{{ position: [{}, 0, {}], components: {{ BoxCollider: "
-                                         "{{ size: [0.3, 4, 0.3], center: [0, 2, 0] }} }} }}",
-                                         feet.x + 0.6f, feet.z + 1.4f))
-                    : nullptr;
+                postAt ? &Spawn(fmt::format("{{ position: [{}, 0, {}], components: {{ BoxCollider: "
+                                            "{{ size: [0.3, 4, 0.3], center: [0, 2, 0] }} }} }}",
+                                            feet.x + postAt->x, feet.z + postAt->z))
+                       : nullptr;
             Step(30);
             hero.PlaceAt(feet, 0);
             if (post) hero.AimAt(post->Position() + kUp * 1.2f);
