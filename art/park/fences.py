@@ -53,8 +53,10 @@ def cage_sides():
     name_board += rod((1, 3.5, 0), (1, 4.2, 0), 0.05, IRON).mirrored()
     return [prop("cage_side", cage_frame(), plinth(-end, end), bars(-BAY, BAY), occlusion=0),
             prop("cage_side_bent", cage_frame(), plinth(-end, end), bent, occlusion=0),
-            prop("cage_side_doorway", cage_frame(doorway=True), plinth(BAY, end).mirrored(), name_board, mat(),
-                 occlusion=0)]
+            prop("cage_side_doorway", cage_frame(doorway=True), plinth(BAY, end).mirrored(), name_board,
+                 occlusion=0),
+            # Apart from the doorway, so that it can light up alone where the way out is.
+            prop("cage_mat", mat(), occlusion=0)]
 
 
 def cage_door():

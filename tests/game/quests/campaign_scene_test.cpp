@@ -88,11 +88,15 @@ TEST_F(Campaign, WalkingOutOfTheCageAndOntoThePlazaReachesBoth) {
     Hero(*this).PlaceAt({-11.5f, 0, -15}, 90);
     Run(0.1);
     EXPECT_EQ(Quests().CurrentStep()->Path(), "quests/04_hello/exit");
-    EXPECT_TRUE(Get<Outline>("QuestPlaces/CageDoor").IsEnabled());
+    // The mat in the doorway lights up, and not the opened leaf, which lies back along the bars
+    // beside the doorway: players made for the lit leaf, into the bars there.
+    const Outline& mat = Get<Outline>("Cage/Scenery/Bars/East/Mat");
+    EXPECT_TRUE(mat.IsEnabled());
+    EXPECT_FALSE(Get<Outline>("QuestPlaces/CageDoor").IsEnabled());
     SetKey(Key::W, true);
     ASSERT_TRUE(
         RunUntil([] { return Quests().CurrentStep()->Path() == "quests/04_hello/reach"; }, 3));
-    EXPECT_FALSE(Get<Outline>("QuestPlaces/CageDoor").IsEnabled());
+    EXPECT_FALSE(mat.IsEnabled());
     ASSERT_TRUE(
         RunUntil([] { return Quests().CurrentStep()->Path() == "quests/04_hello/hit"; }, 4));
 }
