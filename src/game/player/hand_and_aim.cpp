@@ -7,6 +7,7 @@
 #include "game/items/item_base.h"
 #include "game/npc/equipment_slot_guide.h"
 #include "game/npc/npc_body.h"
+#include "game/player/melee_attack.h"
 #include "game/player/player_interaction.h"
 
 void HandPlayer::Describe(Fields& fields) {
@@ -234,13 +235,14 @@ void GazePitch::AimFists(const AimedPoints& aimed) {
     // Failing that, and while the view rests on no one, one a pace or two ahead near where the
     // view looks, as what is thrown goes to him: the aim dot passes over the heads of those close
     // by, and players struck again and again at a well that the dot rested on beside a hen. Out to
-    // where the stroke reaches: a man who stood a little over two metres ahead was taken for a
+    // where his stroke reaches: a man who stood a little over two metres ahead was taken for a
     // pace off, and the punch went at the fountain beside him.
-    constexpr float kStrikeReach = 2.4f;
+    const MeleeAttack* stroke = hands ? hands->Find<MeleeAttack>() : nullptr;
+    const float strikeReach = stroke ? stroke->AttackRange() : 0;
     constexpr float kMostOffTheView = 40;
     const std::optional<Bounds> ahead =
         !besideFirst && !(aimed.any && aimed.anyIsSomebody)
-            ? NearestAround(GetObject().Root(), middle, playerCamera->Forward(), kStrikeReach,
+            ? NearestAround(GetObject().Root(), middle, playerCamera->Forward(), strikeReach,
                             kMostOffTheView, receiverLayers)
             : std::nullopt;
     const std::optional<Vec3> close = besideFirst ? beside

@@ -21,6 +21,8 @@ public:
     float GetCooldown() const override { return attackCooldown; }
     /// Where the stroke starts, and which way it goes.
     const Object* AttackOrigin() const { return attackOrigin.Get(); }
+    /// Metres from its origin that the stroke sweeps.
+    float AttackRange() const { return attackRange; }
 
 private:
     void Sweep();
