@@ -119,9 +119,9 @@ private:
 
     // Looking.
     Ray LookRay() const { return {rayOrigin->Position(), rayOrigin->Forward()}; }
-    /// How far the look rays reach: `rayDistance`, or on to what the mission points at when the
-    /// gaze has turned to it.
-    float LookReach() const;
+    /// How far the look rays along `look` reach: `rayDistance`, or on to `lookedAt` when it is
+    /// what the mission points at.
+    float LookReach(Ray look, std::optional<Vec3> lookedAt) const;
     /// What the gaze has turned to, if anything.
     std::optional<Vec3> LookedAt() const;
     void ScanTap() const;

@@ -93,14 +93,13 @@ std::optional<Vec3> PlayerInteraction::LookedAt() const {
     return gaze ? gaze->LookedAt() : std::nullopt;
 }
 
-float PlayerInteraction::LookReach() const {
+float PlayerInteraction::LookReach(Ray look, std::optional<Vec3> lookedAt) const {
     // As far as what the mission points at, which the gaze turns to from further off: from behind
     // him, it looks nearer than it is, and players pressed E for it a pace or so short of the
     // reach of anything else.
     constexpr float kPastIt = 0.5f;
-    const std::optional<Vec3> lookedAt = LookedAt();
     if (!lookedAt || !gaze->LooksAtGuided()) return rayDistance;
-    return std::max(rayDistance, Distance(LookRay().origin, *lookedAt) + kPastIt);
+    return std::max(rayDistance, Distance(look.origin, *lookedAt) + kPastIt);
 }
 
 bool PlayerInteraction::IsWorldCovered() {
@@ -153,7 +152,8 @@ bool PlayerInteraction::OfferInteractable(LayerMask layers) {
         return lookedAt && hit.collider->WorldBounds().Grown(kOnIt).Contains(*lookedAt);
     };
     const Ray look = LookRay();
-    const RayHit* hit = FindNearestToGaze(buffer, look, lookedAt, LookReach(), layers, works);
+    const RayHit* hit =
+        FindNearestToGaze(buffer, look, lookedAt, LookReach(look, lookedAt), layers, works);
     // What the gaze has turned to a pace behind him, whose reach his back, where the gaze starts,
     // is already in: a ray misses a volume that it starts in, and E took nothing there.
     RayHit inside;
@@ -191,8 +191,9 @@ bool PlayerInteraction::OfferWornItem() {
     const auto slotAt = [&](const RayHit& hit) {
         return FindSlotToRob(*hit.collider, AbreastOfMiddle(look, hit));
     };
-    const RayHit* hit =
-        FindNearestToGaze(buffer, look, LookedAt(), LookReach(), equippedItemLayer, slotAt);
+    const std::optional<Vec3> lookedAt = LookedAt();
+    const RayHit* hit = FindNearestToGaze(buffer, look, lookedAt, LookReach(look, lookedAt),
+                                          equippedItemLayer, slotAt);
     IEquipmentGuide* slot = hit ? slotAt(*hit) : nullptr;
     if (!slot) return false;
 
