@@ -58,6 +58,10 @@ void GazePitch::Describe(Fields& fields) {
     fields.Add("armsReach", armsReach);
 }
 
+void GazePitch::OnCreate() {
+    if (hands) stroke = hands->Find<MeleeAttack>();
+}
+
 namespace {
 
 /// Aside from straight ahead by no more than this, his gaze and his fists meet the view's middle,
@@ -237,7 +241,6 @@ void GazePitch::AimFists(const AimedPoints& aimed) {
     // by, and players struck again and again at a well that the dot rested on beside a hen. Out to
     // where his stroke reaches: a man who stood a little over two metres ahead was taken for a
     // pace off, and the punch went at the fountain beside him.
-    const MeleeAttack* stroke = hands ? hands->Find<MeleeAttack>() : nullptr;
     const float strikeReach = stroke ? stroke->AttackRange() : 0;
     constexpr float kMostOffTheView = 40;
     const std::optional<Bounds> ahead =

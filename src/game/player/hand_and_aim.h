@@ -8,6 +8,7 @@
 class Collider;
 class HingeJoint;
 class ItemBase;
+class MeleeAttack;
 class PlayerInteraction;
 
 /// Where on the one that the collider is part of the item would go, a mouth for food or a head
@@ -83,6 +84,7 @@ public:
     bool LooksAtGuided() const { return looksAtGuided; }
 
 private:
+    void OnCreate() override;
     void OnAfterFrame() override;
 
     struct AimedPoints {
@@ -141,6 +143,8 @@ private:
     /// a little beside one of them is on him, for what he holds and for his fists. Metres; none at
     /// 0, when neither changes anything.
     Ref<PlayerInteraction> hands;
+    /// The punch of whoever `hands` are: as far as it sweeps, he strikes at one ahead.
+    Ref<MeleeAttack> stroke;
     LayerMask receiverLayers;
     float receiverSlack = 0;
     /// What he glances at beside him, such as loose items: taking one that lies by his feet needs
