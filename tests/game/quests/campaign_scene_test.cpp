@@ -101,6 +101,48 @@ TEST_F(Campaign, WalkingOutOfTheCageAndOntoThePlazaReachesBoth) {
         RunUntil([] { return Quests().CurrentStep()->Path() == "quests/04_hello/hit"; }, 4));
 }
 
+// From outside, players walked along the bars towards the old chicken, shut in the cage, past its
+// doorway: her arrow stands over the doorway, which lights up, until he is through it.
+TEST_F(Campaign, OutOfTheCageTheWayToTheOldChickenIsLitAtItsDoorway) {
+    LaunchAtQuest(5);
+    Hero hero(*this);
+    const Arrow& arrow = Get<Arrow>("Givers/OldChicken/Arrow");
+    const Object& her = Get("Givers/OldChicken");
+    const Vec3 overDoorway = Get("Givers/WayOut").Position();
+    const Outline& mat = Get<Outline>("Cage/Scenery/Bars/East/Mat");
+    const auto arrowOverDoorway = [&] {
+        return Distance(arrow.GetObject().Position(), overDoorway) < 0.1f;
+    };
+    Run(0.5);
+    ASSERT_TRUE(arrow.IsShowing());
+    EXPECT_FALSE(arrowOverDoorway());
+
+    // Out through the doorway, and along the bars beside her.
+    hero.PlaceAt({-8.1f, 0, -15}, 90);
+    Run(0.2);
+    hero.PlaceAt({-7, 0, -9}, 270);
+    Run(0.5);
+    EXPECT_TRUE(arrow.IsShowing());
+    EXPECT_TRUE(arrowOverDoorway());
+    EXPECT_TRUE(mat.IsEnabled());
+    EXPECT_TRUE(Get<Outline>("Givers/OldChicken/Model").IsEnabled()) << "she is still lit";
+
+    // In again.
+    hero.PlaceAt({-9.9f, 0, -15}, 270);
+    Run(0.2);
+    EXPECT_TRUE(arrow.IsShowing());
+    EXPECT_FALSE(arrowOverDoorway());
+    EXPECT_LT(Distance(Flat(arrow.GetObject().Position()), Flat(her.Position())), 0.1f);
+    EXPECT_FALSE(mat.IsEnabled());
+
+    // Nothing sends him to her: out again, nothing is lit.
+    Report(Type2::StartQuest, "OldChicken");
+    hero.PlaceAt({-8.1f, 0, -15}, 90);
+    Run(0.5);
+    EXPECT_FALSE(arrow.IsShowing());
+    EXPECT_FALSE(mat.IsEnabled());
+}
+
 TEST_F(Campaign, TheArrowShowsANewPlayerTheBananasAcrossTheCage) {
     LaunchAtQuest(0);
     Step();

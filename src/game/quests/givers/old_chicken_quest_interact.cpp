@@ -1,10 +1,12 @@
 #include "game/quests/givers/old_chicken_quest_interact.h"
 
 #include "engine/render/outline.h"
+#include "game/core/player_zone.h"
 #include "game/core/quest_events.h"
 #include "game/player/player_interaction.h"
 #include "game/quests/arrow.h"
 #include "game/quests/givers/giver_steps.h"
+#include "game/quests/givers/old_chicken_controller.h"
 #include "game/quests/givers/quest_bubble_interact.h"
 #include "game/quests/quest_manager.h"
 
@@ -13,6 +15,13 @@ void OldChickenQuestInteract::Describe(Fields& fields) {
     fields.Require("arrow", arrow);
     fields.Require("questBubble", questBubble);
     fields.Add("targetId", targetId);
+    fields.Add("wayIn", wayIn);
+    fields.Add("doorway", doorway);
+    fields.AddOrFind("controller", controller);
+}
+
+void OldChickenQuestInteract::OnCreate() {
+    arrowOverHer = arrow->GetObject().LocalPosition();
 }
 
 void OldChickenQuestInteract::OnEnable() {
@@ -25,6 +34,9 @@ void OldChickenQuestInteract::OnEnable() {
 }
 
 void OldChickenQuestInteract::OnUpdate() {
+    if (const bool through = GuidesThroughTheDoor(); through != _throughTheDoor) {
+        GuideThroughTheDoor(through);
+    }
     if (_epilogueStarted || !_playerNearby) return;
     const QuestInstance* quest = QuestManager::Ins().CurrentQuest();
     if (!quest || !quest->isEpilogueTransition) return;
@@ -54,7 +66,25 @@ void OldChickenQuestInteract::OnItemPickedUp(ItemBase& item) {
                          GiverSteps::WantsQuestItem(QuestManager::Ins().CurrentStep(), item));
 }
 
+bool OldChickenQuestInteract::GuidesThroughTheDoor() const {
+    return _indicatorsVisible && wayIn && !controller->IsOutside() &&
+           !PlayerZoneState::IsInsideCage();
+}
+
+void OldChickenQuestInteract::GuideThroughTheDoor(bool through) {
+    _throughTheDoor = through;
+    Object& overhead = arrow->GetObject();
+    if (through) {
+        overhead.SetPosition(wayIn->Position());
+    } else {
+        overhead.SetLocalPosition(arrowOverHer);
+    }
+    if (doorway) doorway->SetEnabled(through);
+}
+
 void OldChickenQuestInteract::SetIndicatorsVisible(bool visible) {
+    _indicatorsVisible = visible;
+    if (!visible && _throughTheDoor) GuideThroughTheDoor(false);
     outline->SetEnabled(visible);
     if (visible) {
         arrow->Open();
