@@ -1,3 +1,4 @@
+#include <numbers>
 #include <ranges>
 
 #include "engine/navigation/navigation.h"
@@ -2616,6 +2617,31 @@ TEST_F(HeroInThePark, SentToFeedAVisitorEFeedsOneWhomHeWalksUpToWithoutTheAimDot
     Run(1);
     EXPECT_EQ(fed, 1);
     EXPECT_EQ(hero.HeldItem(), nullptr);
+}
+
+// The crowd at the cage stands a pace or so from the bars, where he reaches them from inside:
+// players held fries out through the bars to visitors who looked close and stood three metres off.
+TEST_F(HeroInThePark, TheCrowdAtTheCageGathersWithinHisReachOfTheBars) {
+    LaunchAtQuest(6);
+    hero.PlaceAt({-20, 0, -15}, 0);
+    // The cage is an octagon 22 m across, centred on (-20, -15).
+    const auto beyondTheBars = [](Vec3 at) {
+        const float across = std::abs(at.x + 20), along = std::abs(at.z + 15);
+        return std::max({across, along, (across + along) * std::numbers::sqrt2_v<float> / 2}) - 11;
+    };
+    int byTheCage = 0, outOfReach = 0;
+    for (int look = 0; look < 240; ++look) {
+        Run(0.5);
+        for (const VisitorBrain* visitor : Scene::FindAll<VisitorBrain>()) {
+            const float beyond = beyondTheBars(visitor->GetObject().Position());
+            if (beyond <= 0 || beyond > 5) continue;
+            ++byTheCage;
+            // From the bars, which keep him 0.7 m back, the fries reach her 2.5 m out.
+            if (beyond > 2) ++outOfReach;
+        }
+    }
+    ASSERT_GT(byTheCage, 500);
+    EXPECT_LT(outOfReach, byTheCage / 10) << "of " << byTheCage;
 }
 
 // What the mission sends him for keeps its arrow until he is all but on it: beside him or behind

@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/outline.h"
@@ -649,9 +650,11 @@ TEST_F(GiversTest, TheOutsideElephantHearsTheReportOnceItHasHadItsSay) {
     EXPECT_FALSE(IsPointedAt(kOutside));
     EXPECT_TRUE(UIManager::Ins().IsOpened<UIQuest>());
 
-    const Vec3 stood = elephant.Position();
+    // And she ambles about her green again. How far she goes is drawn at random, and she stops
+    // half a metre short of where she makes for, so it is the walk that is looked for.
+    const NavMeshAgent& legs = Get<NavMeshAgent>(kOutside);
     frameSeconds = 0.1;
-    EXPECT_TRUE(RunUntil([&] { return Distance(elephant.Position(), stood) > 0.5f; }, 30));
+    EXPECT_TRUE(RunUntil([&] { return Length(legs.Velocity()) > 0.2f; }, 30));
 }
 
 // She speaks each time she comes out, and takes the report only then; one who has walked up to
