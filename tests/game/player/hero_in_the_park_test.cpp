@@ -1646,8 +1646,10 @@ TEST_F(HeroInThePark, LookingUpTheCameraStaysBackWithHimLowInTheView) {
 // Backed up against the bars or a low wall, the camera comes in to his head and looks where the
 // player looks, rather than tipping down to look on him from above; tilted down far enough, it
 // looks over the low wall from its whole distance, and sees him.
-// From in front of the elephant, where he hears her ask for a watermelon, it is in view, and out of
-// his reach while she has her say, so that E is for her and not for the melon.
+// From in front of the elephant, where he hears her ask for a watermelon, it lies beside her in
+// view, clear of the stick and the buttons in the corners below, and out of his reach while she
+// has her say, so that E is for her and not for the melon. It lay between her and him, at his
+// feet, at the bottom of the screen under the stick.
 TEST_F(HeroInThePark, TheWatermelonThatTheElephantAsksForLiesInViewOfHer) {
     LaunchAtQuest(1);
     Step(2);
@@ -1658,16 +1660,24 @@ TEST_F(HeroInThePark, TheWatermelonThatTheElephantAsksForLiesInViewOfHer) {
         if (item->ItemID == ItemID::Watermelon) melon = item;
     }
     ASSERT_NE(melon, nullptr);
-    for (const float turn : {-50.0f, 0.0f, 50.0f}) {
-        const Vec3 out = FromEuler({0, turn, 0}) * Flat(elephant.Forward());
-        const Vec3 feet = elephant.Position() + out * 2.6f;
-        hero.PlaceAt(feet, glm::degrees(std::atan2(-out.x, -out.z)));
-        Run(1);
-        const Vec3 at = lens.WorldToViewportPoint(melon->Position());
-        EXPECT_TRUE(at.z > 0 && at.x > 0.05f && at.x < 0.95f && at.y > 0.05f && at.y < 0.95f)
-            << "from " << turn << " degrees round her, the melon is at " << at.x << ", " << at.y;
-        EXPECT_NE(hero.Interaction().HighlightedItem(), static_cast<const IInteractable*>(melon))
-            << "from " << turn << " degrees round her";
+    // Nearer her, he may already have been given the errand by holding the aim dot on her.
+    for (const float gap : {2.6f, 1.8f}) {
+        for (const float turn : {-50.0f, 0.0f, 50.0f}) {
+            const Vec3 out = FromEuler({0, turn, 0}) * Flat(elephant.Forward());
+            const Vec3 feet = elephant.Position() + out * gap;
+            hero.PlaceAt(feet, glm::degrees(std::atan2(-out.x, -out.z)));
+            Run(1);
+            const std::string from = fmt::format("from {} m, {} degrees round her", gap, turn);
+            const Vec3 at = lens.WorldToViewportPoint(melon->Position());
+            EXPECT_TRUE(at.z > 0 && at.x > 0.2f && at.x < 0.8f && at.y > 0.05f && at.y < 0.95f)
+                << from << ", the melon is at " << at.x << ", " << at.y;
+            EXPECT_GT(Distance(Flat(melon->Position()), Flat(hero.Position())), 1.2f) << from;
+            if (gap > 2) {
+                EXPECT_NE(hero.Interaction().HighlightedItem(),
+                          static_cast<const IInteractable*>(melon))
+                    << from;
+            }
+        }
     }
 }
 
