@@ -1001,6 +1001,28 @@ TEST_F(HeroInThePark, FromTheOldChickenHeRunsStraightToTheBananasThatSheSendsHim
     }
 }
 
+// On his way to the old chicken from where he wakes, he stops a few paces off to hear her out: the
+// bananas that she sends him for lie in view there, clear of the stick and the buttons in the
+// corners below. They lay beside him, at the edge of the screen under the stick.
+TEST_F(HeroInThePark, TheBananasThatTheOldChickenSendsHimForLieInViewOfWhereHeHearsHerOut) {
+    ItemBase* bananas = StartForItem(0);
+    ASSERT_NE(bananas, nullptr);
+    const Camera& lens = *hero.FollowCamera().camera;
+    const Vec3 her = Flat(Get("Givers/OldChicken").Position());
+    const Vec3 fromTheStart = Normalized(Flat(Get("Player").Position()) - her);
+    for (const float gap : {3.0f, 4.0f}) {
+        for (const float round : {-20.0f, 0.0f, 20.0f}) {
+            const Vec3 out = FromEuler({0, round, 0}) * fromTheStart;
+            hero.PlaceAt(her + out * gap, SignedAngle(kForward, -out, kUp));
+            Run(0.5);
+            const Vec3 at = lens.WorldToViewportPoint(bananas->Position());
+            EXPECT_TRUE(at.z > 0 && at.x > 0.2f && at.x < 0.8f && at.y > 0.05f && at.y < 0.95f)
+                << "from " << gap << " m, " << round << " degrees round her, the bananas are at "
+                << at.x << ", " << at.y;
+        }
+    }
+}
+
 // Having walked on past the bananas that the mission points at, with them a pace or so behind him
 // to one side or straight behind, E takes them; from further behind it does not.
 TEST_F(HeroInThePark, EReachesTheBananasThatHeWalkedPast) {
