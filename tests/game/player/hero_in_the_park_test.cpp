@@ -2652,9 +2652,39 @@ TEST_F(HeroInThePark, SentToFeedAVisitorEFeedsOneWhomHeWalksUpToWithoutTheAimDot
 }
 
 // The crowd at the cage stands a pace or so from the bars, where he reaches them from inside:
-// players held fries out through the bars to visitors who looked close and stood three metres off.
+// players held fries out through the bars to visitors who looked close and stood three metres off,
+// or behind the hen house, which kept him from the bars.
 TEST_F(HeroInThePark, TheCrowdAtTheCageGathersWithinHisReachOfTheBars) {
     LaunchAtQuest(6);
+    Step(2);
+    // Walking up to the bars straight at each place where visitors stand by the cage, he comes
+    // within reach of one who stands there: the fries go 3.2 m from him.
+    std::vector<std::string> faults;
+    std::vector<const Object*> places;
+    for (const char* group : {"Visitors/Watch", "Visitors/Tease"}) {
+        std::ranges::copy(Get(group).Children(), std::back_inserter(places));
+    }
+    for (const Object* place : places) {
+        const Vec3 at = Flat(place->Position());
+        // The cage is an octagon 22 m across, centred on (-20, -15): the side that it is beyond.
+        Vec3 out = kForward;
+        float beyond = -11;
+        for (int side = 0; side < 8; ++side) {
+            const Vec3 normal = FromEuler({0, 45.0f * side, 0}) * kForward;
+            if (const float past = Dot(at - Vec3(-20, 0, -15), normal) - 11; past > beyond) {
+                beyond = past;
+                out = normal;
+            }
+        }
+        if (beyond <= 0 || beyond > 3) continue;  // in the cage, or away across the park
+        hero.PlaceAt(at - out * (beyond + 2.5f), SignedAngle(kForward, out, kUp));
+        WalkUntil([] { return false; }, 2);
+        if (const float off = Distance(Flat(hero.Position()), at); off > 2.6f) {
+            faults.push_back(fmt::format("{}: {:.2f} m off", place->Name(), off));
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
+
     hero.PlaceAt({-20, 0, -15}, 0);
     // The cage is an octagon 22 m across, centred on (-20, -15).
     const auto beyondTheBars = [](Vec3 at) {
