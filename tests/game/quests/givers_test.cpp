@@ -657,6 +657,22 @@ TEST_F(GiversTest, TheOutsideElephantHearsTheReportOnceItHasHadItsSay) {
     EXPECT_TRUE(RunUntil([&] { return Length(legs.Velocity()) > 0.2f; }, 30));
 }
 
+// From the farm, over whose fence players saw her and walked along it into its corners for
+// minutes, her arrow stands over its gateway, until he is out of it.
+TEST_F(GiversTest, FromTheFarmTheArrowToTheOutsideElephantStandsOverItsGateway) {
+    AwaitTheReportOutside();
+    const Object& arrow = Get(kOutside + "/Arrow");
+    const Vec3 gateway = Get("QuestPlaces/FarmGateway").Position();
+    hero.PlaceAt({-4, 0, 9}, 180);  // in the farm, the fence between them
+    Run(0.5);
+    EXPECT_TRUE(IsPointedAt(kOutside));
+    EXPECT_LT(Distance(arrow.Position(), gateway), 0.1f);
+    hero.PlaceAt({8, 0, 2}, 0);  // through the gateway
+    Run(0.5);
+    EXPECT_TRUE(IsPointedAt(kOutside));
+    EXPECT_LT(Distance(Flat(arrow.Position()), Flat(Get(kOutside).Position())), 0.5f);
+}
+
 // She speaks each time she comes out, and takes the report only then; one who has walked up to
 // her meanwhile, and stands a couple of paces off without facing her, still sees where the
 // mission ends.

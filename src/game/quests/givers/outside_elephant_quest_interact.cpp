@@ -1,5 +1,6 @@
 #include "game/quests/givers/outside_elephant_quest_interact.h"
 
+#include "engine/physics/collider.h"
 #include "engine/render/outline.h"
 #include "game/core/quest_events.h"
 #include "game/core/ui_manager.h"
@@ -24,6 +25,13 @@ void OutsideElephantQuestInteract::Describe(Fields& fields) {
     fields.Require("arrow", arrow);
     fields.Add("player", player);
     fields.Add("hideArrowDistance", hideArrowDistance);
+    fields.Add("fencedOff", fencedOff);
+    fields.Add("wayOut", wayOut);
+}
+
+void OutsideElephantQuestInteract::OnCreate() {
+    arrowOverHer = arrow->GetObject().LocalPosition();
+    CloseClaim();
 }
 
 void OutsideElephantQuestInteract::OnEnable() {
@@ -38,7 +46,17 @@ void OutsideElephantQuestInteract::OnEnable() {
 
 void OutsideElephantQuestInteract::OnUpdate() {
     if (!_canClaim || !player) return;
-    if (Distance(player->Position(), Position()) < hideArrowDistance) return arrow->Hide();
+    const bool fenced =
+        fencedOff && wayOut && fencedOff->WorldBounds().Contains(player->Position());
+    Object& overhead = arrow->GetObject();
+    if (fenced) {
+        overhead.SetPosition(wayOut->Position());
+    } else {
+        overhead.SetLocalPosition(arrowOverHer);
+    }
+    if (!fenced && Distance(player->Position(), Position()) < hideArrowDistance) {
+        return arrow->Hide();
+    }
     arrow->Open();
     outline->SetEnabled(true);
 }

@@ -4,11 +4,14 @@
 #include "game/core/item_contracts.h"
 
 class Arrow;
+class Collider;
 class Outline;
 class OutsideElephantController;
 class QuestBubbleInteract;
 
-/// Where the player reports a quest's final step, once the elephant has had its say.
+/// Where the player reports a quest's final step, once the elephant has had its say. While he is in
+/// the farm, her arrow stands over its gateway: players there saw her over its fence and walked
+/// along it, into its corners, for minutes.
 class OutsideElephantQuestInteract final : public Component, public IInteractable {
 public:
     void Describe(Fields& fields) override;
@@ -21,7 +24,7 @@ public:
     void OnThrow(Vec3) override {}
 
 private:
-    void OnCreate() override { CloseClaim(); }
+    void OnCreate() override;
     void OnEnable() override;
     void OnUpdate() override;
     void OnDisable() override { CloseClaim(); }
@@ -38,6 +41,11 @@ private:
     Ref<Arrow> arrow;
     Ref<Object> player;
     float hideArrowDistance = 3;
+    /// Where he is fenced off from her, and where her arrow stands while he is there.
+    Ref<Collider> fencedOff;
+    Ref<Object> wayOut;
+
+    Vec3 arrowOverHer = kZero;
 
     bool _canClaim = false;
 };
