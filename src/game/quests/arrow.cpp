@@ -38,3 +38,13 @@ void Arrow::SetScale(float scale) {
     constexpr float BaseMeshScale = 1.5f;
     if (arrowMesh) arrowMesh->SetLocalScale(kOne * scale * BaseMeshScale);
 }
+
+void Arrow::StandOver(const Object* place) {
+    Object& self = GetObject();
+    if (!home) home = self.LocalPosition();
+    if (place) {
+        self.SetPosition(place->Position());
+    } else {
+        self.SetLocalPosition(*home);
+    }
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 
 class Animator;
@@ -13,6 +15,9 @@ public:
     void Hide();
     bool IsShowing() const { return isShowing; }
     void SetScale(float scale);
+    /// Stands over `place` while there is one, as over the way to what it belongs to, and back
+    /// where it hangs over that after.
+    void StandOver(const Object* place);
 
 private:
     void OnCreate() override;
@@ -22,4 +27,6 @@ private:
     Ref<Object> arrowMesh;
     bool isShowing = false;
     Tween switchOff;
+    /// Where it hangs under its parent, taken before it first stands elsewhere.
+    std::optional<Vec3> home;
 };

@@ -48,10 +48,6 @@ void ElephantGuide::Describe(Fields& fields) {
     fields.Add("wayOut", wayOut);
 }
 
-void ElephantGuide::OnCreate() {
-    arrowOverElephant = arrow->GetObject().LocalPosition();
-}
-
 void ElephantGuide::OnEnable() {
     Listen(QuestEvents::OnQuestStarted, &ElephantGuide::GuideToElephant);
     Listen(QuestEvents::OnStepChanged, &ElephantGuide::GuideToElephant);
@@ -73,12 +69,7 @@ void ElephantGuide::GuideToElephant(QuestInstance& quest) {
 void ElephantGuide::OnUpdate() {
     if (errand == Errand::None) return;
     const bool toTheDoor = GuidesToTheDoor();
-    Object& overhead = arrow->GetObject();
-    if (toTheDoor) {
-        overhead.SetPosition(wayOut->Position());
-    } else {
-        overhead.SetLocalPosition(arrowOverElephant);
-    }
+    arrow->StandOver(toTheDoor ? wayOut.Get() : nullptr);
     const Vec3 guidedTo = toTheDoor ? wayOut->Position() : outline->Position();
     if (Distance(Flat(player->Position()), Flat(guidedTo)) < hideArrowDistance) {
         arrow->Hide();

@@ -45,7 +45,6 @@ public:
 private:
     enum class Errand { None, Talk, Bring };
 
-    void OnCreate() override;
     void OnEnable() override;
     void OnUpdate() override;
     void OnTriggerEnter(Collider& other) override;
@@ -67,7 +66,6 @@ private:
     /// Where the arrow stands while a report is wanted, over the way out of the cage.
     Ref<Object> wayOut;
 
-    Vec3 arrowOverElephant = kZero;
     bool isInCage = false;
     Errand errand = Errand::None;
 };

@@ -20,10 +20,6 @@ void OldChickenQuestInteract::Describe(Fields& fields) {
     fields.AddOrFind("controller", controller);
 }
 
-void OldChickenQuestInteract::OnCreate() {
-    arrowOverHer = arrow->GetObject().LocalPosition();
-}
-
 void OldChickenQuestInteract::OnEnable() {
     using Self = OldChickenQuestInteract;
     Listen(QuestEvents::OnQuestStarted, &Self::HandleQuestStarted);
@@ -73,12 +69,7 @@ bool OldChickenQuestInteract::GuidesThroughTheDoor() const {
 
 void OldChickenQuestInteract::GuideThroughTheDoor(bool through) {
     _throughTheDoor = through;
-    Object& overhead = arrow->GetObject();
-    if (through) {
-        overhead.SetPosition(wayIn->Position());
-    } else {
-        overhead.SetLocalPosition(arrowOverHer);
-    }
+    arrow->StandOver(through ? wayIn.Get() : nullptr);
     if (doorway) doorway->SetEnabled(through);
 }
 

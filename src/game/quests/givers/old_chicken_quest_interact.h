@@ -21,7 +21,6 @@ public:
     void OnPlayerExitProximity() { _playerNearby = false; }
 
 private:
-    void OnCreate() override;
     void OnEnable() override;
     void OnUpdate() override;
     void OnDisable() override { SetIndicatorsVisible(false); }
@@ -45,7 +44,6 @@ private:
     Ref<Object> wayIn;
     Ref<Outline> doorway;
     Ref<OldChickenController> controller;
-    Vec3 arrowOverHer = kZero;
 
     /// The step is accepted at her bubble, or is an epilogue.
     bool _conditionActive = false;

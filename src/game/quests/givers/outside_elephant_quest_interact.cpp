@@ -29,11 +29,6 @@ void OutsideElephantQuestInteract::Describe(Fields& fields) {
     fields.Add("wayOut", wayOut);
 }
 
-void OutsideElephantQuestInteract::OnCreate() {
-    arrowOverHer = arrow->GetObject().LocalPosition();
-    CloseClaim();
-}
-
 void OutsideElephantQuestInteract::OnEnable() {
     using Self = OutsideElephantQuestInteract;
     Listen(QuestEvents::OnClaimButtonShown, &Self::OnClaimButtonShown);
@@ -48,12 +43,7 @@ void OutsideElephantQuestInteract::OnUpdate() {
     if (!_canClaim || !player) return;
     const bool fenced =
         fencedOff && wayOut && fencedOff->WorldBounds().Contains(player->Position());
-    Object& overhead = arrow->GetObject();
-    if (fenced) {
-        overhead.SetPosition(wayOut->Position());
-    } else {
-        overhead.SetLocalPosition(arrowOverHer);
-    }
+    arrow->StandOver(fenced ? wayOut.Get() : nullptr);
     if (!fenced && Distance(player->Position(), Position()) < hideArrowDistance) {
         return arrow->Hide();
     }

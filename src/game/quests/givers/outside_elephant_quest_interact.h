@@ -24,7 +24,7 @@ public:
     void OnThrow(Vec3) override {}
 
 private:
-    void OnCreate() override;
+    void OnCreate() override { CloseClaim(); }
     void OnEnable() override;
     void OnUpdate() override;
     void OnDisable() override { CloseClaim(); }
@@ -44,8 +44,6 @@ private:
     /// Where he is fenced off from her, and where her arrow stands while he is there.
     Ref<Collider> fencedOff;
     Ref<Object> wayOut;
-
-    Vec3 arrowOverHer = kZero;
 
     bool _canClaim = false;
 };
