@@ -1,4 +1,3 @@
-#include <numbers>
 #include <ranges>
 
 #include "engine/navigation/navigation.h"
@@ -2657,6 +2656,19 @@ TEST_F(HeroInThePark, SentToFeedAVisitorEFeedsOneWhomHeWalksUpToWithoutTheAimDot
 TEST_F(HeroInThePark, TheCrowdAtTheCageGathersWithinHisReachOfTheBars) {
     LaunchAtQuest(6);
     Step(2);
+    // The cage is an octagon 22 m across, centred on (-20, -15): how far beyond its bars a place
+    // is, and the side that it is beyond.
+    const auto beyondTheBars = [](Vec3 at) {
+        std::pair<float, Vec3> beyond{-11, kForward};
+        for (int side = 0; side < 8; ++side) {
+            const Vec3 normal = FromEuler({0, 45.0f * side, 0}) * kForward;
+            if (const float past = Dot(Flat(at) - Vec3(-20, 0, -15), normal) - 11;
+                past > beyond.first) {
+                beyond = {past, normal};
+            }
+        }
+        return beyond;
+    };
     // Walking up to the bars straight at each place where visitors stand by the cage, he comes
     // within reach of one who stands there: the fries go 3.2 m from him.
     std::vector<std::string> faults;
@@ -2666,16 +2678,7 @@ TEST_F(HeroInThePark, TheCrowdAtTheCageGathersWithinHisReachOfTheBars) {
     }
     for (const Object* place : places) {
         const Vec3 at = Flat(place->Position());
-        // The cage is an octagon 22 m across, centred on (-20, -15): the side that it is beyond.
-        Vec3 out = kForward;
-        float beyond = -11;
-        for (int side = 0; side < 8; ++side) {
-            const Vec3 normal = FromEuler({0, 45.0f * side, 0}) * kForward;
-            if (const float past = Dot(at - Vec3(-20, 0, -15), normal) - 11; past > beyond) {
-                beyond = past;
-                out = normal;
-            }
-        }
+        const auto [beyond, out] = beyondTheBars(at);
         if (beyond <= 0 || beyond > 3) continue;  // in the cage, or away across the park
         hero.PlaceAt(at - out * (beyond + 2.5f), SignedAngle(kForward, out, kUp));
         WalkUntil([] { return false; }, 2);
@@ -2686,16 +2689,11 @@ TEST_F(HeroInThePark, TheCrowdAtTheCageGathersWithinHisReachOfTheBars) {
     EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
 
     hero.PlaceAt({-20, 0, -15}, 0);
-    // The cage is an octagon 22 m across, centred on (-20, -15).
-    const auto beyondTheBars = [](Vec3 at) {
-        const float across = std::abs(at.x + 20), along = std::abs(at.z + 15);
-        return std::max({across, along, (across + along) * std::numbers::sqrt2_v<float> / 2}) - 11;
-    };
     int byTheCage = 0, outOfReach = 0;
     for (int look = 0; look < 240; ++look) {
         Run(0.5);
         for (const VisitorBrain* visitor : Scene::FindAll<VisitorBrain>()) {
-            const float beyond = beyondTheBars(visitor->GetObject().Position());
+            const float beyond = beyondTheBars(visitor->GetObject().Position()).first;
             if (beyond <= 0 || beyond > 5) continue;
             ++byTheCage;
             // From the bars, which keep him 0.7 m back, the fries reach her 2.5 m out.
