@@ -77,6 +77,20 @@ protected:
         item.PickupHandler()->Rb()->SetKinematic(true);
         return item;
     }
+    /// Where the point stands in the follow camera's view: across and up from its lower left
+    /// corner, in fractions of it, and metres in front.
+    Vec3 InTheView(Vec3 point) const {
+        return hero.FollowCamera().camera->WorldToViewportPoint(point);
+    }
+    bool InView(Vec3 point) const {
+        const Vec3 at = InTheView(point);
+        return at.z > 0.1f && at.x > 0 && at.x < 1 && at.y > 0 && at.y < 1;
+    }
+    /// Whether it is in the view, clear of the stick and the buttons in its lower corners.
+    bool ClearOfTheCorners(Vec3 point) const {
+        const Vec3 at = InTheView(point);
+        return at.z > 0 && at.x > 0.2f && at.x < 0.8f && at.y > 0.05f && at.y < 0.95f;
+    }
     /// Tilts the camera as a drag on the look pad does, as far as its limits let it.
     void Tilt(float degreesDown) {
         JXWCharacterCamera& camera = hero.FollowCamera();
@@ -1006,7 +1020,6 @@ TEST_F(HeroInThePark, FromTheOldChickenHeRunsStraightToTheBananasThatSheSendsHim
 TEST_F(HeroInThePark, TheBananasThatTheOldChickenSendsHimForLieInViewOfWhereHeHearsHerOut) {
     ItemBase* bananas = StartForItem(0);
     ASSERT_NE(bananas, nullptr);
-    const Camera& lens = *hero.FollowCamera().camera;
     const Vec3 her = Flat(Get("Givers/OldChicken").Position());
     const Vec3 fromTheStart = Normalized(Flat(Get("Player").Position()) - her);
     for (const float gap : {3.0f, 4.0f}) {
@@ -1014,8 +1027,8 @@ TEST_F(HeroInThePark, TheBananasThatTheOldChickenSendsHimForLieInViewOfWhereHeHe
             const Vec3 out = FromEuler({0, round, 0}) * fromTheStart;
             hero.PlaceAt(her + out * gap, SignedAngle(kForward, -out, kUp));
             Run(0.5);
-            const Vec3 at = lens.WorldToViewportPoint(bananas->Position());
-            EXPECT_TRUE(at.z > 0 && at.x > 0.2f && at.x < 0.8f && at.y > 0.05f && at.y < 0.95f)
+            const Vec3 at = InTheView(bananas->Position());
+            EXPECT_TRUE(ClearOfTheCorners(bananas->Position()))
                 << "from " << gap << " m, " << round << " degrees round her, the bananas are at "
                 << at.x << ", " << at.y;
         }
@@ -1427,7 +1440,6 @@ TEST_F(HeroInThePark, TheCameraStaysOnHisSideOfEveryWallAndKeepsHimInView) {
     Step(2);
     const WallTriangles seen;
     JXWCharacterCamera& camera = hero.FollowCamera();
-    const Camera& lens = *camera.camera;
 
     const Place places[] = {
         {"in the cage by its north bars", {-20, 0, -5.6f}},
@@ -1486,15 +1498,11 @@ TEST_F(HeroInThePark, TheCameraStaysOnHisSideOfEveryWallAndKeepsHimInView) {
                                    !camera.IsSeenPast(*hit.collider);
                         });
                     };
-                    const auto inView = [&](Vec3 point) {
-                        const Vec3 at = lens.WorldToViewportPoint(point);
-                        return at.z > 0.1f && at.x > 0 && at.x < 1 && at.y > 0 && at.y < 1;
-                    };
                     std::string wrong;
                     if (blocked(head)) wrong += " a wall between his head and the camera;";
                     if (const std::string* cut = seen.Cut(head, eye, 0.05f))
                         wrong += fmt::format(" {} is seen between them;", *cut);
-                    if (!inView(head)) wrong += " he is out of view;";
+                    if (!InView(head)) wrong += " he is out of view;";
                     if (!wrong.empty()) {
                         faults.push_back(fmt::format("{}, facing {}, tilted {}, zoom {}:{}",
                                                      place.name, yaw, tilt, zoom, wrong));
@@ -1674,7 +1682,6 @@ TEST_F(HeroInThePark, LookingUpTheCameraStaysBackWithHimLowInTheView) {
 TEST_F(HeroInThePark, TheWatermelonThatTheElephantAsksForLiesInViewOfHer) {
     LaunchAtQuest(1);
     Step(2);
-    const Camera& lens = *hero.FollowCamera().camera;
     const Object& elephant = Get("Givers/CagedElephant");
     const ItemBase* melon = nullptr;
     for (const Ref<ItemBase>& item : Scene::FindAll<ItemBase>()) {
@@ -1689,8 +1696,8 @@ TEST_F(HeroInThePark, TheWatermelonThatTheElephantAsksForLiesInViewOfHer) {
             hero.PlaceAt(feet, glm::degrees(std::atan2(-out.x, -out.z)));
             Run(1);
             const std::string from = fmt::format("from {} m, {} degrees round her", gap, turn);
-            const Vec3 at = lens.WorldToViewportPoint(melon->Position());
-            EXPECT_TRUE(at.z > 0 && at.x > 0.2f && at.x < 0.8f && at.y > 0.05f && at.y < 0.95f)
+            const Vec3 at = InTheView(melon->Position());
+            EXPECT_TRUE(ClearOfTheCorners(melon->Position()))
                 << from << ", the melon is at " << at.x << ", " << at.y;
             EXPECT_GT(Distance(Flat(melon->Position()), Flat(hero.Position())), 1.2f) << from;
             if (gap > 2) {
@@ -1800,13 +1807,8 @@ TEST_F(HeroInThePark, WithHisBackToTheBarsTheCameraLooksDownOnHimUnlessThePlayer
     Step(2);
     const Renderer& fur = *Get("Player/Quilo/Model").FindInChildren<Renderer>();
     const JXWCharacterCamera& camera = hero.FollowCamera();
-    const Camera& lens = *camera.camera;
     const auto closeness = [&] {
         return Distance(camera.GetObject().Position(), camera.FollowTransform()->Position());
-    };
-    const auto inView = [&](Vec3 point) {
-        const Vec3 at = lens.WorldToViewportPoint(point);
-        return at.z > 0.1f && at.x > 0 && at.x < 1 && at.y > 0 && at.y < 1;
     };
     const auto crown = [&] { return hero.Position() + kUp * 1.25f; };
     hero.PlaceAt({-18.8f, 0, -4.6f}, 180);
@@ -1815,7 +1817,7 @@ TEST_F(HeroInThePark, WithHisBackToTheBarsTheCameraLooksDownOnHimUnlessThePlayer
         Run(1.5);
         EXPECT_GT(closeness(), 0.6f) << "tilted " << tilt;
         EXPECT_TRUE(fur.IsEnabled() && fur.Materials().front().density == 1) << "tilted " << tilt;
-        EXPECT_TRUE(inView(crown())) << "tilted " << tilt;
+        EXPECT_TRUE(InView(crown())) << "tilted " << tilt;
         // Down on him, but not so steeply that the way ahead is lost: looking down on his head
         // from over the bars or a counter, players saw neither where to go nor what they aimed at.
         EXPECT_GT(PitchDown(camera.GetObject()), tilt + 15) << "tilted " << tilt;
@@ -1849,7 +1851,7 @@ TEST_F(HeroInThePark, WithHisBackToTheBarsTheCameraLooksDownOnHimUnlessThePlayer
     for (const float tilt : {0, 10, 20, 30}) {
         Tilt(tilt);
         Run(1.5);
-        EXPECT_TRUE(fur.IsEnabled() && inView(crown())) << "tilted " << tilt;
+        EXPECT_TRUE(fur.IsEnabled() && InView(crown())) << "tilted " << tilt;
         if (tilt >= 20) {
             EXPECT_GT(closeness(), 4) << "tilted " << tilt;
             EXPECT_NEAR(PitchDown(camera.GetObject()), tilt, 1) << "tilted " << tilt;
@@ -1862,7 +1864,7 @@ TEST_F(HeroInThePark, WithHisBackToTheBarsTheCameraLooksDownOnHimUnlessThePlayer
     Run(1.5);
     EXPECT_GT(closeness(), 2);
     EXPECT_LT(std::abs(PitchDown(camera.GetObject())), 1);
-    EXPECT_TRUE(fur.IsEnabled() && inView(crown()));
+    EXPECT_TRUE(fur.IsEnabled() && InView(crown()));
 }
 
 // With his back to a gate post, the kennel, a fence or the tap, the camera looks where the player
