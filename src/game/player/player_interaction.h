@@ -43,6 +43,8 @@ public:
     bool IsSentTo(const Collider& collider) const;
     /// Whether the mission names its kind, as it names fries while he is to feed somebody fries.
     bool IsWhatTheMissionIsAbout(const ItemBase& item) const;
+    /// What the one whom the collider belongs to holds or wears that the mission is about.
+    const ItemBase* MissionsWornItem(const Collider& collider) const;
     /// Whether the mission has him strike the one that the collider is part of, as it has him slap
     /// the farm's hens.
     bool IsWhatTheMissionStrikes(const Collider& collider) const;

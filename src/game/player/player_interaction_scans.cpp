@@ -191,15 +191,27 @@ bool PlayerInteraction::OfferWornItem() {
     const auto slotAt = [&](const RayHit& hit) {
         return FindSlotToRob(*hit.collider, AbreastOfMiddle(look, hit));
     };
+    // What the mission sends him to take, of whomever the gaze meets, comes before whatever else
+    // that one holds or wears: his gaze runs the way that he faces, and with a hat outlined on the
+    // visitor ahead, E took the ice cream in her hand.
+    const auto missionsAt = [&](const RayHit& hit) { return MissionsWornItem(*hit.collider); };
     const std::optional<Vec3> lookedAt = LookedAt();
-    const RayHit* hit = FindNearestToGaze(buffer, look, lookedAt, LookReach(look, lookedAt),
-                                          equippedItemLayer, slotAt);
-    IEquipmentGuide* slot = hit ? slotAt(*hit) : nullptr;
+    const float reach = LookReach(look, lookedAt);
+    const RayHit* hit =
+        FindNearestToGaze(buffer, look, lookedAt, reach, equippedItemLayer, missionsAt);
+    const ItemBase* wanted = hit ? MissionsWornItem(*hit->collider) : nullptr;
+    IEquipmentGuide* slot = wanted ? wanted->FindInParents<IEquipmentGuide>() : nullptr;
+    Object* shownAt = wanted ? &wanted->GetObject() : nullptr;
+    if (!slot) {
+        hit = FindNearestToGaze(buffer, look, lookedAt, reach, equippedItemLayer, slotAt);
+        slot = hit ? slotAt(*hit) : nullptr;
+        shownAt = hit ? &hit->collider->GetObject() : nullptr;
+    }
     if (!slot) return false;
 
     SetHighlight(nullptr, slot, nullptr);
     pickupBtn->SetInteractable(true);
-    ShowInteractUI(hit->collider->GetObject(), Offer::Take);
+    ShowInteractUI(*shownAt, Offer::Take);
     offeredTo = *hit->collider;
     offeredAt = Time::Now();
     return true;
@@ -293,6 +305,18 @@ bool PlayerInteraction::IsSentTo(const Collider& collider) const {
 bool PlayerInteraction::IsWhatTheMissionIsAbout(const ItemBase& item) const {
     const QuestStepSO* step = QuestManager::Ins().CurrentStep();
     return step && step->targetId == item.ItemID;
+}
+
+const ItemBase* PlayerInteraction::MissionsWornItem(const Collider& collider) const {
+    const auto* person = collider.FindInParents<INPCInteractable>();
+    if (!person) return nullptr;
+    for (size_t type = 0; type < kEquipmentSlotCount; ++type) {
+        const ItemBase* worn = person->GetEquippedItem(static_cast<EquipmentSlotType>(type));
+        if (worn && IsWhatTheMissionIsAbout(*worn) && worn->FindInParents<IEquipmentGuide>()) {
+            return worn;
+        }
+    }
+    return nullptr;
 }
 
 bool PlayerInteraction::IsWhatTheMissionStrikes(const Collider& collider) const {

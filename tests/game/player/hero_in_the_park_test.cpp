@@ -1330,6 +1330,46 @@ TEST_F(HeroInThePark, APressJustAfterAHatSlipsOffTheDotStillTakesIt) {
     }
 }
 
+// Sent for a hat, E takes the hat of the visitor ahead of him, and not the ice cream that she
+// holds, wherever beside her the aim dot is as she walks off: his gaze runs the way that he faces,
+// through her hand.
+TEST_F(HeroInThePark, SentForAHatEIsForTheHatOfTheVisitorAheadAndNotWhatSheHolds) {
+    LaunchAtQuest(5);
+    Report(Type2::StartQuest, "OldChicken");
+    ASSERT_EQ(QuestManager::Ins().CurrentStep()->targetId, "Hat");
+    for (const float gap : {1.5f, 2.5f}) {
+        for (const float beside : {0.6f, 1.4f}) {
+            int hats = 0;
+            for (const double after : {0.0, 0.3, 0.6, 1.0, 1.5}) {
+                NPCBody& person = SpawnPerson(*this, {-14, 0, -12.8f});
+                ItemBase& hat = *Spawn("{ extends: items/hat }").Find<ItemBase>();
+                ItemBase& iceCream = *Spawn("{ extends: items/ice_cream }").Find<ItemBase>();
+                ASSERT_TRUE(person.GetEquipmentSlot(EquipmentSlotType::Head)->TryEquip(hat));
+                ASSERT_TRUE(person.GetEquipmentSlot(EquipmentSlotType::Hand)->ForceEquip(iceCream));
+                hero.PlaceAt({-14, 0, -12.8f - gap}, 0);
+                Run(0.5);
+                person.SetDestination({-14, 0, -4}, 1.3f);
+                const double start = Time::Now();
+                RunUntil(
+                    [&] {
+                        hero.AimAt(person.Position() + kUp * 1.7f + kRight * beside);
+                        return Time::Now() - start >= after;
+                    },
+                    2);
+                TapKey(Key::E);
+                EXPECT_NE(hero.HeldItem(), &iceCream) << gap << " m behind her, the dot " << beside
+                                                      << " m aside, " << after << " s on";
+                hats += hero.HeldItem() == &hat;
+                if (hero.HeldItem()) hero.Interaction().OnDropButton();
+                person.GetObject().Root().SetActive(false);
+                hat.GetObject().SetActive(false);
+                iceCream.GetObject().SetActive(false);
+            }
+            EXPECT_GT(hats, 0) << gap << " m behind her, the dot " << beside << " m aside";
+        }
+    }
+}
+
 // Of a hat and the sunglasses below it, the one that the aim dot rests on is what he takes.
 TEST_F(HeroInThePark, OfAHatAndSunglassesTheOneTheAimDotRestsOnIsTaken) {
     LaunchAtQuest(3);
