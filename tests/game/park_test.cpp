@@ -55,7 +55,7 @@ private:
     }
 
     LayerMask walls =
-        LayerMask::Named({"Default", "Ground", "Climbable", "Barrier", "Border", "Bars"});
+        LayerMask::Named({"Default", "Ground", "Climbable", "Barrier", "Gateway", "Border", "Bars"});
     std::vector<Cell> cells;
 };
 

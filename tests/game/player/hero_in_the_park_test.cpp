@@ -1796,6 +1796,35 @@ TEST_F(HeroInThePark, WithHisBackToTheFountainTheCameraHasRoomBehindHim) {
     EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
 }
 
+// With his back to one of the park's gates, between its stiles, the camera looks on at him through
+// the gateway, where nothing is drawn to stop it: stopped at the gateway, it came into his head,
+// and a player who had walked up to the main gate from the plaza lost him.
+TEST_F(HeroInThePark, WithHisBackToTheParksGatesTheCameraLooksOnThroughThem) {
+    LaunchAtQuest(kOpenParkQuest);
+    Step(2);
+    std::vector<std::string> faults;
+    for (const char* gate : {"Plaza/Scenery/MainGate", "Plaza/Scenery/SideGate"}) {
+        const Object& gateway = Get(gate);
+        for (const float across : {-0.9f, 0.9f}) {
+            for (const float in : {0.5f, 1.2f}) {
+                const Vec3 feet = Flat(gateway.PointToWorld({across, 0, in}));
+                const Vec3 inward = gateway.Forward();
+                hero.PlaceAt(feet, glm::degrees(std::atan2(inward.x, inward.z)));
+                for (const float tilt : {0.0f, 20.0f}) {
+                    Tilt(tilt);
+                    if (const float room = RoomBehindHim(); room < 3) {
+                        faults.push_back(
+                            fmt::format("{}, {} m across and {} m in, tilted {}: the "
+                                        "camera {:.2f} m behind",
+                                        gate, across, in, tilt, room));
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
+}
+
 // A lamp post that he walks past on the plaza passes between him and the camera without pulling it
 // in, as it hides little of him; where the camera would stand in the post, it stops before it.
 TEST_F(HeroInThePark, ALampPostBetweenHimAndTheCameraLeavesItWhereItIs) {
