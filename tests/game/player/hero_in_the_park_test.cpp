@@ -1014,23 +1014,31 @@ TEST_F(HeroInThePark, FromTheOldChickenHeRunsStraightToTheBananasThatSheSendsHim
     }
 }
 
-// On his way to the old chicken from where he wakes, he stops a few paces off to hear her out: the
-// bananas that she sends him for lie in view there, clear of the stick and the buttons in the
-// corners below. They lay beside him, at the edge of the screen under the stick.
-TEST_F(HeroInThePark, TheBananasThatTheOldChickenSendsHimForLieInViewOfWhereHeHearsHerOut) {
-    ItemBase* bananas = StartForItem(0);
-    ASSERT_NE(bananas, nullptr);
-    const Vec3 her = Flat(Get("Givers/OldChicken").Position());
-    const Vec3 fromTheStart = Normalized(Flat(Get("Player").Position()) - her);
-    for (const float gap : {3.0f, 4.0f}) {
-        for (const float round : {-20.0f, 0.0f, 20.0f}) {
-            const Vec3 out = FromEuler({0, round, 0}) * fromTheStart;
-            hero.PlaceAt(her + out * gap, SignedAngle(kForward, -out, kUp));
-            Run(0.5);
-            const Vec3 at = InTheView(bananas->Position());
-            EXPECT_TRUE(ClearOfTheCorners(bananas->Position()))
-                << "from " << gap << " m, " << round << " degrees round her, the bananas are at "
-                << at.x << ", " << at.y;
+// On his way to the old chicken, from where he wakes or, once the cage is open, from its door, he
+// stops a few paces off to hear her out: what she sends him for lies in view there, clear of the
+// stick and the buttons in the corners below. The bananas lay beside him, at the edge of the screen
+// under the stick; the camera and the headphones behind him, or at the edge under the buttons.
+TEST_F(HeroInThePark, WhatTheOldChickenSendsHimForLiesInViewOfWhereHeHearsHerOut) {
+    const Vec3 door{-10, 0, -15};
+    for (const auto [quest, fromTheDoorToo] : {std::pair{0, false}, {7, true}, {11, true}}) {
+        ItemBase* item = StartForItem(quest);
+        ASSERT_NE(item, nullptr) << "mission " << quest + 1;
+        const Vec3 her = Flat(Get("Givers/OldChicken").Position());
+        std::vector<Vec3> ways{Normalized(Flat(Get("Player").Position()) - her)};
+        if (fromTheDoorToo) ways.push_back(Normalized(door - her));
+        for (const Vec3 way : ways) {
+            for (const float gap : {3.0f, 4.0f}) {
+                for (const float round : {-20.0f, 0.0f, 20.0f}) {
+                    const Vec3 out = FromEuler({0, round, 0}) * way;
+                    hero.PlaceAt(her + out * gap, SignedAngle(kForward, -out, kUp));
+                    Run(0.5);
+                    const Vec3 at = InTheView(item->Position());
+                    EXPECT_TRUE(ClearOfTheCorners(item->Position()))
+                        << "mission " << quest + 1 << ", from " << gap << " m, " << round
+                        << " degrees round her from " << (way == ways[0] ? "the start" : "the door")
+                        << ", the " << item->ItemID << " is at " << at.x << ", " << at.y;
+                }
+            }
         }
     }
 }
