@@ -41,10 +41,12 @@ void Arrow::SetScale(float scale) {
 
 void Arrow::StandOver(const Object* place) {
     Object& self = GetObject();
-    if (!home) home = self.LocalPosition();
+    if (!home) home = {self.LocalPosition(), arrowMesh ? arrowMesh->LocalScale() : kOne};
     if (place) {
         self.SetPosition(place->Position());
+        if (arrowMesh) arrowMesh->SetLocalScale(home->meshScale * place->WorldScale().x);
     } else {
-        self.SetLocalPosition(*home);
+        self.SetLocalPosition(home->position);
+        if (arrowMesh) arrowMesh->SetLocalScale(home->meshScale);
     }
 }

@@ -15,8 +15,9 @@ public:
     void Hide();
     bool IsShowing() const { return isShowing; }
     void SetScale(float scale);
-    /// Stands over `place` while there is one, as over the way to what it belongs to, and back
-    /// where it hangs over that after.
+    /// Stands over `place` while there is one, as over the way to what it belongs to, as many
+    /// times its size as the place is scaled, and back where it hangs over that, at its own size,
+    /// after.
     void StandOver(const Object* place);
 
 private:
@@ -27,6 +28,11 @@ private:
     Ref<Object> arrowMesh;
     bool isShowing = false;
     Tween switchOff;
-    /// Where it hangs under its parent, taken before it first stands elsewhere.
-    std::optional<Vec3> home;
+    /// Where it hangs under its parent, and its mesh's scale, taken before it first stands
+    /// elsewhere.
+    struct Home {
+        Vec3 position;
+        Vec3 meshScale;
+    };
+    std::optional<Home> home;
 };

@@ -102,7 +102,8 @@ TEST_F(Campaign, WalkingOutOfTheCageAndOntoThePlazaReachesBoth) {
 }
 
 // From outside, players walked along the bars towards the old chicken, shut in the cage, past its
-// doorway: her arrow stands over the doorway, which lights up, until he is through it.
+// doorway: her arrow stands over the doorway, larger than over her, and the doorway lights up,
+// until he is through it.
 TEST_F(Campaign, OutOfTheCageTheWayToTheOldChickenIsLitAtItsDoorway) {
     LaunchAtQuest(5);
     Hero hero(*this);
@@ -113,9 +114,11 @@ TEST_F(Campaign, OutOfTheCageTheWayToTheOldChickenIsLitAtItsDoorway) {
     const auto arrowOverDoorway = [&] {
         return Distance(arrow.GetObject().Position(), overDoorway) < 0.1f;
     };
+    const Object& mesh = *arrow.GetObject().FindObject("Pop/Mesh");
     Run(0.5);
     ASSERT_TRUE(arrow.IsShowing());
     EXPECT_FALSE(arrowOverDoorway());
+    const float overHer = mesh.LocalScale().x;
 
     // Out through the doorway, and along the bars beside her.
     hero.PlaceAt({-8.1f, 0, -15}, 90);
@@ -124,6 +127,7 @@ TEST_F(Campaign, OutOfTheCageTheWayToTheOldChickenIsLitAtItsDoorway) {
     Run(0.5);
     EXPECT_TRUE(arrow.IsShowing());
     EXPECT_TRUE(arrowOverDoorway());
+    EXPECT_GE(mesh.LocalScale().x, 1.5f * overHer);
     EXPECT_TRUE(mat.IsEnabled());
     EXPECT_TRUE(Get<Outline>("Givers/OldChicken/Model").IsEnabled()) << "she is still lit";
 
@@ -133,6 +137,7 @@ TEST_F(Campaign, OutOfTheCageTheWayToTheOldChickenIsLitAtItsDoorway) {
     EXPECT_TRUE(arrow.IsShowing());
     EXPECT_FALSE(arrowOverDoorway());
     EXPECT_LT(Distance(Flat(arrow.GetObject().Position()), Flat(her.Position())), 0.1f);
+    EXPECT_FLOAT_EQ(mesh.LocalScale().x, overHer);
     EXPECT_FALSE(mat.IsEnabled());
 
     // Nothing sends him to her: out again, nothing is lit.
