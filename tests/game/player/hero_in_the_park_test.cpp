@@ -122,6 +122,18 @@ protected:
         if (!Get("Player/Quilo/Model").FindInChildren<Renderer>()->IsEnabled()) return 0;
         return Distance(camera.GetObject().Position(), camera.FollowTransform()->Position());
     }
+    /// Notes in `faults` each of the level view and one tilted down a little from which the camera
+    /// comes to rest nearer than `least` to his head, standing `where`.
+    void NoteWantOfRoomBehindHim(float least, const std::string& where,
+                                 std::vector<std::string>& faults) {
+        for (const float tilt : {0.0f, 20.0f}) {
+            Tilt(tilt);
+            if (const float room = RoomBehindHim(); room < least) {
+                faults.push_back(
+                    fmt::format("{}, tilted {}: the camera {:.2f} m behind", where, tilt, room));
+            }
+        }
+    }
 
     /// A visitor sent in to stand at `spot`, facing him; run the frames with `standFor`, so that
     /// she stays there rather than wandering off.
@@ -1790,15 +1802,7 @@ TEST_F(HeroInThePark, WithHisBackToTheFountainTheCameraHasRoomBehindHim) {
         for (const float away : {2.9f, 3.5f}) {
             const Vec3 out(std::sin(glm::radians(around)), 0, std::cos(glm::radians(around)));
             hero.PlaceAt(fountain + away * out, around);
-            for (const float tilt : {0.0f, 20.0f}) {
-                Tilt(tilt);
-                if (const float room = RoomBehindHim(); room < 1) {
-                    faults.push_back(
-                        fmt::format("{} m off at {} degrees, tilted {}: the camera "
-                                    "{:.2f} m behind",
-                                    away, around, tilt, room));
-                }
-            }
+            NoteWantOfRoomBehindHim(1, fmt::format("{} m off at {} degrees", away, around), faults);
         }
     }
     EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
@@ -1818,15 +1822,8 @@ TEST_F(HeroInThePark, WithHisBackToTheParksGatesTheCameraLooksOnThroughThem) {
                 const Vec3 feet = Flat(gateway.PointToWorld({across, 0, in}));
                 const Vec3 inward = gateway.Forward();
                 hero.PlaceAt(feet, glm::degrees(std::atan2(inward.x, inward.z)));
-                for (const float tilt : {0.0f, 20.0f}) {
-                    Tilt(tilt);
-                    if (const float room = RoomBehindHim(); room < 3) {
-                        faults.push_back(
-                            fmt::format("{}, {} m across and {} m in, tilted {}: the "
-                                        "camera {:.2f} m behind",
-                                        gate, across, in, tilt, room));
-                    }
-                }
+                NoteWantOfRoomBehindHim(
+                    3, fmt::format("{}, {} m across and {} m in", gate, across, in), faults);
             }
         }
     }
