@@ -54,8 +54,8 @@ private:
         return !blocked;
     }
 
-    LayerMask walls =
-        LayerMask::Named({"Default", "Ground", "Climbable", "Barrier", "Gateway", "Border", "Bars"});
+    LayerMask walls = LayerMask::Named(
+        {"Default", "Ground", "Climbable", "Barrier", "Gateway", "Border", "Bars"});
     std::vector<Cell> cells;
 };
 
