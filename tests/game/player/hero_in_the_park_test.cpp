@@ -2848,6 +2848,28 @@ TEST_F(HeroInThePark, SentToSlapTheFarmsChickensTheArrowStandsOverTheNearest) {
     }
 }
 
+// Sent with the fries to feed somebody, or with the camera to photograph somebody, he is pointed at
+// the nearest visitor: players wandered the park for a minute and more, looking for anyone at all.
+TEST_F(HeroInThePark, SentToFeedOrPhotographSomebodyTheArrowStandsOverTheNearestVisitor) {
+    for (const int quest : {6, 7}) {
+        ItemBase* item = StartForItem(quest);
+        ASSERT_NE(item, nullptr) << "mission " << quest + 1;
+        item->PickupHandler()->Rb()->SetKinematic(false);
+        hero.PlaceAt(Flat(item->Position()) - kForward * 0.8f, 0);
+        ASSERT_TRUE(hero.PickUp(*item));
+        const Vec3 near{-17, 0, -2.6f};
+        VisitorSpawner::Ins().DespawnAll();
+        VisitorStandingAt(near).standFor(150);
+        const IArrowTarget* target = ProximityGuidanceSystem::Ins().LockedHighlightItem();
+        ASSERT_NE(target, nullptr) << "mission " << quest + 1;
+        EXPECT_TRUE(std::ranges::count(target->ArrowTargetTags(), "Visitor"))
+            << "mission " << quest + 1;
+        EXPECT_LT(Distance(Flat(target->ArrowTargetTransform()->Position()), near), 1)
+            << "mission " << quest + 1;
+        hero.Interaction().OnDropButton();
+    }
+}
+
 // Run at the hen house from outside the chicken's pen, he stops short of the narrowing gap between
 // the house and the bars, where he was caught.
 TEST_F(HeroInThePark, OutsideThePenByTheHenHouseThereIsNoCornerToBeCaughtIn) {
