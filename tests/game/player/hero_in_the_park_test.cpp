@@ -1029,10 +1029,12 @@ TEST_F(HeroInThePark, FromTheOldChickenHeRunsStraightToTheBananasThatSheSendsHim
 // On his way to the old chicken, from where he wakes or, once the cage is open, from its door, he
 // stops a few paces off to hear her out: what she sends him for lies in view there, clear of the
 // stick and the buttons in the corners below. The bananas lay beside him, at the edge of the screen
-// under the stick; the camera and the headphones behind him, or at the edge under the buttons.
+// under the stick; the fries, the camera and the headphones behind him, or at an edge under the
+// stick or the buttons.
 TEST_F(HeroInThePark, WhatTheOldChickenSendsHimForLiesInViewOfWhereHeHearsHerOut) {
     const Vec3 door{-10, 0, -15};
-    for (const auto [quest, fromTheDoorToo] : {std::pair{0, false}, {7, true}, {11, true}}) {
+    for (const auto [quest, fromTheDoorToo] :
+         {std::pair{0, false}, {6, true}, {7, true}, {11, true}}) {
         ItemBase* item = StartForItem(quest);
         ASSERT_NE(item, nullptr) << "mission " << quest + 1;
         const Vec3 her = Flat(Get("Givers/OldChicken").Position());
