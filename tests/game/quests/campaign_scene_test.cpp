@@ -1,4 +1,6 @@
 #include "engine/render/outline.h"
+#include "game/items/item_base.h"
+#include "game/people/visitors/visitor_behavior_config.h"
 #include "game/quests/arrow.h"
 #include "game/quests/proximity_guidance_system.h"
 #include "game/quests/quest_object_spawner.h"
@@ -192,6 +194,28 @@ TEST_F(Campaign, EveryArrowFindsItsTargetAndEveryPropAndRewardStaysWhereItIsPut)
     for (Object* socket : Get("QuestItems/Sockets").Children()) {
         EXPECT_THAT(socket->FindObject("Item")->LocalPosition(), IsNear(kUp * 0.5f, 0.3))
             << socket->Name();
+    }
+}
+
+// No visitor walks in carrying what a mission sends him to pick up: the arrow points at the nearest
+// thing of its kind, and for the fries and the camera it went after visitors who held them.
+TEST_F(Campaign, NoVisitorCarriesInWhatAMissionSendsHimToPickUp) {
+    LaunchAtQuest(0);
+    std::set<std::string> fetched;
+    for (const Asset<QuestSO>& quest : Quests().QuestSequence()) {
+        for (const QuestStepSO* step = quest->initialStep; step; step = step->nextStep) {
+            if (step->conditionType2.Has(Type2::InteractItem)) fetched.insert(step->targetId);
+        }
+    }
+    ASSERT_TRUE(fetched.contains("Fries") && fetched.contains("Camera"));
+    const VisitorBehaviorConfig& crowd = *Assets::Load<VisitorBehaviorConfig>("visitors/crowd");
+    for (const VisitorBehaviorConfig::Templates* carried :
+         {&crowd.leftHookItemPrefabs, &crowd.rightHookItemPrefabs, &crowd.headItemPrefabs,
+          &crowd.faceItemPrefabs, &crowd.handItemPrefabs}) {
+        for (const Asset<Template>& prefab : *carried) {
+            const ItemBase& item = *prefab->Instantiate().Find<ItemBase>();
+            EXPECT_FALSE(fetched.contains(item.ItemID)) << prefab->Path();
+        }
     }
 }
 
