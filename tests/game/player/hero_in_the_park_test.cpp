@@ -2872,6 +2872,25 @@ TEST_F(HeroInThePark, SentToFeedOrPhotographSomebodyTheArrowStandsOverTheNearest
     }
 }
 
+// Behind the souvenir store's counter is the shopkeeper's place, and he is kept out of it however
+// he walks at it from the store's floor: a player was caught there beside her for a minute.
+TEST_F(HeroInThePark, BehindTheShopsCounterIsNoPlaceForHim) {
+    LaunchAtQuest(kOpenParkQuest);
+    Step(2);
+    const Object& store = Get("Plaza/Scenery/SouvenirStore");
+    const auto behind = [&] {
+        const Vec3 at = store.PointToLocal(hero.Position());
+        return at.x > 1.3f && at.z > -1.75f && at.z < 0.1f;
+    };
+    for (const Vec3 from : {Vec3(-0.8f, 0, -0.8f), Vec3(-0.5f, 0, 0.3f), Vec3(0, 0, -1.5f)}) {
+        for (const float yaw : {60.0f, 90.0f, 120.0f}) {
+            hero.PlaceAt(store.PointToWorld(from), yaw);
+            WalkUntil(behind, 2.5);
+            EXPECT_FALSE(behind()) << "from " << from.x << ", " << from.z << ", facing " << yaw;
+        }
+    }
+}
+
 // Run at the hen house from outside the chicken's pen, he stops short of the narrowing gap between
 // the house and the bars, where he was caught.
 TEST_F(HeroInThePark, OutsideThePenByTheHenHouseThereIsNoCornerToBeCaughtIn) {
