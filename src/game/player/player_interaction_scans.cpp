@@ -58,11 +58,11 @@ Vec3 AbreastOfMiddle(Ray look, const RayHit& hit) {
 /// often not the one that it goes to; and what lies by his feet is below the lowest that the gaze
 /// tips, so that the ray only passes over it, nearer to whatever lies beside.
 template <class Works>
-const RayHit* FindNearestToGaze(std::span<RayHit> buffer, Ray look, std::optional<Vec3> lookedAt,
-                                float reach, LayerMask layers, Works works) {
+const RayHit* FindNearestToGaze(std::span<const RayHit> hits, Ray look,
+                                std::optional<Vec3> lookedAt, Works works) {
     const RayHit* nearest = nullptr;
     float nearestOffAxis = 0;
-    for (const RayHit& hit : Physics::RaycastAll(buffer, look, reach, layers)) {
+    for (const RayHit& hit : hits) {
         if (!works(hit)) continue;
         const Vec3 middle = hit.collider->WorldBounds().Center();
         const float offAxis =
@@ -153,7 +153,8 @@ bool PlayerInteraction::OfferInteractable(LayerMask layers) {
     };
     const Ray look = LookRay();
     const RayHit* hit =
-        FindNearestToGaze(buffer, look, lookedAt, LookReach(look, lookedAt), layers, works);
+        FindNearestToGaze(Physics::RaycastAll(buffer, look, LookReach(look, lookedAt), layers),
+                          look, lookedAt, works);
     // What the gaze has turned to a pace behind him, whose reach his back, where the gaze starts,
     // is already in: a ray misses a volume that it starts in, and E took nothing there.
     RayHit inside;
@@ -196,14 +197,14 @@ bool PlayerInteraction::OfferWornItem() {
     // visitor ahead, E took the ice cream in her hand.
     const auto missionsAt = [&](const RayHit& hit) { return MissionsWornItem(*hit.collider); };
     const std::optional<Vec3> lookedAt = LookedAt();
-    const float reach = LookReach(look, lookedAt);
-    const RayHit* hit =
-        FindNearestToGaze(buffer, look, lookedAt, reach, equippedItemLayer, missionsAt);
+    const std::span<const RayHit> hits =
+        Physics::RaycastAll(buffer, look, LookReach(look, lookedAt), equippedItemLayer);
+    const RayHit* hit = FindNearestToGaze(hits, look, lookedAt, missionsAt);
     const ItemBase* wanted = hit ? MissionsWornItem(*hit->collider) : nullptr;
     IEquipmentGuide* slot = wanted ? wanted->FindInParents<IEquipmentGuide>() : nullptr;
     Object* shownAt = wanted ? &wanted->GetObject() : nullptr;
     if (!slot) {
-        hit = FindNearestToGaze(buffer, look, lookedAt, reach, equippedItemLayer, slotAt);
+        hit = FindNearestToGaze(hits, look, lookedAt, slotAt);
         slot = hit ? slotAt(*hit) : nullptr;
         shownAt = hit ? &hit->collider->GetObject() : nullptr;
     }
