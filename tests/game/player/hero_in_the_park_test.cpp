@@ -1822,8 +1822,7 @@ TEST_F(HeroInThePark, WithHisBackToTheParksGatesTheCameraLooksOnThroughThem) {
         for (const float across : {-0.9f, 0.9f}) {
             for (const float in : {0.5f, 1.2f}) {
                 const Vec3 feet = Flat(gateway.PointToWorld({across, 0, in}));
-                const Vec3 inward = gateway.Forward();
-                hero.PlaceAt(feet, glm::degrees(std::atan2(inward.x, inward.z)));
+                hero.PlaceAt(feet, SignedAngle(kForward, gateway.Forward(), kUp));
                 NoteWantOfRoomBehindHim(
                     3, fmt::format("{}, {} m across and {} m in", gate, across, in), faults);
             }
