@@ -42,8 +42,11 @@ class HeroInThePark : public QuestTest {
 protected:
     /// Starts that quest at the old chicken, and gives the item that its first step sends him for,
     /// held still where it lies; none if the guidance points at no item.
-    ItemBase* StartForItem(int quest) {
+    /// Started with him standing where he is to hear out whoever gives it: of a kind that lies
+    /// about in the park, what the mission points at is the nearest.
+    ItemBase* StartForItem(int quest, std::optional<std::pair<Vec3, float>> standing = {}) {
         LaunchAtQuest(quest);
+        if (standing) hero.PlaceAt(standing->first, standing->second);
         // At whichever giver the quest starts.
         Report(Type2::StartQuest, "OldChicken");
         Report(Type2::StartQuest, "Elephant");
@@ -1029,16 +1032,21 @@ TEST_F(HeroInThePark, FromTheOldChickenHeRunsStraightToTheBananasThatSheSendsHim
 // On his way to the old chicken, from where he wakes or, once the cage is open, from its door, he
 // stops a few paces off to hear her out: what she sends him for lies in view there, clear of the
 // stick and the buttons in the corners below. The bananas lay beside him, at the edge of the screen
-// under the stick; the fries, the camera and the headphones behind him, or at an edge under the
-// stick or the buttons.
+// under the stick; the fries, the camera, the rock, the bat and the headphones behind him, or at an
+// edge under the stick or the buttons.
 TEST_F(HeroInThePark, WhatTheOldChickenSendsHimForLiesInViewOfWhereHeHearsHerOut) {
     const Vec3 door{-10, 0, -15};
+    LaunchAtQuest(0);
+    const Vec3 bed = Flat(Get("Player").Position());
+    const Vec3 her = Flat(Get("Givers/OldChicken").Position());
     for (const auto [quest, fromTheDoorToo] :
-         {std::pair{0, false}, {6, true}, {7, true}, {11, true}}) {
-        ItemBase* item = StartForItem(quest);
+         {std::pair{0, false}, {6, true}, {7, true}, {9, true}, {11, true}, {18, true}}) {
+        // Of the rocks and bats that lie about, the nearest to where he hears her out.
+        const Vec3 heard = her + Normalized(bed - her) * 3.5f;
+        ItemBase* item =
+            StartForItem(quest, std::pair{heard, SignedAngle(kForward, her - heard, kUp)});
         ASSERT_NE(item, nullptr) << "mission " << quest + 1;
-        const Vec3 her = Flat(Get("Givers/OldChicken").Position());
-        std::vector<Vec3> ways{Normalized(Flat(Get("Player").Position()) - her)};
+        std::vector<Vec3> ways{Normalized(bed - her)};
         if (fromTheDoorToo) ways.push_back(Normalized(door - her));
         for (const Vec3 way : ways) {
             for (const float gap : {3.0f, 4.0f}) {
