@@ -1065,6 +1065,38 @@ TEST_F(HeroInThePark, WhatTheOldChickenSendsHimForLiesInViewOfWhereHeHearsHerOut
     }
 }
 
+// Sent for the camera from beside the elephant outside, where players take the mission on from
+// afar, he sees the one that the arrow stands over from wherever round her he stands: nothing
+// stands between it and his eyes. By the fountain's bench, the bench and a bush hid it, and a
+// player pressed E against the bush.
+TEST_F(HeroInThePark, SentForTheCameraFromBesideTheElephantOutsideHeSeesIt) {
+    LaunchAtQuest(7);
+    const Vec3 green = Flat(Get("Givers/ElephantGreen").Position());
+    std::vector<std::string> hidden;
+    for (const float round : {0.0f, 45.0f, 90.0f, 135.0f, 180.0f, 225.0f, 270.0f, 315.0f}) {
+        const Vec3 feet = green + FromEuler({0, round, 0}) * kForward * 3.0f;
+        ItemBase* camera =
+            StartForItem(7, std::pair{feet, SignedAngle(kForward, green - feet, kUp)});
+        ASSERT_NE(camera, nullptr) << round;
+        Run(0.5);
+        const Vec3 eyes = feet + kUp * 1.0f;
+        const Vec3 along = camera->Position() - eyes;
+        // The room that the camera keeps about a post or a bush is no sight.
+        const LayerMask seen = ~LayerMask::Named({"Bulk"});
+        RayHit buffer[16];
+        for (const RayHit& hit : Physics::RaycastAll(buffer, {eyes, Normalized(along)},
+                                                     Length(along), seen, Triggers::Ignore)) {
+            const Object& met = hit.collider->GetObject();
+            if (!met.IsUnder(camera->GetObject()) && !met.IsUnder(Get("Player"))) {
+                hidden.push_back(fmt::format(
+                    "from {} degrees round her, {} is in the way of the one at {:.1f}, {:.1f}",
+                    round, met.Path(), camera->Position().x, camera->Position().z));
+            }
+        }
+    }
+    EXPECT_TRUE(hidden.empty()) << fmt::format("{}", fmt::join(hidden, "\n"));
+}
+
 // Having walked on past the bananas that the mission points at, with them a pace or so behind him
 // to one side or straight behind, E takes them; from further behind it does not.
 TEST_F(HeroInThePark, EReachesTheBananasThatHeWalkedPast) {
