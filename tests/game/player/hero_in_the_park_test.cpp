@@ -1097,6 +1097,25 @@ TEST_F(HeroInThePark, SentForTheCameraFromBesideTheElephantOutsideHeSeesIt) {
     EXPECT_TRUE(hidden.empty()) << fmt::format("{}", fmt::join(hidden, "\n"));
 }
 
+// Sent with the bottle to the farm's trough, from where it lies or from beside the elephant
+// outside, where players take the mission on from afar, he walks straight at the trough's arrow
+// and in through the farm's gateway. Behind the picket fence further west, the straight way ran
+// into the fence, and players walked along it looking for the way in.
+TEST_F(HeroInThePark, WithTheBottleHeWalksStraightThroughTheFarmsGatewayToTheTrough) {
+    LaunchAtQuest(10);
+    Step(2);
+    const Vec3 trough = Flat(Get("QuestPlaces/Trough").Position());
+    const Vec3 green = Flat(Get("Givers/ElephantGreen").Position());
+    for (const Vec3 from : {Vec3(6.6f, 0, -4.4f), green + Vec3(2, 0, 0), green + Vec3(0, 0, 2.5f),
+                            green + Vec3(-2, 0, 1)}) {
+        hero.PlaceAt(from, SignedAngle(kForward, trough - from, kUp));
+        const bool reached =
+            WalkUntil([&] { return Length(Flat(hero.Position()) - trough) < 2; }, 8);
+        EXPECT_TRUE(reached) << "from " << from.x << ", " << from.z << ", stopped at "
+                             << hero.Position().x << ", " << hero.Position().z;
+    }
+}
+
 // Having walked on past the bananas that the mission points at, with them a pace or so behind him
 // to one side or straight behind, E takes them; from further behind it does not.
 TEST_F(HeroInThePark, EReachesTheBananasThatHeWalkedPast) {

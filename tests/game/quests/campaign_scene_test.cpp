@@ -273,6 +273,6 @@ TEST_F(CampaignByHand, TheShelfTurnsToSodaBehindTheFirstCanAndItsButtonBringsThe
 TEST_F(CampaignByHand, ABottleFillsBesideTheTrough) {
     LaunchAtQuest(10);
     hero.Hold("items/bottle");
-    hero.PlaceAt({0.4, 0, 16.6}, 270);
+    hero.PlaceAt({11.2, 0, 9.2}, 0);
     EXPECT_TRUE(RunUntil([] { return StepName() == "quests/10_water/bring"; }, 5));
 }
