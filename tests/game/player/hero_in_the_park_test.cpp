@@ -1097,6 +1097,30 @@ TEST_F(HeroInThePark, SentForTheCameraFromBesideTheElephantOutsideHeSeesIt) {
     EXPECT_TRUE(hidden.empty()) << fmt::format("{}", fmt::join(hidden, "\n"));
 }
 
+// The bottle mission starts as he reports the last to the elephant outside: from where he hears her
+// out, coming from the cage door or from the plaza, the bottle lies in view, clear of the stick and
+// the buttons. By the lamp east of her green it lay at the edge of the screen under the buttons.
+TEST_F(HeroInThePark, TheBottleLiesInViewOfWhereHeHearsTheElephantOutsideOut) {
+    LaunchAtQuest(10);
+    const Vec3 her = Flat(Get("Givers/ElephantGreen").Position());
+    const Vec3 heard = her + Vec3(0, 0, -3.5f);
+    ItemBase* bottle = StartForItem(10, std::pair{heard, 0.0f});
+    ASSERT_NE(bottle, nullptr);
+    for (const Vec3 from : {Vec3(-8, 0, -15), Vec3(8, 0, -15)}) {
+        for (const float gap : {3.0f, 4.0f}) {
+            for (const float round : {-20.0f, 0.0f, 20.0f}) {
+                const Vec3 out = FromEuler({0, round, 0}) * Normalized(from - her);
+                hero.PlaceAt(her + out * gap, SignedAngle(kForward, -out, kUp));
+                Run(0.5);
+                const Vec3 at = InTheView(bottle->Position());
+                EXPECT_TRUE(ClearOfTheCorners(bottle->Position()))
+                    << "from " << gap << " m, " << round << " degrees round her from " << from.x
+                    << ", " << from.z << ", the bottle is at " << at.x << ", " << at.y;
+            }
+        }
+    }
+}
+
 // Sent with the bottle to the farm's trough, from where it lies or from beside the elephant
 // outside, where players take the mission on from afar, he walks straight at the trough's arrow
 // and in through the farm's gateway. Behind the picket fence further west, the straight way ran
@@ -1106,8 +1130,9 @@ TEST_F(HeroInThePark, WithTheBottleHeWalksStraightThroughTheFarmsGatewayToTheTro
     Step(2);
     const Vec3 trough = Flat(Get("QuestPlaces/Trough").Position());
     const Vec3 green = Flat(Get("Givers/ElephantGreen").Position());
-    for (const Vec3 from : {Vec3(6.6f, 0, -4.4f), green + Vec3(2, 0, 0), green + Vec3(0, 0, 2.5f),
-                            green + Vec3(-2, 0, 1)}) {
+    const Vec3 bottle = Flat(Get("QuestItems/Props/Water").Position());
+    for (const Vec3 from :
+         {bottle, green + Vec3(2, 0, 0), green + Vec3(0, 0, 2.5f), green + Vec3(-2, 0, 1)}) {
         hero.PlaceAt(from, SignedAngle(kForward, trough - from, kUp));
         const bool reached =
             WalkUntil([&] { return Length(Flat(hero.Position()) - trough) < 2; }, 8);
