@@ -1039,10 +1039,10 @@ TEST_F(HeroInThePark, WhatTheOldChickenSendsHimForLiesInViewOfWhereHeHearsHerOut
     LaunchAtQuest(0);
     const Vec3 bed = Flat(Get("Player").Position());
     const Vec3 her = Flat(Get("Givers/OldChicken").Position());
+    // Of the rocks and bats that lie about, the nearest to where he hears her out.
+    const Vec3 heard = her + Normalized(bed - her) * 3.5f;
     for (const auto [quest, fromTheDoorToo] :
          {std::pair{0, false}, {6, true}, {7, true}, {9, true}, {11, true}, {18, true}}) {
-        // Of the rocks and bats that lie about, the nearest to where he hears her out.
-        const Vec3 heard = her + Normalized(bed - her) * 3.5f;
         ItemBase* item =
             StartForItem(quest, std::pair{heard, SignedAngle(kForward, her - heard, kUp)});
         ASSERT_NE(item, nullptr) << "mission " << quest + 1;
@@ -1078,7 +1078,6 @@ TEST_F(HeroInThePark, SentForTheCameraFromBesideTheElephantOutsideHeSeesIt) {
         ItemBase* camera =
             StartForItem(7, std::pair{feet, SignedAngle(kForward, green - feet, kUp)});
         ASSERT_NE(camera, nullptr) << round;
-        Run(0.5);
         const Vec3 eyes = feet + kUp * 1.0f;
         const Vec3 along = camera->Position() - eyes;
         // The room that the camera keeps about a post or a bush is no sight.

@@ -273,6 +273,7 @@ TEST_F(CampaignByHand, TheShelfTurnsToSodaBehindTheFirstCanAndItsButtonBringsThe
 TEST_F(CampaignByHand, ABottleFillsBesideTheTrough) {
     LaunchAtQuest(10);
     hero.Hold("items/bottle");
-    hero.PlaceAt({11.2, 0, 9.2}, 0);
+    // A pace in front of its long side.
+    hero.PlaceAt(Get("QuestPlaces/Trough").Position() - Vec3(0, 0, 1.2f), 0);
     EXPECT_TRUE(RunUntil([] { return StepName() == "quests/10_water/bring"; }, 5));
 }
