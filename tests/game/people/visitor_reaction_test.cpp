@@ -181,9 +181,13 @@ TEST_F(VisitorReactionTest, AHealShakesOffAHarpoon) {
     EXPECT_FALSE(point.IsHarpooned() || visitor.Body().IsInteractingByPlayer());
 }
 
-TEST_F(VisitorReactionTest, WhatDropsOnTheHeadCountsAsAThrow) {
-    AdmitOne();
-    Assets::Load<Template>("items/rock")->Instantiate(kEntrance + kUp * 2.3f, kNoRotation);
+// The souvenir store's keeper has no limbs of her own to count what strikes her: whatever touches
+// her counts, thrown or dropped.
+TEST_F(VisitorReactionTest, WhatDropsOnTheStoresKeeperCountsAsAThrow) {
+    OpenPark();
+    const Vec3 keeper = kEntrance + Vec3(3, 0, 0);
+    Assets::Load<Template>("people/greeter")->Instantiate(keeper, kNoRotation);
+    Assets::Load<Template>("items/rock")->Instantiate(keeper + kUp * 2.3f, kNoRotation);
     Run(0.5);
     EXPECT_THAT(reports, Contains(Report(ThrowHitSomeone, "Rock")));
 }

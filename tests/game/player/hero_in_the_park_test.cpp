@@ -648,6 +648,42 @@ TEST_F(HeroInThePark, SentToHitPeopleARockGoesToOneWithTheDotACoupleOfMetresBesi
     }
 }
 
+// Sent to hit people with the rock, a throw that strikes a visitor counts once, on the head as on
+// the chest, and the souvenir store's keeper behind her counter is somebody too. A throw at the
+// head counted at every bounce, and players threw at the keeper for nothing.
+TEST_F(HeroInThePark, SentToHitPeopleARockCountsOnceOnWhomeverItStrikes) {
+    int& hits = AtTheRockThrowing();
+    const Vec3 feet{8, 0, -27};
+    const auto throwAt = [&](Vec3 dot, const std::function<void(int)>& wait) {
+        hero.Hold("items/rock");
+        hero.AimAt(dot);
+        wait(30);
+        hits = 0;
+        TapKey(Key::Q);
+        wait(120);
+        return hits;
+    };
+    for (const float up : {1.1f, 1.65f}) {
+        const Vec3 spot = feet + kForward * 4.0f;
+        const auto standFor = VisitorStandingAt(spot).standFor;
+        hero.PlaceAt(feet, 0);
+        EXPECT_EQ(throwAt(spot + kUp * up, standFor), 1) << up << " m up her";
+        VisitorSpawner::Ins().DespawnAll();
+        Step(2);
+    }
+    // From beside her counter inside the store, where a player's rock came back off nothing; and
+    // across it, where the rock may knock a souvenir from it onto her, which counts as well, as
+    // whatever touches her does.
+    const Vec3 keeper = Get("Plaza/Greeter").Position();
+    const auto throwAtHer = [&](Vec3 from) {
+        hero.PlaceAt(from, SignedAngle(kForward, Flat(keeper - from), kUp));
+        return throwAt(keeper + kUp * 1.3f, [&](int frames) { Step(frames); });
+    };
+    EXPECT_EQ(throwAtHer(keeper + Vec3(-2.2f, 0, 0.5f)), 1)
+        << "the keeper, from beside her counter";
+    EXPECT_GE(throwAtHer(keeper + Vec3(0, 0, 2.6f)), 1) << "the keeper, across her counter";
+}
+
 // Sent to hit people with the rock, he throws it at one who stands a pace off abreast of him, with
 // the dot on whatever lies ahead: a player threw with a farmer at his side, and it went to the
 // lamp post that the dot rested on. Behind him, between him and the camera, she is not thrown at.
