@@ -55,7 +55,7 @@ private:
     }
 
     LayerMask walls = LayerMask::Named(
-        {"Default", "Ground", "Climbable", "Barrier", "Gateway", "Border", "Bars"});
+        {"Default", "Ground", "Climbable", "Barrier", "Gateway", "HeroScreen", "Border", "Bars"});
     std::vector<Cell> cells;
 };
 

@@ -249,7 +249,7 @@ std::optional<Vec3> Walker::ClearWayBeside(Vec3 way) const {
 bool Walker::IsClear(Vec3 direction, float distance) const {
     // People step aside by themselves; what the mesh leaves out does not.
     static const LayerMask solids =
-        LayerMask::Named({"Default", "Climbable", "Barrier", "Gateway", "Bars"});
+        LayerMask::Named({"Default", "Climbable", "Barrier", "Gateway", "HeroScreen", "Bars"});
     const Vec3 from = hero.Position() + kUp * 0.7f;
     return !Physics::SphereCast({from, Normalized(direction)}, 0.25f, distance, solids,
                                 Triggers::Ignore);
