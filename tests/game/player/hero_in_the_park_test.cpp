@@ -22,6 +22,7 @@
 #include "game/people/visitors/visitor_brain.h"
 #include "game/people/visitors/visitor_spawner.h"
 #include "game/quests/arrow.h"
+#include "game/quests/arrow_target_marker.h"
 #include "game/quests/givers/giver_steps.h"
 #include "game/quests/proximity_guidance_system.h"
 #include "game/quests/quest_manager.h"
@@ -1130,6 +1131,29 @@ TEST_F(HeroInThePark, SentForTheCameraFromBesideTheElephantOutsideHeSeesIt) {
         }
     }
     EXPECT_TRUE(hidden.empty()) << fmt::format("{}", fmt::join(hidden, "\n"));
+}
+
+// Outside the farm, from along its picket fence, the trough's arrow shows over the fence: at the
+// trough's own height it hung behind the fence, and a player with the bottle walked along it with
+// no arrow in sight.
+TEST_F(HeroInThePark, FromAlongTheFarmsFenceTheTroughsArrowShowsOverIt) {
+    LaunchAtQuest(10);
+    Step(2);
+    const Object& trough = Get("QuestPlaces/Trough");
+    const Vec3 arrow =
+        trough.Position() + Get<ArrowTargetMarker>("QuestPlaces/Trough").ArrowOffset();
+    const Object& fence = Get("Farm/Scenery/Boundary");
+    for (const float along : {-2.0f, 2.0f, 5.0f, 13.0f}) {
+        const Vec3 feet{along, 0, 4.5f};
+        hero.PlaceAt(feet, SignedAngle(kForward, Flat(trough.Position() - feet), kUp));
+        const Vec3 eye = hero.FollowCamera().GetObject().Position();
+        RayHit buffer[16];
+        const bool hidden = std::ranges::any_of(
+            Physics::RaycastAll(buffer, {eye, Normalized(arrow - eye)}, Distance(arrow, eye),
+                                LayerMask::All(), Triggers::Ignore),
+            [&](const RayHit& hit) { return hit.collider->GetObject().IsUnder(fence); });
+        EXPECT_FALSE(hidden) << "from " << along << " m along the fence";
+    }
 }
 
 // The bottle mission starts as he reports the last to the elephant outside: from where he hears her
