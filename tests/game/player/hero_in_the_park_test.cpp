@@ -652,9 +652,10 @@ TEST_F(HeroInThePark, SentToHitPeopleARockGoesToOneWithTheDotACoupleOfMetresBesi
 // Sent to hit people with the rock, a throw that strikes a visitor counts once, on the head as on
 // the chest, and the souvenir store's keeper behind her counter is somebody too. A throw at the
 // head counted at every bounce, and players threw at the keeper for nothing.
-TEST_F(HeroInThePark, SentToHitPeopleARockCountsOnceOnWhomeverItStrikes) {
+TEST_F(HeroInThePark, SentToHitPeopleARockCountsOnceOnAVisitorAndCountsOnTheStoresKeeper) {
     int& hits = AtTheRockThrowing();
     const Vec3 feet{8, 0, -27};
+    const Vec3 spot = feet + kForward * 4.0f;
     const auto throwAt = [&](Vec3 dot, const std::function<void(int)>& wait) {
         hero.Hold("items/rock");
         hero.AimAt(dot);
@@ -665,7 +666,6 @@ TEST_F(HeroInThePark, SentToHitPeopleARockCountsOnceOnWhomeverItStrikes) {
         return hits;
     };
     for (const float up : {1.1f, 1.65f}) {
-        const Vec3 spot = feet + kForward * 4.0f;
         const auto standFor = VisitorStandingAt(spot).standFor;
         hero.PlaceAt(feet, 0);
         EXPECT_EQ(throwAt(spot + kUp * up, standFor), 1) << up << " m up her";
