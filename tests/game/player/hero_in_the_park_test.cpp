@@ -95,6 +95,23 @@ protected:
         const Vec3 at = InTheView(point);
         return at.z > 0 && at.x > 0.2f && at.x < 0.8f && at.y > 0.05f && at.y < 0.95f;
     }
+    /// Expects `item` in the view, clear of its lower corners, from where he stops to hear out a
+    /// giver standing at `her`, coming her way from `from`: 3 and 4 m off her, at 20 degrees
+    /// either side of that way and along it, facing her. `what` names the case in a failure.
+    void ExpectInViewHearingHerOut(Vec3 her, Vec3 from, const ItemBase& item,
+                                   const std::string& what) {
+        for (const float gap : {3.0f, 4.0f}) {
+            for (const float round : {-20.0f, 0.0f, 20.0f}) {
+                const Vec3 out = FromEuler({0, round, 0}) * Normalized(Flat(from - her));
+                hero.PlaceAt(her + out * gap, SignedAngle(kForward, -out, kUp));
+                Run(0.5);
+                const Vec3 at = InTheView(item.Position());
+                EXPECT_TRUE(ClearOfTheCorners(item.Position()))
+                    << what << ", from " << gap << " m, " << round << " degrees round her, the "
+                    << item.ItemID << " is at " << at.x << ", " << at.y;
+            }
+        }
+    }
     /// Tilts the camera as a drag on the look pad does, as far as its limits let it.
     void Tilt(float degreesDown) {
         JXWCharacterCamera& camera = hero.FollowCamera();
@@ -1083,22 +1100,9 @@ TEST_F(HeroInThePark, WhatTheOldChickenSendsHimForLiesInViewOfWhereHeHearsHerOut
         ItemBase* item =
             StartForItem(quest, std::pair{heard, SignedAngle(kForward, her - heard, kUp)});
         ASSERT_NE(item, nullptr) << "mission " << quest + 1;
-        std::vector<Vec3> ways{Normalized(bed - her)};
-        if (fromTheDoorToo) ways.push_back(Normalized(door - her));
-        for (const Vec3 way : ways) {
-            for (const float gap : {3.0f, 4.0f}) {
-                for (const float round : {-20.0f, 0.0f, 20.0f}) {
-                    const Vec3 out = FromEuler({0, round, 0}) * way;
-                    hero.PlaceAt(her + out * gap, SignedAngle(kForward, -out, kUp));
-                    Run(0.5);
-                    const Vec3 at = InTheView(item->Position());
-                    EXPECT_TRUE(ClearOfTheCorners(item->Position()))
-                        << "mission " << quest + 1 << ", from " << gap << " m, " << round
-                        << " degrees round her from " << (way == ways[0] ? "the start" : "the door")
-                        << ", the " << item->ItemID << " is at " << at.x << ", " << at.y;
-                }
-            }
-        }
+        const std::string mission = fmt::format("mission {}", quest + 1);
+        ExpectInViewHearingHerOut(her, bed, *item, mission + " from the start");
+        if (fromTheDoorToo) ExpectInViewHearingHerOut(her, door, *item, mission + " from the door");
     }
 }
 
@@ -1109,6 +1113,8 @@ TEST_F(HeroInThePark, WhatTheOldChickenSendsHimForLiesInViewOfWhereHeHearsHerOut
 TEST_F(HeroInThePark, SentForTheCameraFromBesideTheElephantOutsideHeSeesIt) {
     LaunchAtQuest(7);
     const Vec3 green = Flat(Get("Givers/ElephantGreen").Position());
+    // The room that the camera keeps about a post or a bush is no sight.
+    const LayerMask seen = ~LayerMask::Named({"Bulk"});
     std::vector<std::string> hidden;
     for (const float round : {0.0f, 45.0f, 90.0f, 135.0f, 180.0f, 225.0f, 270.0f, 315.0f}) {
         const Vec3 feet = green + FromEuler({0, round, 0}) * kForward * 3.0f;
@@ -1117,8 +1123,6 @@ TEST_F(HeroInThePark, SentForTheCameraFromBesideTheElephantOutsideHeSeesIt) {
         ASSERT_NE(camera, nullptr) << round;
         const Vec3 eyes = feet + kUp * 1.0f;
         const Vec3 along = camera->Position() - eyes;
-        // The room that the camera keeps about a post or a bush is no sight.
-        const LayerMask seen = ~LayerMask::Named({"Bulk"});
         RayHit buffer[16];
         for (const RayHit& hit : Physics::RaycastAll(buffer, {eyes, Normalized(along)},
                                                      Length(along), seen, Triggers::Ignore)) {
@@ -1165,19 +1169,8 @@ TEST_F(HeroInThePark, TheBottleLiesInViewOfWhereHeHearsTheElephantOutsideOut) {
     const Vec3 heard = her + Vec3(0, 0, -3.5f);
     ItemBase* bottle = StartForItem(10, std::pair{heard, 0.0f});
     ASSERT_NE(bottle, nullptr);
-    for (const Vec3 from : {Vec3(-8, 0, -15), Vec3(8, 0, -15)}) {
-        for (const float gap : {3.0f, 4.0f}) {
-            for (const float round : {-20.0f, 0.0f, 20.0f}) {
-                const Vec3 out = FromEuler({0, round, 0}) * Normalized(from - her);
-                hero.PlaceAt(her + out * gap, SignedAngle(kForward, -out, kUp));
-                Run(0.5);
-                const Vec3 at = InTheView(bottle->Position());
-                EXPECT_TRUE(ClearOfTheCorners(bottle->Position()))
-                    << "from " << gap << " m, " << round << " degrees round her from " << from.x
-                    << ", " << from.z << ", the bottle is at " << at.x << ", " << at.y;
-            }
-        }
-    }
+    ExpectInViewHearingHerOut(her, {-8, 0, -15}, *bottle, "from the cage door");
+    ExpectInViewHearingHerOut(her, {8, 0, -15}, *bottle, "from the plaza");
 }
 
 // Sent with the bottle to the farm's trough, from where it lies or from beside the elephant
