@@ -236,6 +236,22 @@ void PlayerInteraction::ScanReceivers() {
             return;
         }
     }
+    // The one whom the mission sends it to, whom his gaze has turned to and its ray misses: it
+    // starts inside her when she stands a pace behind him, and it turns only so far round to her
+    // when she stands behind him between him and the camera. With the old chicken at his shoulder
+    // there, E put the bananas down at her feet.
+    if (const std::optional<Vec3> lookedAt = LookedAt()) {
+        constexpr float kOnHer = 0.05f;
+        Collider* found[kMaxHits];
+        for (Collider* collider :
+             Physics::Overlap(found, Solid::Sphere(*lookedAt, kOnHer), npcLayer)) {
+            if (IsSentTo(*collider) && OfferToGive(*collider)) {
+                offeredTo = *collider;
+                offeredAt = Time::Now();
+                return;
+            }
+        }
+    }
     if (!StillOffered(LookRay())) ClearOffer();
 }
 

@@ -2768,10 +2768,11 @@ TEST_F(HeroInThePark, WhatIsThrownWithTheDotOnHerArmStrikesHerArm) {
 
 // Holding what she asked for, he walks up to her and stops, facing her: E gives it to her at every
 // tilt of the view that a player uses, without first putting the aim dot on her; and so it does
-// when he has walked on past her a little. Before, E put the hat down at her feet.
+// when he has walked on past her a little, with her at his shoulder between him and the camera.
+// Before, E put the hat down at her feet, and the bananas at the old chicken's a pace behind him.
 TEST_F(HeroInThePark, HoldingWhatAGiverAskedForEGivesItToHerFromWhereverHeStopsInFrontOfHer) {
-    const std::pair<int, const char*> errands[] = {{0, "Givers/CagedElephant"},
-                                                   {1, "Givers/OldChicken"}};
+    const std::pair<int, const char*> errands[] = {
+        {0, "Givers/CagedElephant"}, {1, "Givers/OldChicken"}, {0, "Givers/OldChicken"}};
     for (const auto& [quest, giver] : errands) {
         ItemBase* item = StartForItem(quest);
         ASSERT_NE(item, nullptr) << giver;
@@ -2792,20 +2793,21 @@ TEST_F(HeroInThePark, HoldingWhatAGiverAskedForEGivesItToHerFromWhereverHeStopsI
                         hero.PlaceAt(feet, SignedAngle(kForward, toHer, kUp) + off);
                         Tilt(tilt);
                         EXPECT_TRUE(hero.Interaction().WouldGive())
-                            << giver << ", " << gap << " m off, " << round
-                            << " degrees round, tilted " << tilt << " off " << off;
+                            << giver << " in mission " << quest + 1 << ", " << gap << " m off, "
+                            << round << " degrees round, tilted " << tilt << " off " << off;
                     }
                 }
-                // Having walked on past her, with her at his side or behind him; right behind him,
-                // a step off, his gaze starts inside her and meets nothing.
-                for (const float off : gap > 1.5f ? std::vector{-150.f, -110.f, 110.f, 150.f}
-                                                  : std::vector{-110.f, 110.f}) {
+                // Having walked on past her, with her at his side or behind him, between him and
+                // the camera; right behind him a step off, he would stand in her.
+                for (const float off : gap > 1.5f
+                                           ? std::vector{-180.f, -150.f, -110.f, 110.f, 150.f}
+                                           : std::vector{-150.f, -110.f, 110.f, 150.f}) {
                     hero.PlaceAt(feet, SignedAngle(kForward, toHer, kUp) + off);
                     Tilt(0);
                     Step(3);
                     EXPECT_TRUE(hero.Interaction().WouldGive())
-                        << giver << ", " << gap << " m off, " << round << " degrees round, past by "
-                        << off;
+                        << giver << " in mission " << quest + 1 << ", " << gap << " m off, "
+                        << round << " degrees round, past by " << off;
                 }
             }
         }
