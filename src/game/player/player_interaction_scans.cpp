@@ -363,11 +363,12 @@ bool PlayerInteraction::IsNoGuess(const ItemBase& item) const {
         return true;
     }
     // E took a hat by his feet when the camera that he was sent for lay a few paces on, and an egg
-    // or a watermelon by his feet while the fries or the rock that he was sent for lay elsewhere.
+    // or a watermelon by his feet while the fries or the rock that he was sent for lay elsewhere;
+    // and poop, then a hat, while he was sent with empty paws to the tap's button.
     const auto* sought =
         dynamic_cast<const ItemBase*>(ProximityGuidanceSystem::Ins().LockedHighlightItem());
-    return sought && sought != &item && sought->IsActiveAndEnabled() && sought->IsPickable() &&
-           !sought->IsEquipped();
+    return sought && sought != &item && sought->IsActiveAndEnabled() && !sought->IsEquipped() &&
+           (sought->IsPickable() || sought->CanInteract());
 }
 
 void PlayerInteraction::ClearOffer() {

@@ -379,7 +379,11 @@ TEST_F(HeroInThePark, WhatStandsInFrontOfHimLightsUpAtEveryTiltOfTheCamera) {
         }
     }
 
-    // Something at his feet, whenever he looks level or down.
+    // Something at his feet, whenever he looks level or down, while the mission has him work
+    // nothing else.
+    LaunchAtQuest(4);
+    Report(Type2::StartQuest, "OldChicken");
+    Step(2);
     ItemBase& rock =
         *Spawn("{ extends: items/rock, position: [-14, 0.12, -13.5] }").Find<ItemBase>();
     rock.PickupHandler()->Rb()->SetKinematic(true);
@@ -822,7 +826,7 @@ TEST_F(HeroInThePark, APunchGoesWhereTheAimDotRestsEvenBeforeHeHasTurnedThere) {
 }
 
 TEST_F(HeroInThePark, ALooseItemBesideHimIsReachedWithoutTiltingTheView) {
-    LaunchAtQuest(3);
+    LaunchAtQuest(4);
     Report(Type2::StartQuest, "OldChicken");
     Step(2);
     ItemBase& rock = *Spawn("{ extends: items/rock }").Find<ItemBase>();
@@ -844,18 +848,20 @@ TEST_F(HeroInThePark, ALooseItemBesideHimIsReachedWithoutTiltingTheView) {
         }
     }
 
-    // What his gaze meets comes first: the door's lock in front of him, with the rock beside.
+    // What his gaze meets comes first: the door's lock in front of him, with a rock beside.
+    LaunchAtQuest(3);
+    Report(Type2::StartQuest, "OldChicken");
+    Step(2);
     ItemBase* lock = Get("QuestPlaces/CageDoor").FindInChildren<ItemBase>();
     ASSERT_NE(lock, nullptr);
     const Vec3 before{lock->Position().x - 0.75f, 0, lock->Position().z};
-    rock.GetObject().SetPosition(before + Vec3(0, 0.12f, 0.9f));
+    SpawnStill("items/rock").GetObject().SetPosition(before + Vec3(0, 0.12f, 0.9f));
     hero.PlaceAt(before, 90);
     Tilt(0);
     EXPECT_EQ(hero.Interaction().HighlightedItem(), lock);
 
     // A dispenser beside him is worked by aiming at it, never by a glance: E for something else
     // must not buy an ad.
-    rock.GetObject().SetActive(false);
     const Vec3 dispenser = Get("Fixtures/CageDispenser").Position();
     hero.PlaceAt(dispenser + Vec3(1.1f, 0, -0.3f), 0);
     Tilt(0);
@@ -2695,6 +2701,23 @@ TEST_F(HeroInThePark, SentToTheWaterTheHandPointsAtEForTheTapAndNotForPoop) {
     Step(10);
     ASSERT_EQ(hero.Interaction().HighlightedItem(), &tap);
     EXPECT_TRUE(handShows());
+}
+
+// Sent with empty paws to turn the water on, E is not for poop or a hat lying by his feet, unless
+// the aim dot rests on it: a player who had walked off from the tap took poop, and then the hat
+// that he had put down there, each time he pressed E for the water.
+TEST_F(HeroInThePark, SentToTheWaterEIsNotForALooseItemByHisFeetUnlessTheDotIsOnIt) {
+    AtStep(2, "wash");
+    const Vec3 feet = Flat(Get("Fixtures/Tap/Button").Position()) + Vec3(-4, 0, 0);
+    for (const char* kind : {"items/poop", "items/hat"}) {
+        ItemBase& item = SpawnStill(kind);
+        item.GetObject().SetPosition(feet + Vec3(0.8f, 0.1f, 0.4f));
+        hero.PlaceAt(feet, 90);
+        Tilt(10);
+        ExpectTakenOnlyWithTheDotOn(item, kind);
+        hero.Interaction().OnDropButton();
+        item.GetObject().SetActive(false);
+    }
 }
 
 // Poop thrown at a visitor a pace off lands on her wherever the dot rests on her, her face too: the
