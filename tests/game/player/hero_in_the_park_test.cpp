@@ -1112,6 +1112,24 @@ TEST_F(HeroInThePark, WhatTheOldChickenSendsHimForLiesInViewOfWhereHeHearsHerOut
     }
 }
 
+// Sent for the rock from the farm, where he has slapped the hens of the mission before it, the
+// arrow stands over one in the farm, a few paces off: over the one in the cage it was seen over the
+// farm's fence as if it lay just behind it, and a player tried for minutes to reach it through the
+// fence.
+TEST_F(HeroInThePark, SentForTheRockFromAmongTheFarmsHensHeIsPointedAtOneInTheFarm) {
+    constexpr float kFarmsFence = 6;
+    constexpr float kAFewPaces = 12;
+    // Among the hens in the run, by the egg barn's south wall, at the run's gap and down the lane.
+    for (const Vec3 feet : {Vec3{-9, 0, 12.4f}, Vec3{-4, 0, 7.5f}, Vec3{-15.5f, 0, 8},
+                            Vec3{-9.5f, 0, 19.5f}, Vec3{-3, 0, 22}}) {
+        ItemBase* rock = StartForItem(9, std::pair{feet, 180.0f});
+        ASSERT_NE(rock, nullptr) << feet.x << ", " << feet.z;
+        EXPECT_GT(rock->Position().z, kFarmsFence) << "from " << feet.x << ", " << feet.z;
+        EXPECT_LT(Distance(Flat(rock->Position()), feet), kAFewPaces)
+            << "from " << feet.x << ", " << feet.z;
+    }
+}
+
 // Sent for the camera from beside the elephant outside, where players take the mission on from
 // afar, he sees the one that the arrow stands over from wherever round her he stands: nothing
 // stands between it and his eyes. By the fountain's bench, the bench and a bush hid it, and a
