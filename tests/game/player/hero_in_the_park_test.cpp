@@ -673,7 +673,7 @@ TEST_F(HeroInThePark, SentToHitPeopleARockGoesToOneWithTheDotACoupleOfMetresBesi
 // Sent to hit people with the rock, a throw that strikes a visitor counts once, on the head as on
 // the chest, and the souvenir store's keeper behind her counter is somebody too. A throw at the
 // head counted at every bounce, and players threw at the keeper for nothing.
-TEST_F(HeroInThePark, SentToHitPeopleARockCountsOnceOnAVisitorAndCountsOnTheStoresKeeper) {
+TEST_F(HeroInThePark, SentToHitPeopleARockCountsOnceOnAVisitorAndOnTheStoresKeeperWithTheDotByHer) {
     int& hits = AtTheRockThrowing();
     const Vec3 feet{8, 0, -27};
     const Vec3 spot = feet + kForward * 4.0f;
@@ -696,14 +696,20 @@ TEST_F(HeroInThePark, SentToHitPeopleARockCountsOnceOnAVisitorAndCountsOnTheStor
     // From beside her counter inside the store, where a player's rock came back off nothing; and
     // across it, where the rock may knock a souvenir from it onto her, which counts as well, as
     // whatever touches her does.
+    // With the dot on her, or on the shelf or the wall a little beside her, where a player's rock
+    // went past her to the shelf.
     const Vec3 keeper = Get("Plaza/Greeter").Position();
-    const auto throwAtHer = [&](Vec3 from) {
+    const auto throwAtHer = [&](Vec3 from, float aside) {
         hero.PlaceAt(from, SignedAngle(kForward, Flat(keeper - from), kUp));
-        return throwAt(keeper + kUp * 1.3f, [&](int frames) { Step(frames); });
+        const Vec3 side = Normalized(Cross(kUp, Flat(keeper - from)));
+        return throwAt(keeper + kUp * 1.3f + side * aside, [&](int frames) { Step(frames); });
     };
-    EXPECT_EQ(throwAtHer(keeper + Vec3(-2.2f, 0, 0.5f)), 1)
-        << "the keeper, from beside her counter";
-    EXPECT_GE(throwAtHer(keeper + Vec3(0, 0, 2.6f)), 1) << "the keeper, across her counter";
+    for (const float aside : {0.0f, -0.5f, 0.5f}) {
+        EXPECT_EQ(throwAtHer(keeper + Vec3(-2.2f, 0, 0.5f), aside), 1)
+            << "the keeper, from beside her counter, the dot " << aside << " m aside";
+        EXPECT_GE(throwAtHer(keeper + Vec3(0, 0, 2.6f), aside), 1)
+            << "the keeper, across her counter, the dot " << aside << " m aside";
+    }
 }
 
 // Sent to hit people with the rock, he throws it at one who stands a pace off abreast of him, with
