@@ -348,8 +348,9 @@ std::optional<Vec3> PlayerInteraction::WhomTheMissionPointsAt(Ray aim) const {
     // three players threw their first poop at the outlined visitor by the bars that way, and
     // missed. Judged across the view and up and down apart: with the view looking down on him by
     // the bars, players put the dot on the ground a few paces short of her, or as far below her
-    // chest as beside it, and missed too. Only where nothing stands in the way.
-    constexpr float kMostAcross = 15;  // Degrees.
+    // chest as beside it, and missed too; and one more with the dot a third of the way to the
+    // edge of the view from a visitor by the bars. Only where nothing stands in the way.
+    constexpr float kMostAcross = 22;  // Degrees.
     constexpr float kMostUpOrDown = 30;
     constexpr float kFarthest = 15;
     const IArrowTarget* marked = ProximityGuidanceSystem::Ins().LockedHighlightItem();

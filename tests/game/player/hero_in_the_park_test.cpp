@@ -729,8 +729,8 @@ TEST_F(HeroInThePark, SentToHitPeopleARockGoesToOneAbreastOfHim) {
 // The visitor whom the mission points at and outlines, for him to throw at, is thrown at with the
 // aim dot an arm's length beside her, or on the ground a few paces short of her: three players
 // threw their first poop at the outlined visitor by the bars with the dot that far off her, and
-// missed, and another with the view looking down on him. Well aside of her, it goes where the dot
-// rests.
+// missed, another with the view looking down on him, and one more with her a third of the way from
+// the dot to the edge of the view. Well aside of her, it goes where the dot rests.
 TEST_F(HeroInThePark, TheVisitorTheMissionPointsAtIsThrownAtWithTheDotBesideHer) {
     const Vec3 feet{8, 0, -27};
     struct Case {
@@ -739,10 +739,11 @@ TEST_F(HeroInThePark, TheVisitorTheMissionPointsAtIsThrownAtWithTheDotBesideHer)
     };
     constexpr float kChest = 1.2f;
     for (const auto [ahead, aside, up, short_, lands] :
-         {Case{8, 4, kChest, 0, false}, Case{4, 1, kChest, 0, true},
+         {Case{8, 6, kChest, 0, false}, Case{4, 1, kChest, 0, true},
           Case{8, -1.5f, kChest, 0, true}, Case{3.5f, -0.9f, kChest, 0, true},
           Case{4, 1.6f, kChest, 0, true}, Case{4.5f, -1.8f, kChest, 0, true},
-          Case{5, 0.4f, 0, 2, true}, Case{4, 2.5f, kChest, 0, false}}) {
+          Case{5, 0.4f, 0, 2, true}, Case{4, 2.5f, kChest, 0, true}, Case{8, 4, kChest, 0, true},
+          Case{4, 4, kChest, 0, false}}) {
         LaunchAtQuest(2);
         Report(Type2::StartQuest, "OldChicken");
         Report(Type2::InteractItem, "Poop");
