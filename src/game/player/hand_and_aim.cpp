@@ -277,9 +277,10 @@ GazePitch::NearItem GazePitch::NearPoint(Quat rotation) const {
     // Further behind abreast of him, it is too far round for a glance; what he has just walked
     // past, by his side, is not. What the mission points at he turns to from wherever round him it
     // lies, close by: players walked on past the bananas that they were sent for, and pressed E
-    // with them a pace or two behind.
+    // with them a pace or two behind, and past the fries again and again, with them three paces
+    // behind him under the buttons on the screen.
     constexpr float kMostBehind = 0.45f;
-    constexpr float kGuidedRoundReach = 2.4f;
+    constexpr float kGuidedRoundReach = 3.2f;
     constexpr size_t kMostNear = 16;
     Collider* found[kMostNear];
     NearItem nearest;

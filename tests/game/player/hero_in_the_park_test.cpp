@@ -1224,8 +1224,9 @@ TEST_F(HeroInThePark, WithTheBottleHeWalksStraightThroughTheFarmsGatewayToTheTro
     }
 }
 
-// Having walked on past the bananas that the mission points at, with them a pace or so behind him
-// to one side or straight behind, E takes them; from further behind it does not.
+// Having walked on past the bananas that the mission points at, with them up to three paces behind
+// him to one side or straight behind, E takes them; from further behind it does not. A player who
+// walked past the fries again and again had them three paces behind, under the buttons.
 TEST_F(HeroInThePark, EReachesTheBananasThatHeWalkedPast) {
     ItemBase* bananas = StartForItem(0);
     const Vec3 lying{-14, 0.12f, -14.5f};
@@ -1235,7 +1236,8 @@ TEST_F(HeroInThePark, EReachesTheBananasThatHeWalkedPast) {
     };
     for (const auto [side, behind, taken] :
          {Spot{0.8f, 1, true}, Spot{-0.9f, 0.8f, true}, Spot{0, 1.3f, true}, Spot{1, 1.3f, true},
-          Spot{-1.2f, 1.8f, true}, Spot{0.9f, 2, true}, Spot{0.5f, 2.6f, false}}) {
+          Spot{-1.2f, 1.8f, true}, Spot{0.9f, 2, true}, Spot{0.5f, 2.6f, true},
+          Spot{-1, 2.8f, true}, Spot{0.5f, 3.6f, false}}) {
         for (const float tilt : {-20, 0, 10}) {
             ASSERT_NE(bananas, nullptr);
             bananas->GetObject().SetPosition(lying);
