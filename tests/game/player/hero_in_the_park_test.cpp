@@ -1137,6 +1137,30 @@ TEST_F(HeroInThePark, SentForTheRockFromAmongTheFarmsHensHeIsPointedAtOneInTheFa
     }
 }
 
+// Taking what he has stolen or filled into the cage, the arrow stands over the cage's doorway, the
+// way in, from the plaza, the farm's trough and the bars: with the hat, a player walked round the
+// cage by memory, and with the bottle, whose arrow stayed over the trough, another went round it
+// for minutes.
+TEST_F(HeroInThePark, TakingWhatTheMissionWantsIntoTheCageTheArrowStandsOverItsDoorway) {
+    const Vec3 doorway{-9, 0, -15};
+    for (const auto [quest, giver] :
+         {std::pair{5, "OldChicken"}, std::pair{10, ""}, std::pair{21, "Elephant"}}) {
+        LaunchAtQuest(quest);
+        if (*giver) Report(Type2::StartQuest, giver);
+        SkipTo("bring");
+        const Arrow& arrow =
+            *ProximityGuidanceSystem::Ins().GetObject().FindInChildren<Arrow>(Inactive::Include);
+        for (const Vec3 feet : {Vec3{4, 0, -12}, Vec3{10, 0, 8}, Vec3{-15, 0, -2.5f}}) {
+            hero.PlaceAt(feet, 0);
+            Run(0.6);
+            EXPECT_TRUE(arrow.IsShowing())
+                << "mission " << quest + 1 << ", from " << feet.x << ", " << feet.z;
+            EXPECT_LT(Distance(Flat(arrow.GetObject().Position()), doorway), 1.5f)
+                << "mission " << quest + 1 << ", from " << feet.x << ", " << feet.z;
+        }
+    }
+}
+
 // Sent for the camera from beside the elephant outside, where players take the mission on from
 // afar, he sees the one that the arrow stands over from wherever round her he stands: nothing
 // stands between it and his eyes. By the fountain's bench, the bench and a bush hid it, and a
