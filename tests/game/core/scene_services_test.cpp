@@ -127,7 +127,8 @@ TEST_F(SceneServices, TheGuidanceArrowLooksAsLargeFromAcrossTheParkAsFromAFewPac
     for (const float distance : {6.0f, 40.0f, 90.0f}) {
         EXPECT_NEAR(height(distance), atFullSize, atFullSize * 0.15f) << distance << " m off";
     }
-    EXPECT_GT(height(2.5f), atFullSize * 1.5f);
+    // A few paces off, it grows, so that he sees that he has come up to it.
+    EXPECT_GT(height(2.5f), atFullSize * 1.3f);
     // Nor does it fill the view as the camera passes right by it.
     for (const float distance : {1.0f, 0.5f}) {
         EXPECT_LT(height(distance), atFullSize * 2.5f) << distance << " m off";

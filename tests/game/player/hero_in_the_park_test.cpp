@@ -3011,6 +3011,33 @@ TEST_F(HeroInThePark, WhatHeIsSentForKeepsItsArrowUntilHeIsAtIt) {
     }
 }
 
+// The arrow over something across the cage or the plaza stands a tenth of the view high or more:
+// over the poop in the ring of stones, across the cage, it was a speck, and players looked for it
+// in turns of the view.
+TEST_F(HeroInThePark, AnArrowFarOffIsLargeEnoughToSee) {
+    LaunchAtQuest(10);
+    Run(1);
+    const Arrow& arrow =
+        *ProximityGuidanceSystem::Ins().GetObject().FindInChildren<Arrow>(Inactive::Include);
+    for (const float off : {12.0f, 18.0f, 25.0f}) {
+        const Vec3 at = Flat(arrow.GetObject().Position());
+        const Vec3 feet = at + Normalized(Vec3(-1, 0, -0.4f)) * off;
+        hero.PlaceAt(feet, SignedAngle(kForward, at - feet, kUp));
+        Run(0.6);
+        ASSERT_TRUE(arrow.IsShowing()) << off << " m off";
+        float low = 1, high = 0;
+        for (const Renderer* mesh : arrow.GetObject().FindAllInChildren<Renderer>()) {
+            const Bounds bounds = mesh->WorldBounds();
+            for (const Vec3 corner : {bounds.min, bounds.max}) {
+                const float y = InTheView(corner).y;
+                low = std::min(low, y);
+                high = std::max(high, y);
+            }
+        }
+        EXPECT_GT(high - low, 0.12f) << off << " m off";
+    }
+}
+
 // With his back to what he is sent for, a step or two off, the camera stands by it: the arrow over
 // it is not drawn there, right at the lens, where it looked far off ahead of him and sent a player
 // away from it. Turned to face it, he sees it.
