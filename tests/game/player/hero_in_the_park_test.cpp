@@ -1060,6 +1060,27 @@ TEST_F(HeroInThePark, WalkedAtTheBarsBesideTheCageDoorwayHeStepsAsideThroughIt) 
     EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
 }
 
+// Along the farm's picket fence, outside it and inside it from the gateway to the chicken run, he
+// walks on past the bushes and roses beside it: in the gap between one and the fence, narrower than
+// him, a player holding a key against the fence did not move for six seconds.
+TEST_F(HeroInThePark, AlongTheFarmsPicketFenceHeWalksOnPastTheBushesBesideIt) {
+    LaunchIntoTheEmptyOpenPark();
+    Step(2);
+    struct Walk {
+        float z, from, to;
+    };
+    for (const auto [z, from, to] :
+         {Walk{5.35f, -41, -21}, Walk{5.35f, 4, -17.5f}, Walk{6.65f, 4, 0.6f}}) {
+        hero.PlaceAt({from, 0, z}, to > from ? 90 : 270);
+        Run(0.3);
+        // At his trot, with a little to spare.
+        const double seconds = std::abs(to - from) / 5.2f + 1.5;
+        EXPECT_TRUE(WalkUntil([&] { return std::abs(hero.Position().x - to) < 0.5f; }, seconds))
+            << "from " << from << " along z = " << z << ", he stopped at " << hero.Position().x
+            << ", " << hero.Position().z;
+    }
+}
+
 // The farm gate's opened wings lie back along the fence, so that walking along it inside the farm
 // takes him into the gateway and not into a corner between a wing and the fence.
 TEST_F(HeroInThePark, InsideTheFarmHeWalksAlongTheFenceIntoTheOpenedGateway) {
@@ -3441,9 +3462,10 @@ TEST_F(HeroInThePark, WhatTheMissionPointsAtLightsUpFromAFewPacesAheadOrAside) {
                 const Vec3 feet = at - FromEuler({0, yaw, 0}) * Vec3(side, 0, ahead);
                 for (const float swing : {-30.0f, 0.0f, 30.0f}) {
                     hero.PlaceAt(feet, yaw);
-                    if (Distance(Flat(hero.Position()), feet) > 0.2f) break;  // in something
                     hero.FollowCamera().UpdateWithInput(0.1f, 0, Vec2(swing / 1.5f, 0));
                     Step(3);
+                    // In something, such as the hen house, which puts him out of it.
+                    if (Distance(Flat(hero.Position()), feet) > 0.2f) break;
                     if (hero.Interaction().HighlightedItem() != bananas) {
                         faults.push_back(
                             fmt::format("facing {}, {} m ahead, {} m aside, the "
