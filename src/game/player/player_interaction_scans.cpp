@@ -228,13 +228,15 @@ void PlayerInteraction::ScanReceivers() {
     const std::span<RayHit> hits =
         Physics::RaycastAll(buffer, LookRay(), rayDistance + kSentToFarther, npcLayer);
     SortByDistanceOfObjects(hits, rayOrigin->Position());
+    const auto offered = [this](Collider& collider) {
+        if (!OfferToGive(collider)) return false;
+        offeredTo = collider;
+        offeredAt = Time::Now();
+        return true;
+    };
     for (const RayHit& hit : hits) {
         if (hit.distance > rayDistance && !IsSentTo(*hit.collider)) continue;
-        if (OfferToGive(*hit.collider)) {
-            offeredTo = *hit.collider;
-            offeredAt = Time::Now();
-            return;
-        }
+        if (offered(*hit.collider)) return;
     }
     // The one whom the mission sends it to, whom his gaze has turned to and its ray misses: it
     // starts inside her when she stands a pace behind him, and it turns only so far round to her
@@ -245,11 +247,7 @@ void PlayerInteraction::ScanReceivers() {
         Collider* found[kMaxHits];
         for (Collider* collider :
              Physics::Overlap(found, Solid::Sphere(*lookedAt, kOnHer), npcLayer)) {
-            if (IsSentTo(*collider) && OfferToGive(*collider)) {
-                offeredTo = *collider;
-                offeredAt = Time::Now();
-                return;
-            }
+            if (IsSentTo(*collider) && offered(*collider)) return;
         }
     }
     if (!StillOffered(LookRay())) ClearOffer();
