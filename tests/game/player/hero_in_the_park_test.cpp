@@ -81,6 +81,10 @@ protected:
         item.PickupHandler()->Rb()->SetKinematic(true);
         return item;
     }
+    /// The arrow that the guidance shows over what the mission points at.
+    static const Arrow& GuidanceArrow() {
+        return *ProximityGuidanceSystem::Ins().GetObject().FindInChildren<Arrow>(Inactive::Include);
+    }
     /// Where the point stands in the follow camera's view: across and up from its lower left
     /// corner, in fractions of it, and metres in front.
     Vec3 InTheView(Vec3 point) const {
@@ -1150,11 +1154,11 @@ TEST_F(HeroInThePark, SentForTheRockFromAmongTheFarmsHensHeIsPointedAtOneInTheFa
     // Among the hens in the run, by the egg barn's south wall, at the run's gap and down the lane.
     for (const Vec3 feet : {Vec3{-9, 0, 12.4f}, Vec3{-4, 0, 7.5f}, Vec3{-15.5f, 0, 8},
                             Vec3{-9.5f, 0, 19.5f}, Vec3{-3, 0, 22}}) {
+        const std::string from = fmt::format("from {}, {}", feet.x, feet.z);
         ItemBase* rock = StartForItem(9, std::pair{feet, 180.0f});
-        ASSERT_NE(rock, nullptr) << feet.x << ", " << feet.z;
-        EXPECT_GT(rock->Position().z, kFarmsFence) << "from " << feet.x << ", " << feet.z;
-        EXPECT_LT(Distance(Flat(rock->Position()), feet), kAFewPaces)
-            << "from " << feet.x << ", " << feet.z;
+        ASSERT_NE(rock, nullptr) << from;
+        EXPECT_GT(rock->Position().z, kFarmsFence) << from;
+        EXPECT_LT(Distance(Flat(rock->Position()), feet), kAFewPaces) << from;
     }
 }
 
@@ -1169,15 +1173,14 @@ TEST_F(HeroInThePark, TakingWhatTheMissionWantsIntoTheCageTheArrowStandsOverItsD
         LaunchAtQuest(quest);
         if (*giver) Report(Type2::StartQuest, giver);
         SkipTo("bring");
-        const Arrow& arrow =
-            *ProximityGuidanceSystem::Ins().GetObject().FindInChildren<Arrow>(Inactive::Include);
+        const Arrow& arrow = GuidanceArrow();
         for (const Vec3 feet : {Vec3{4, 0, -12}, Vec3{10, 0, 8}, Vec3{-15, 0, -2.5f}}) {
             hero.PlaceAt(feet, 0);
             Run(0.6);
-            EXPECT_TRUE(arrow.IsShowing())
-                << "mission " << quest + 1 << ", from " << feet.x << ", " << feet.z;
-            EXPECT_LT(Distance(Flat(arrow.GetObject().Position()), doorway), 1.5f)
-                << "mission " << quest + 1 << ", from " << feet.x << ", " << feet.z;
+            const std::string where =
+                fmt::format("mission {}, from {}, {}", quest + 1, feet.x, feet.z);
+            EXPECT_TRUE(arrow.IsShowing()) << where;
+            EXPECT_LT(Distance(Flat(arrow.GetObject().Position()), doorway), 1.5f) << where;
         }
     }
 }
@@ -3020,8 +3023,7 @@ TEST_F(HeroInThePark, TheCrowdAtTheCageGathersWithinHisReachOfTheBars) {
 TEST_F(HeroInThePark, WhatHeIsSentForKeepsItsArrowUntilHeIsAtIt) {
     ItemBase* fries = StartForItem(6);
     ASSERT_TRUE(fries);
-    const Arrow& arrow =
-        *ProximityGuidanceSystem::Ins().GetObject().FindInChildren<Arrow>(Inactive::Include);
+    const Arrow& arrow = GuidanceArrow();
     const Vec3 at = Flat(fries->Position());
     for (const auto& [off, shown] :
          {std::pair(Vec3(0, 0, 2.2f), true), std::pair(Vec3(-1.6f, 0, 1.4f), true),
@@ -3038,8 +3040,7 @@ TEST_F(HeroInThePark, WhatHeIsSentForKeepsItsArrowUntilHeIsAtIt) {
 TEST_F(HeroInThePark, AnArrowFarOffIsLargeEnoughToSee) {
     LaunchAtQuest(10);
     Run(1);
-    const Arrow& arrow =
-        *ProximityGuidanceSystem::Ins().GetObject().FindInChildren<Arrow>(Inactive::Include);
+    const Arrow& arrow = GuidanceArrow();
     for (const float off : {12.0f, 18.0f, 25.0f}) {
         const Vec3 at = Flat(arrow.GetObject().Position());
         const Vec3 feet = at + Normalized(Vec3(-1, 0, -0.4f)) * off;
@@ -3064,8 +3065,7 @@ TEST_F(HeroInThePark, AnArrowFarOffIsLargeEnoughToSee) {
 // away from it. Turned to face it, he sees it.
 TEST_F(HeroInThePark, AnArrowRightAtTheCameraIsNotDrawn) {
     AtStep(2, "wash");
-    const Arrow& arrow =
-        *ProximityGuidanceSystem::Ins().GetObject().FindInChildren<Arrow>(Inactive::Include);
+    const Arrow& arrow = GuidanceArrow();
     const Object& drawnAt = arrow.GetObject();
     for (const auto& [yaw, drawn] : {std::pair(210.0f, false), std::pair(30.0f, true)}) {
         hero.PlaceAt({-16.4f, 0, -23.2f}, yaw);
