@@ -34,6 +34,9 @@ public:
     virtual Vec3 ArrowOffset() const = 0;
     virtual void Highlight(bool state, bool isGuiding) = 0;
     virtual float ArrowScale() const { return 1; }
+    /// Whether he is already where the target leads, so that an arrow over it would only send him
+    /// back the way he came.
+    virtual bool IsReached() const { return false; }
 };
 
 /// An arrow target that somebody may be wearing.

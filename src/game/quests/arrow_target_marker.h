@@ -14,6 +14,7 @@ public:
     Object* ArrowTargetTransform() const override { return &GetObject(); }
     Vec3 ArrowOffset() const override { return arrowOffset; }
     void Highlight(bool state, bool isGuiding) override;
+    bool IsReached() const override;
 
 private:
     void OnCreate() override { Highlight(false, false); }
@@ -23,4 +24,6 @@ private:
     std::vector<std::string> tags;
     Ref<Outline> outline;
     Vec3 arrowOffset = kZero;
+    /// For a way into the cage, which he has taken once he is inside it.
+    bool reachedInsideCage = false;
 };

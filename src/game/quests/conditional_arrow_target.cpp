@@ -37,6 +37,10 @@ float ConditionalArrowTarget::ArrowScale() const {
     return ActiveSub() ? ActiveSub()->ArrowScale() : 1;
 }
 
+bool ConditionalArrowTarget::IsReached() const {
+    return ActiveSub() && ActiveSub()->IsReached();
+}
+
 void ConditionalArrowTarget::Highlight(bool state, bool isGuiding) {
     _isGuiding = state && isGuiding;
     _activeSub = ActiveSub();

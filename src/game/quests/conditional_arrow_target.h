@@ -16,6 +16,7 @@ public:
     Vec3 ArrowOffset() const override;
     float ArrowScale() const override;
     void Highlight(bool state, bool isGuiding) override;
+    bool IsReached() const override;
 
 private:
     void OnEnable() override;

@@ -102,7 +102,8 @@ Routine ProximityGuidanceSystem::Track() {
                 MoveHighlightTo(nearest);
             }
         }
-        if (target && SquaredDistanceTo(*target) > showArrowDistance * showArrowDistance) {
+        if (target && !target->IsReached() &&
+            SquaredDistanceTo(*target) > showArrowDistance * showArrowDistance) {
             ShowArrowOver(*target);
         } else {
             HideArrow();

@@ -1174,6 +1174,8 @@ TEST_F(HeroInThePark, TakingWhatTheMissionWantsIntoTheCageTheArrowStandsOverItsD
         if (*giver) Report(Type2::StartQuest, giver);
         SkipTo("bring");
         const Arrow& arrow = GuidanceArrow();
+        hero.PlaceAt({-8.1f, 0, -15}, 90);  // Out through the doorway, for it.
+        Run(0.2);
         for (const Vec3 feet : {Vec3{4, 0, -12}, Vec3{10, 0, 8}, Vec3{-15, 0, -2.5f}}) {
             hero.PlaceAt(feet, 0);
             Run(0.6);

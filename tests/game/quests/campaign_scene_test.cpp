@@ -150,6 +150,43 @@ TEST_F(Campaign, OutOfTheCageTheWayToTheOldChickenIsLitAtItsDoorway) {
     EXPECT_FALSE(mat.IsEnabled());
 }
 
+// Bringing what the elephant asked for, the arrow stands over the cage's doorway until he is
+// through it; inside, only hers is left, over her: one who followed the doorway's walked out again.
+TEST_F(Campaign, WhatIsBroughtIntoTheCageIsLedToTheDoorwayAndNoFurther) {
+    LaunchAtQuest(5);
+    SkipTo("bring");
+    Hero hero(*this);
+    hero.Hold("items/hat").IsQuestItem = true;
+    const Arrow& guidance =
+        *ProximityGuidanceSystem::Ins().GetObject().FindInChildren<Arrow>(Inactive::Include);
+    const Arrow& hers = Get<Arrow>("Givers/CagedElephant/Arrow");
+    const Vec3 overDoorway = Get("QuestPlaces/Cage").Position();
+    hero.PlaceAt({-8.1f, 0, -15}, 90);
+    Run(0.2);
+    hero.PlaceAt({-5, 0, -12}, 270);
+    Run(0.5);
+    ASSERT_TRUE(guidance.IsShowing());
+    EXPECT_LT(Distance(guidance.GetObject().Position(), overDoorway), 0.1f);
+
+    hero.PlaceAt({-9.9f, 0, -15}, 270);
+    Run(0.2);
+    hero.PlaceAt({-11, 0, -15}, 270);
+    Run(0.5);
+    EXPECT_FALSE(guidance.IsShowing());
+    EXPECT_TRUE(hers.IsShowing());
+
+    hero.PlaceAt({-18, 0, -12}, 270);
+    Run(0.5);
+    EXPECT_FALSE(guidance.IsShowing());
+
+    // Out again, the doorway is where the way back in begins.
+    hero.PlaceAt({-8.1f, 0, -15}, 90);
+    Run(0.2);
+    hero.PlaceAt({-6, 0, -15}, 90);
+    Run(0.5);
+    EXPECT_TRUE(guidance.IsShowing());
+}
+
 TEST_F(Campaign, TheArrowShowsANewPlayerTheBananasAcrossTheCage) {
     LaunchAtQuest(0);
     Step();
