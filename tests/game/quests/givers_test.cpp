@@ -765,6 +765,26 @@ TEST_F(GiversTest, AnEpilogueWaitsForTheHeroAndOneCutShortDoesNotBlockTheNext) {
     EXPECT_EQ(Quests().GetCurrentQuestIndex(), 2);
 }
 
+// What she asked for is not left up while her thanks wait for him: players read it as asked for
+// again, and went on looking for the hat that they had given.
+TEST_F(GiversTest, WhatTheChickenAskedForIsTakenDownWhileHerThanksWait) {
+    LaunchAtQuest(5);
+    Report(Type2::StartQuest, "OldChicken");
+    SkipTo("bring");
+    Run(2);
+    const Text& label = Get<Text>(kChicken + "/~Label");
+    const Object& panel = Get(kChicken).FindInChildren<QuestBubbleInteract>()->QuestPanel();
+    ASSERT_TRUE(panel.IsActive());
+    EXPECT_EQ(label.GetText(), Translations::Of("quest_hat_bring_say"));
+    Quests().CurrentQuest()->MarkCompleted();
+    Quests().ForceNextQuestNow();
+    Run(0.5);
+    EXPECT_FALSE(panel.IsActive());
+    StandBefore(kChicken, 2.3f);
+    EXPECT_TRUE(panel.IsActive());
+    EXPECT_EQ(label.GetText(), Translations::Of("quest_hat_epilogue_say1"));
+}
+
 // A player stands and listens to her: each line is typed quicker than it is read, and stands whole
 // long enough to finish it, and the two of them are over in a few seconds.
 TEST_F(GiversTest, TheChickenIsHeardOutInAFewSecondsWithEachLineStandingWholeToBeRead) {

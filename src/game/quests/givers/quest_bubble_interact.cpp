@@ -74,7 +74,12 @@ void QuestBubbleInteract::HandleStepChanged(QuestInstance& questInstance) {
     HideClaimButton();
     _claimed = false;
     _canClaimStep = GiverSteps::StartsAt(step, targetId);
-    if (!step) return;
+    if (!step) {
+        // What was asked for on the way is not left up while the thanks wait: players read it as
+        // asked for again.
+        if (!_onEpilogueDone) TakeDownTexts();
+        return;
+    }
     _onEpilogueDone = nullptr;
     ShowBubbleTexts(*step);
 }
@@ -103,6 +108,14 @@ bool QuestBubbleInteract::ShowBubbleTexts(const QuestStepSO& step) {
     sequence.Stop();
     sequence = StartRoutine(TypeTexts());
     return true;
+}
+
+void QuestBubbleInteract::TakeDownTexts() {
+    sequence.Stop();
+    _questTextTween.Kill();
+    _isDisplayingTexts = false;
+    _currentTexts.clear();
+    questTf->SetActive(false);
 }
 
 Routine QuestBubbleInteract::TypeTexts() {

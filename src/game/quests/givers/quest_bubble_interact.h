@@ -62,6 +62,7 @@ private:
 
     /// False, with the old lines left on show, for a step that has nothing to say.
     bool ShowBubbleTexts(const QuestStepSO& step);
+    void TakeDownTexts();
     Routine TypeTexts();
     void SetText(std::string_view term);
     void FollowTyping();
