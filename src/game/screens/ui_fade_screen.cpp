@@ -14,12 +14,14 @@ void UIFadeScreen::Describe(Fields& fields) {
 void UIFadeScreen::Open() {
     pendingClose.Kill();
     UICanvas::Open();
+    _captionTerm.clear();
     if (caption) caption->GetObject().SetActive(false);
     FadeIn([this] { FastForward(); });
 }
 
 void UIFadeScreen::CloseDirectly() {
     pendingClose.Kill();
+    _captionTerm.clear();
     SetPace(1);
     FadeOut([this] { UICanvas::CloseDirectly(); });
 }
@@ -30,19 +32,24 @@ void UIFadeScreen::SetAlpha(float alpha) {
 }
 
 void UIFadeScreen::OnUpdate() {
-    if (caption && caption->GetObject().IsActive() && PlayerInteraction::IsWorldCovered()) {
-        caption->GetObject().SetActive(false);
-    }
+    if (!caption || _captionTerm.empty()) return;
+    // The words wait under a screen that covers the park, and show if the black outlasts it: after
+    // an ad that the blow came under, the black without them read as the game having stopped.
+    const bool shown = !PlayerInteraction::IsWorldCovered();
+    if (shown == caption->GetObject().IsActiveSelf()) return;
+    caption->SetAlpha(blackImage->GetColor().a);
+    caption->GetObject().SetActive(shown);
 }
 
 void UIFadeScreen::ShowCaption(std::string_view term) {
     // Not over a screen that covers the park, such as the Missions screen that the guard's last
     // blow came under: there the words lay across its cards, and stuck out from behind the reward
     // that came up next. Not in the frame of the blow either, which the update has passed.
-    if (!caption || PlayerInteraction::IsWorldCovered()) return;
+    if (!caption) return;
+    _captionTerm = term;
     caption->SetTerm(term);
     caption->SetAlpha(blackImage->GetColor().a);
-    caption->GetObject().SetActive(true);
+    caption->GetObject().SetActive(!PlayerInteraction::IsWorldCovered());
 }
 
 void UIFadeScreen::FadeIn(Tween::Callback onComplete) {

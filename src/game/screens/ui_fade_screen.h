@@ -18,7 +18,8 @@ public:
     void FadeIn(Tween::Callback onComplete);
     void FadeOut(Tween::Callback onComplete) { Fade(0, std::move(onComplete)); }
     void SetAlpha(float alpha);
-    /// Words on the black, which fade with it, until the screen is next opened.
+    /// Words on the black, which fade with it, until the screen is next opened. While a screen
+    /// covers the park they wait, and show once it has gone if the black is still there.
     void ShowCaption(std::string_view term);
 
 private:
@@ -37,5 +38,6 @@ private:
     Tween fadeTween;
     Tween captionTween;
     Tween pendingClose;
+    std::string _captionTerm;  ///< Wanted on the black, whether or not a screen hides it now.
     float _defaultFixedDeltaTime = 0;
 };

@@ -234,8 +234,9 @@ TEST_F(KnockoutTest, TheFourthHitBlacksOutAndHeComesRoundWhereHeStarted) {
 }
 
 // Knocked out under the Missions screen, as by a guard whose blows land while it is up, the words
-// do not lie across its cards.
-TEST_F(KnockoutTest, TheWordsOfAKnockoutAreNotOverAScreenThatCoversThePark) {
+// do not lie across its cards; once it has gone, they are on the black that is left, which
+// without them, after an ad, read as the game having stopped.
+TEST_F(KnockoutTest, TheWordsOfAKnockoutWaitForAScreenThatCoversTheParkToGo) {
     KnockoutManager& knockout = hero.Knockout();
     hero.PlaceAt({10, 0, 10}, 90);
     PlayerZoneState::SetInsideCage(false);
@@ -244,6 +245,10 @@ TEST_F(KnockoutTest, TheWordsOfAKnockoutAreNotOverAScreenThatCoversThePark) {
     Run(2.9);
     ASSERT_TRUE(UIManager::Ins().IsOpened<UIFadeScreen>());
     EXPECT_EQ(Caption(), "");
+    UIManager::Ins().CloseUI<UIQuest>();
+    Run(0.2);
+    ASSERT_TRUE(UIManager::Ins().IsOpened<UIFadeScreen>());
+    EXPECT_THAT(Caption(), testing::HasSubstr("Knocked out"));
 }
 
 TEST_F(KnockoutTest, SleepMovesHimInTheDarkAndKeepsHisHits) {
