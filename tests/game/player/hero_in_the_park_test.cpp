@@ -1160,6 +1160,15 @@ TEST_F(HeroInThePark, SentForTheRockFromAmongTheFarmsHensHeIsPointedAtOneInTheFa
         EXPECT_GT(rock->Position().z, kFarmsFence) << from;
         EXPECT_LT(Distance(Flat(rock->Position()), feet), kAFewPaces) << from;
     }
+    // Turned to the old chicken across the fence, as to take the mission on, he has it ahead of
+    // him: with it behind him, a player walked on towards her and was held in a corner.
+    for (const Vec3 feet : {Vec3{-9, 0, 12.4f}, Vec3{-13, 0, 15}, Vec3{-5, 0, 15.5f}}) {
+        ItemBase* rock = StartForItem(9, std::pair{feet, 180.0f});
+        ASSERT_NE(rock, nullptr);
+        hero.FollowCamera().ResetToForward(Flat(Get("Givers/OldChicken").Position() - feet));
+        Run(1);
+        EXPECT_TRUE(ClearOfTheCorners(rock->Position())) << "from " << feet.x << ", " << feet.z;
+    }
 }
 
 // Taking what he has stolen or filled into the cage, the arrow stands over the cage's doorway, the
