@@ -134,12 +134,12 @@ TEST_F(Hud, AHintForWhatIsSeldomDoneGoesAfterAWhile) {
     const auto shown = [&](std::string_view hint) {
         return Get(fmt::format("~Hints/{}", hint)).IsActive();
     };
-    Run(60);
+    Run(30);
     EXPECT_TRUE(shown("Crouch") && shown("Zoom") && shown("Look"));
-    Run(35);
+    Run(12);
     EXPECT_FALSE(shown("Crouch"));
     EXPECT_TRUE(shown("Zoom"));
-    Run(30);
+    Run(10);
     EXPECT_FALSE(shown("Zoom"));
     EXPECT_TRUE(shown("Look"));
 }
