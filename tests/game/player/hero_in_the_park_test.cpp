@@ -19,6 +19,7 @@
 #include "game/npc/npc_body.h"
 #include "game/npc/npc_brain.h"
 #include "game/npc/person_fixture.h"
+#include "game/people/staff/farm_npc_brain.h"
 #include "game/people/visitors/visitor_brain.h"
 #include "game/people/visitors/visitor_spawner.h"
 #include "game/quests/arrow.h"
@@ -1082,6 +1083,26 @@ TEST_F(HeroInThePark, AlongTheFarmsPicketFenceHeWalksOnPastTheBushesBesideIt) {
         EXPECT_TRUE(WalkUntil([&] { return std::abs(hero.Position().x - to) < 0.5f; }, seconds))
             << "from " << from << " along z = " << z << ", he stopped at " << hero.Position().x
             << ", " << hero.Position().z;
+    }
+}
+
+// Behind the barn, where the farm's staff come to work, the way between it and the hedge runs on
+// past the silo into the open: a rose between the silo and the hedge shut it, and a player who
+// had walked in along the hedge walked up and down it for a minute and a half.
+TEST_F(HeroInThePark, BehindTheBarnHeWalksOnAlongTheHedgePastTheSilo) {
+    LaunchIntoTheEmptyOpenPark();
+    Step(2);
+    // Who come to work that way, and would be in it.
+    for (FarmNPCBrain* staff : Scene::FindAll<FarmNPCBrain>())
+        staff->GetObject().Root().SetActive(false);
+    constexpr float kAlongTheHedge = 40.7f;
+    for (const auto [from, to] : {std::pair{4.f, 21.f}, std::pair{21.f, 4.f}}) {
+        hero.PlaceAt({from, 0, kAlongTheHedge}, to > from ? 90 : 270);
+        Run(0.3);
+        const double seconds = std::abs(to - from) / 5.2f + 1.5;
+        EXPECT_TRUE(WalkUntil([&] { return std::abs(hero.Position().x - to) < 0.5f; }, seconds))
+            << "from " << from << ", he stopped at " << hero.Position().x << ", "
+            << hero.Position().z;
     }
 }
 
