@@ -1016,10 +1016,11 @@ TEST_F(HeroInThePark, OutsideTheBarsHeWalksAlongThemIntoTheOpenedCageDoorway) {
     EXPECT_TRUE(WalkUntil([&] { return hero.Position().x < kBars - 1.5f; }, 2));
 }
 
-// Walked at the bars a pace beside the opened cage door, from inside or outside, straight at them
-// or a little askew, turned away from the doorway, he steps aside along the bars into the doorway
-// and through it, rather than stopping there or sliding on along them to the corner: players
-// walked into the bars beside the doorway again and again, making for the chicken or the way out.
+// Walked at the bars up to two paces beside the opened cage door, from inside or outside, straight
+// at them or a little askew, turned away from the doorway, he steps aside along the bars into the
+// doorway and through it, rather than stopping there or sliding on along them to the corner:
+// players walked into the bars beside the doorway again and again, making for the chicken or the
+// way out.
 TEST_F(HeroInThePark, WalkedAtTheBarsBesideTheCageDoorwayHeStepsAsideThroughIt) {
     LaunchAtQuest(5);
     Step(2);
@@ -1029,7 +1030,8 @@ TEST_F(HeroInThePark, WalkedAtTheBarsBesideTheCageDoorwayHeStepsAsideThroughIt) 
         bool fromInside;
     };
     std::vector<Walk> walks;
-    for (const float off : {-2.4f, -2.1f, -1.8f, -1.4f, 1.4f, 1.8f, 2.1f, 2.4f}) {
+    for (const float off :
+         {-3.0f, -2.7f, -2.4f, -2.1f, -1.8f, -1.4f, 1.4f, 1.8f, 2.1f, 2.4f, 2.7f, 3.0f}) {
         walks.insert(walks.end(), {Walk{off, 0, true}, Walk{off, 0, false}});
     }
     // Turned 15 or 25 degrees away from the doorway, from either side of it, inside or out: outside
