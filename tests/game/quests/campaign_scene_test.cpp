@@ -2,6 +2,7 @@
 #include "game/items/item_base.h"
 #include "game/people/visitors/visitor_behavior_config.h"
 #include "game/quests/arrow.h"
+#include "game/quests/givers/old_chicken_controller.h"
 #include "game/quests/proximity_guidance_system.h"
 #include "game/quests/quest_object_spawner.h"
 #include "game/quests/quest_socket_manager.h"
@@ -232,6 +233,35 @@ TEST_F(Campaign, EveryArrowFindsItsTargetAndEveryPropAndRewardStaysWhereItIsPut)
         EXPECT_THAT(socket->FindObject("Item")->LocalPosition(), IsNear(kUp * 0.5f, 0.3))
             << socket->Name();
     }
+}
+
+// The cards that send him to the old chicken say that she is in the cage, and she is, for every
+// mission that has them.
+TEST_F(Campaign, WhereverACardSaysTheOldChickenIsInTheCageSheIs) {
+    LaunchAtQuest(0);
+    Step();
+    const OldChickenController& her = Get<OldChickenController>("Givers/OldChicken");
+    const std::span<const Asset<QuestSO>> sequence = Quests().QuestSequence();
+    int cards = 0;
+    for (const Asset<QuestSO>& quest : sequence.first(sequence.size() - 1)) {
+        const QuestInstance& running = *Quests().CurrentQuest();
+        while (true) {
+            const std::string& card = running.currentStep->description;
+            if (card == "text_talkToChicken" || card == "text_reportToChicken" ||
+                card == "text_hearChickenOut") {
+                ++cards;
+                EXPECT_FALSE(her.IsOutside()) << running.currentStep->Path();
+            }
+            if (running.IsCompleted()) break;
+            QuestEvents::OnStepComplete();
+        }
+        Quests().AutoClaimReward();
+        Quests().PrepareNextQuest();
+        Step();
+        ASSERT_TRUE(Quests().IsQuestClaimed(quest));
+    }
+    EXPECT_GT(cards, 15);
+    EXPECT_TRUE(her.IsOutside()) << "by the last mission";
 }
 
 // No visitor walks in carrying what a mission sends him to pick up: the arrow points at the nearest
