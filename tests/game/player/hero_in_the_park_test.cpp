@@ -77,6 +77,14 @@ protected:
         SetKey(Key::W, false);
         return reached;
     }
+    /// Put at `from` facing along x towards `toX`, whether he gets there at his trot, with a
+    /// little to spare.
+    bool TrotsAlongTo(Vec3 from, float toX) {
+        hero.PlaceAt(from, toX > from.x ? 90 : 270);
+        Run(0.3);
+        const double seconds = std::abs(toX - from.x) / 5.2f + 1.5;
+        return WalkUntil([&] { return std::abs(hero.Position().x - toX) < 0.5f; }, seconds);
+    }
     ItemBase& SpawnStill(std::string_view path) {
         ItemBase& item = *Spawn(fmt::format("{{ extends: {} }}", path)).Find<ItemBase>();
         item.PickupHandler()->Rb()->SetKinematic(true);
@@ -1078,11 +1086,7 @@ TEST_F(HeroInThePark, AlongTheFarmsPicketFenceHeWalksOnPastTheBushesBesideIt) {
     };
     for (const auto [z, from, to] :
          {Walk{5.35f, -41, -21}, Walk{5.35f, 4, -17.5f}, Walk{6.65f, 4, 0.6f}}) {
-        hero.PlaceAt({from, 0, z}, to > from ? 90 : 270);
-        Run(0.3);
-        // At his trot, with a little to spare.
-        const double seconds = std::abs(to - from) / 5.2f + 1.5;
-        EXPECT_TRUE(WalkUntil([&] { return std::abs(hero.Position().x - to) < 0.5f; }, seconds))
+        EXPECT_TRUE(TrotsAlongTo({from, 0, z}, to))
             << "from " << from << " along z = " << z << ", he stopped at " << hero.Position().x
             << ", " << hero.Position().z;
     }
@@ -1099,10 +1103,7 @@ TEST_F(HeroInThePark, BehindTheBarnHeWalksOnAlongTheHedgePastTheSilo) {
         staff->GetObject().Root().SetActive(false);
     constexpr float kAlongTheHedge = 40.7f;
     for (const auto [from, to] : {std::pair{4.f, 21.f}, std::pair{21.f, 4.f}}) {
-        hero.PlaceAt({from, 0, kAlongTheHedge}, to > from ? 90 : 270);
-        Run(0.3);
-        const double seconds = std::abs(to - from) / 5.2f + 1.5;
-        EXPECT_TRUE(WalkUntil([&] { return std::abs(hero.Position().x - to) < 0.5f; }, seconds))
+        EXPECT_TRUE(TrotsAlongTo({from, 0, kAlongTheHedge}, to))
             << "from " << from << ", he stopped at " << hero.Position().x << ", "
             << hero.Position().z;
     }
