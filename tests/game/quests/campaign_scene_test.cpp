@@ -73,7 +73,29 @@ INSTANTIATE_TEST_SUITE_P(
                     Doorway{"YardDoor", 15, "Elephant", {29, 0, 6.3}, kForward}),
     testing::PrintToStringParamName());
 
-using Campaign = QuestTest;
+class Campaign : public QuestTest {
+protected:
+    /// The arrow that the guidance shows over what the mission points at.
+    static const Arrow& GuidanceArrow() {
+        return *ProximityGuidanceSystem::Ins().GetObject().FindInChildren<Arrow>(Inactive::Include);
+    }
+    /// From the running quest to the last but one, each step done as soon as `atEachStep` has
+    /// looked at it, and each reward claimed.
+    void ThroughTheCampaign(const std::function<void(const QuestInstance&)>& atEachStep) {
+        const std::span<const Asset<QuestSO>> sequence = Quests().QuestSequence();
+        for (const Asset<QuestSO>& quest : sequence.first(sequence.size() - 1)) {
+            const QuestInstance& running = *Quests().CurrentQuest();
+            while (!running.IsCompleted()) {
+                atEachStep(running);
+                QuestEvents::OnStepComplete();
+            }
+            Quests().AutoClaimReward();
+            Quests().PrepareNextQuest();
+            Step();
+            ASSERT_TRUE(Quests().IsQuestClaimed(quest));
+        }
+    }
+};
 
 TEST_F(Campaign, ARewardTakesThePlaceOfWhatThePlayerHolds) {
     LaunchAtQuest(0);
@@ -158,8 +180,7 @@ TEST_F(Campaign, WhatIsBroughtIntoTheCageIsLedToTheDoorwayAndNoFurther) {
     SkipTo("bring");
     Hero hero(*this);
     hero.Hold("items/hat").IsQuestItem = true;
-    const Arrow& guidance =
-        *ProximityGuidanceSystem::Ins().GetObject().FindInChildren<Arrow>(Inactive::Include);
+    const Arrow& guidance = GuidanceArrow();
     const Arrow& hers = Get<Arrow>("Givers/CagedElephant/Arrow");
     const Vec3 overDoorway = Get("QuestPlaces/Cage").Position();
     hero.PlaceAt({-8.1f, 0, -15}, 90);
@@ -194,34 +215,23 @@ TEST_F(Campaign, TheArrowShowsANewPlayerTheBananasAcrossTheCage) {
     QuestEvents::OnStepComplete();  // He has talked to the old chicken.
     Run(0.5);
     ASSERT_TRUE(ProximityGuidanceSystem::Ins().LockedHighlightItem());
-    const Arrow& arrow =
-        *ProximityGuidanceSystem::Ins().GetObject().FindInChildren<Arrow>(Inactive::Include);
-    EXPECT_TRUE(arrow.GetObject().IsActive());
+    EXPECT_TRUE(GuidanceArrow().GetObject().IsActive());
 }
 
 TEST_F(Campaign, EveryArrowFindsItsTargetAndEveryPropAndRewardStaysWhereItIsPut) {
     LaunchAtQuest(0);
     Step();
-    const std::span<const Asset<QuestSO>> sequence = Quests().QuestSequence();
-    for (const Asset<QuestSO>& quest : sequence.first(sequence.size() - 1)) {
-        const QuestInstance& running = *Quests().CurrentQuest();
-        while (!running.IsCompleted()) {
-            const bool isPointedAt =
-                running.currentStep->conditionType.Has(Type::InteractWorldObject) ||
-                (!running.stepHistory.empty() &&
-                 running.stepHistory.back()->conditionType.Has(Type::ArrowTarget));
-            EXPECT_TRUE(!isPointedAt || ProximityGuidanceSystem::Ins().LockedHighlightItem())
-                << running.currentStep->Path();
-            QuestEvents::OnStepComplete();
-        }
-        Quests().AutoClaimReward();
-        Quests().PrepareNextQuest();
-        Step();
-        ASSERT_TRUE(Quests().IsQuestClaimed(quest));
-    }
+    ASSERT_NO_FATAL_FAILURE(ThroughTheCampaign([](const QuestInstance& running) {
+        const bool isPointedAt =
+            running.currentStep->conditionType.Has(Type::InteractWorldObject) ||
+            (!running.stepHistory.empty() &&
+             running.stepHistory.back()->conditionType.Has(Type::ArrowTarget));
+        EXPECT_TRUE(!isPointedAt || ProximityGuidanceSystem::Ins().LockedHighlightItem())
+            << running.currentStep->Path();
+    }));
 
     Run(2);
-    for (const Asset<QuestSO>& quest : sequence) {
+    for (const Asset<QuestSO>& quest : Quests().QuestSequence()) {
         for (const auto& spawner : Scene::FindAll<QuestObjectSpawner>()) {
             const QuestSpawnEntry* entry = spawner->EntryOf(quest);
             if (!entry || !entry->instance) continue;
@@ -241,25 +251,15 @@ TEST_F(Campaign, WhereverACardSaysTheOldChickenIsInTheCageSheIs) {
     LaunchAtQuest(0);
     Step();
     const OldChickenController& her = Get<OldChickenController>("Givers/OldChicken");
-    const std::span<const Asset<QuestSO>> sequence = Quests().QuestSequence();
     int cards = 0;
-    for (const Asset<QuestSO>& quest : sequence.first(sequence.size() - 1)) {
-        const QuestInstance& running = *Quests().CurrentQuest();
-        while (true) {
-            const std::string& card = running.currentStep->description;
-            if (card == "text_talkToChicken" || card == "text_reportToChicken" ||
-                card == "text_hearChickenOut") {
-                ++cards;
-                EXPECT_FALSE(her.IsOutside()) << running.currentStep->Path();
-            }
-            if (running.IsCompleted()) break;
-            QuestEvents::OnStepComplete();
+    ASSERT_NO_FATAL_FAILURE(ThroughTheCampaign([&](const QuestInstance& running) {
+        const std::string& card = running.currentStep->description;
+        if (card == "text_talkToChicken" || card == "text_reportToChicken" ||
+            card == "text_hearChickenOut") {
+            ++cards;
+            EXPECT_FALSE(her.IsOutside()) << running.currentStep->Path();
         }
-        Quests().AutoClaimReward();
-        Quests().PrepareNextQuest();
-        Step();
-        ASSERT_TRUE(Quests().IsQuestClaimed(quest));
-    }
+    }));
     EXPECT_GT(cards, 15);
     EXPECT_TRUE(her.IsOutside()) << "by the last mission";
 }
