@@ -79,6 +79,11 @@ protected:
     static const Arrow& GuidanceArrow() {
         return *ProximityGuidanceSystem::Ins().GetObject().FindInChildren<Arrow>(Inactive::Include);
     }
+    /// Into the cage's doorway from one side, as its triggers see him go through it: out, or in.
+    void ThroughTheDoorway(Hero& hero, bool out) {
+        hero.PlaceAt(out ? Vec3{-8.1f, 0, -15} : Vec3{-9.9f, 0, -15}, out ? 90 : 270);
+        Run(0.2);
+    }
     /// From the running quest to the last but one, each step done as soon as `atEachStep` has
     /// looked at it, and each reward claimed.
     void ThroughTheCampaign(const std::function<void(const QuestInstance&)>& atEachStep) {
@@ -146,8 +151,7 @@ TEST_F(Campaign, OutOfTheCageTheWayToTheOldChickenIsLitAtItsDoorway) {
     const float overHer = mesh.LocalScale().x;
 
     // Out through the doorway, and along the bars beside her.
-    hero.PlaceAt({-8.1f, 0, -15}, 90);
-    Run(0.2);
+    ThroughTheDoorway(hero, true);
     hero.PlaceAt({-7, 0, -9}, 270);
     Run(0.5);
     EXPECT_TRUE(arrow.IsShowing());
@@ -157,8 +161,7 @@ TEST_F(Campaign, OutOfTheCageTheWayToTheOldChickenIsLitAtItsDoorway) {
     EXPECT_TRUE(Get<Outline>("Givers/OldChicken/Model").IsEnabled()) << "she is still lit";
 
     // In again.
-    hero.PlaceAt({-9.9f, 0, -15}, 270);
-    Run(0.2);
+    ThroughTheDoorway(hero, false);
     EXPECT_TRUE(arrow.IsShowing());
     EXPECT_FALSE(arrowOverDoorway());
     EXPECT_LT(Distance(Flat(arrow.GetObject().Position()), Flat(her.Position())), 0.1f);
@@ -167,8 +170,8 @@ TEST_F(Campaign, OutOfTheCageTheWayToTheOldChickenIsLitAtItsDoorway) {
 
     // Nothing sends him to her: out again, nothing is lit.
     Report(Type2::StartQuest, "OldChicken");
-    hero.PlaceAt({-8.1f, 0, -15}, 90);
-    Run(0.5);
+    ThroughTheDoorway(hero, true);
+    Run(0.3);
     EXPECT_FALSE(arrow.IsShowing());
     EXPECT_FALSE(mat.IsEnabled());
 }
@@ -183,15 +186,13 @@ TEST_F(Campaign, WhatIsBroughtIntoTheCageIsLedToTheDoorwayAndNoFurther) {
     const Arrow& guidance = GuidanceArrow();
     const Arrow& hers = Get<Arrow>("Givers/CagedElephant/Arrow");
     const Vec3 overDoorway = Get("QuestPlaces/Cage").Position();
-    hero.PlaceAt({-8.1f, 0, -15}, 90);
-    Run(0.2);
+    ThroughTheDoorway(hero, true);
     hero.PlaceAt({-5, 0, -12}, 270);
     Run(0.5);
     ASSERT_TRUE(guidance.IsShowing());
     EXPECT_LT(Distance(guidance.GetObject().Position(), overDoorway), 0.1f);
 
-    hero.PlaceAt({-9.9f, 0, -15}, 270);
-    Run(0.2);
+    ThroughTheDoorway(hero, false);
     hero.PlaceAt({-11, 0, -15}, 270);
     Run(0.5);
     EXPECT_FALSE(guidance.IsShowing());
@@ -202,8 +203,7 @@ TEST_F(Campaign, WhatIsBroughtIntoTheCageIsLedToTheDoorwayAndNoFurther) {
     EXPECT_FALSE(guidance.IsShowing());
 
     // Out again, the doorway is where the way back in begins.
-    hero.PlaceAt({-8.1f, 0, -15}, 90);
-    Run(0.2);
+    ThroughTheDoorway(hero, true);
     hero.PlaceAt({-6, 0, -15}, 90);
     Run(0.5);
     EXPECT_TRUE(guidance.IsShowing());
