@@ -21,7 +21,6 @@ void UIFadeScreen::Open() {
 
 void UIFadeScreen::CloseDirectly() {
     pendingClose.Kill();
-    _captionTerm.clear();
     SetPace(1);
     FadeOut([this] { UICanvas::CloseDirectly(); });
 }
@@ -33,23 +32,41 @@ void UIFadeScreen::SetAlpha(float alpha) {
 
 void UIFadeScreen::OnUpdate() {
     if (!caption || _captionTerm.empty()) return;
-    // The words wait under a screen that covers the park, and show if the black outlasts it: after
-    // an ad that the blow came under, the black without them read as the game having stopped.
-    const bool shown = !PlayerInteraction::IsWorldCovered();
+    const bool shown = CaptionShows();
     if (shown == caption->GetObject().IsActiveSelf()) return;
     caption->SetAlpha(blackImage->GetColor().a);
     caption->GetObject().SetActive(shown);
 }
 
 void UIFadeScreen::ShowCaption(std::string_view term) {
-    // Not over a screen that covers the park, such as the Missions screen that the guard's last
-    // blow came under: there the words lay across its cards, and stuck out from behind the reward
-    // that came up next. Not in the frame of the blow either, which the update has passed.
     if (!caption) return;
     _captionTerm = term;
     caption->SetTerm(term);
     caption->SetAlpha(blackImage->GetColor().a);
-    caption->GetObject().SetActive(!PlayerInteraction::IsWorldCovered());
+    // Now, and not from the next update: this frame's has passed.
+    caption->GetObject().SetActive(CaptionShows());
+}
+
+bool UIFadeScreen::CaptionShows() const {
+    // On the black, and over a screen that covers the park only while the black hides it: as the
+    // black lifted off the Missions screen that the guard's last blow came under, the words lay
+    // across its cards; and without them, after an ad, the black read as the game having stopped.
+    // Never where a screen stands over the black: they stuck out from behind the reward that came
+    // up over it.
+    constexpr float kOpaque = 0.99f;
+    if (AScreenStandsOverTheBlack()) return false;
+    return !PlayerInteraction::IsWorldCovered() || blackImage->GetColor().a >= kOpaque;
+}
+
+bool UIFadeScreen::AScreenStandsOverTheBlack() const {
+    // Screens are drawn in the order in which they were made, which is their order as children.
+    const Object* parent = GetObject().Parent();
+    if (!parent) return false;
+    const std::span<Object* const> screens = parent->Children();
+    const auto self = std::ranges::find(screens, &GetObject());
+    return self != screens.end() && std::any_of(std::next(self), screens.end(), [](Object* screen) {
+               return screen->IsActive() && screen->Find<UICanvas>();
+           });
 }
 
 void UIFadeScreen::FadeIn(Tween::Callback onComplete) {

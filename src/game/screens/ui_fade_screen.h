@@ -18,8 +18,8 @@ public:
     void FadeIn(Tween::Callback onComplete);
     void FadeOut(Tween::Callback onComplete) { Fade(0, std::move(onComplete)); }
     void SetAlpha(float alpha);
-    /// Words on the black, which fade with it, until the screen is next opened. While a screen
-    /// covers the park they wait, and show once it has gone if the black is still there.
+    /// Words on the black, which fade with it, until the screen is next opened. Under a screen
+    /// that covers the park, they show only while the black hides it.
     void ShowCaption(std::string_view term);
 
 private:
@@ -27,6 +27,8 @@ private:
     void OnUpdate() override;
     void Fade(float alpha, Tween::Callback onComplete);
     void FastForward();
+    bool CaptionShows() const;
+    bool AScreenStandsOverTheBlack() const;
     void SetPace(float timeScale) const;
 
     Ref<Image> blackImage;

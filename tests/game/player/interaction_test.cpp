@@ -234,9 +234,10 @@ TEST_F(KnockoutTest, TheFourthHitBlacksOutAndHeComesRoundWhereHeStarted) {
 }
 
 // Knocked out under the Missions screen, as by a guard whose blows land while it is up, the words
-// do not lie across its cards; once it has gone, they are on the black that is left, which
-// without them, after an ad, read as the game having stopped.
-TEST_F(KnockoutTest, TheWordsOfAKnockoutWaitForAScreenThatCoversTheParkToGo) {
+// are on the black that hides it: without them, after an ad, the black read as the game having
+// stopped. A screen that comes up over the black hides them, and they go as the black lifts off
+// the Missions screen, rather than lie across its cards.
+TEST_F(KnockoutTest, TheWordsOfAKnockoutAreOnTheBlackAndNeverOverAScreen) {
     KnockoutManager& knockout = hero.Knockout();
     hero.PlaceAt({10, 0, 10}, 90);
     PlayerZoneState::SetInsideCage(false);
@@ -244,11 +245,19 @@ TEST_F(KnockoutTest, TheWordsOfAKnockoutWaitForAScreenThatCoversTheParkToGo) {
     for (int hit = 0; hit < 4; ++hit) knockout.TakeHit();
     Run(2.9);
     ASSERT_TRUE(UIManager::Ins().IsOpened<UIFadeScreen>());
-    EXPECT_EQ(Caption(), "");
-    UIManager::Ins().CloseUI<UIQuest>();
-    Run(0.2);
-    ASSERT_TRUE(UIManager::Ins().IsOpened<UIFadeScreen>());
     EXPECT_THAT(Caption(), testing::HasSubstr("Knocked out"));
+
+    UIManager::Ins().OpenUI<UISetting>();
+    Step(2);
+    EXPECT_EQ(Caption(), "");
+    UIManager::Ins().CloseUI<UISetting>();
+    ASSERT_TRUE(RunUntil([] { return !UIManager::Ins().IsOpened<UISetting>(); }, 1));
+    Step(2);
+    EXPECT_THAT(Caption(), testing::HasSubstr("Knocked out"));
+
+    const Image& black = *Get<UIFadeScreen>().GetObject().Find<Image>();
+    ASSERT_TRUE(RunUntil([&] { return black.GetColor().a < 0.9f; }, 3));
+    EXPECT_EQ(Caption(), "");
 }
 
 TEST_F(KnockoutTest, SleepMovesHimInTheDarkAndKeepsHisHits) {
