@@ -362,10 +362,11 @@ bool PlayerInteraction::IsNoGuess(const ItemBase& item) const {
     }
     // E took a hat by his feet when the camera that he was sent for lay a few paces on, and an egg
     // or a watermelon by his feet while the fries or the rock that he was sent for lay elsewhere;
-    // and poop, then a hat, while he was sent with empty paws to the tap's button.
+    // poop, then a hat, while he was sent with empty paws to the tap's button; and a watermelon by
+    // a bench while the hat that he was sent to steal was on a visitor's head.
     const auto* sought =
         dynamic_cast<const ItemBase*>(ProximityGuidanceSystem::Ins().LockedHighlightItem());
-    return sought && sought != &item && sought->IsActiveAndEnabled() && !sought->IsEquipped() &&
+    return sought && sought != &item && sought->IsActiveAndEnabled() &&
            (sought->IsPickable() || sought->CanInteract());
 }
 

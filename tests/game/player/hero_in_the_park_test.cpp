@@ -2830,6 +2830,23 @@ TEST_F(HeroInThePark, SentToTheWaterEIsNotForALooseItemByHisFeetUnlessTheDotIsOn
     }
 }
 
+// Sent to steal a visitor's hat, E is not for a loose thing by his feet unless the dot is on it, as
+// with anything else that the mission points at: a player with a hat to steal found himself with
+// the watermelon that lay by a bench beside him.
+TEST_F(HeroInThePark, SentToStealAHatEIsNotForALooseItemByHisFeetUnlessTheDotIsOnIt) {
+    AtStep(5, "steal");
+    Run(1);
+    const auto* sought =
+        dynamic_cast<const ItemBase*>(ProximityGuidanceSystem::Ins().LockedHighlightItem());
+    ASSERT_TRUE(sought && sought->IsEquipped());
+    const Vec3 feet{12, 0, -20};
+    ItemBase& melon = SpawnStill("items/watermelon");
+    melon.GetObject().SetPosition(feet + Vec3(0.8f, 0.2f, 0.4f));
+    hero.PlaceAt(feet, 0);
+    Tilt(10);
+    ExpectTakenOnlyWithTheDotOn(melon, "the watermelon beside him");
+}
+
 // Poop thrown at a visitor a pace off lands on her wherever the dot rests on her, her face too: the
 // aim meets the capsule that she walks in, a hand's breadth before her face, and thrown at that,
 // the poop rose past a visitor's face and over his head, and a player needed three throws for one.
