@@ -14,7 +14,7 @@ void UIFadeScreen::Describe(Fields& fields) {
 void UIFadeScreen::Open() {
     pendingClose.Kill();
     UICanvas::Open();
-    _captionTerm.clear();
+    _wantsCaption = false;
     if (caption) caption->GetObject().SetActive(false);
     FadeIn([this] { FastForward(); });
 }
@@ -31,20 +31,22 @@ void UIFadeScreen::SetAlpha(float alpha) {
 }
 
 void UIFadeScreen::OnUpdate() {
-    if (!caption || _captionTerm.empty()) return;
-    const bool shown = CaptionShows();
-    if (shown == caption->GetObject().IsActiveSelf()) return;
-    caption->SetAlpha(blackImage->GetColor().a);
-    caption->GetObject().SetActive(shown);
+    if (_wantsCaption) SyncCaption();
 }
 
 void UIFadeScreen::ShowCaption(std::string_view term) {
     if (!caption) return;
-    _captionTerm = term;
+    _wantsCaption = true;
     caption->SetTerm(term);
-    caption->SetAlpha(blackImage->GetColor().a);
     // Now, and not from the next update: this frame's has passed.
-    caption->GetObject().SetActive(CaptionShows());
+    SyncCaption();
+}
+
+void UIFadeScreen::SyncCaption() {
+    const bool shown = CaptionShows();
+    if (shown == caption->GetObject().IsActiveSelf()) return;
+    caption->SetAlpha(blackImage->GetColor().a);
+    caption->GetObject().SetActive(shown);
 }
 
 bool UIFadeScreen::CaptionShows() const {

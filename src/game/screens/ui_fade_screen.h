@@ -27,6 +27,8 @@ private:
     void OnUpdate() override;
     void Fade(float alpha, Tween::Callback onComplete);
     void FastForward();
+    /// Shows or hides the wanted words, as `CaptionShows` says, at the black's alpha.
+    void SyncCaption();
     bool CaptionShows() const;
     bool AScreenStandsOverTheBlack() const;
     void SetPace(float timeScale) const;
@@ -40,6 +42,6 @@ private:
     Tween fadeTween;
     Tween captionTween;
     Tween pendingClose;
-    std::string _captionTerm;  ///< Wanted on the black, whether or not a screen hides it now.
+    bool _wantsCaption = false;  ///< On the black, whether or not a screen hides it now.
     float _defaultFixedDeltaTime = 0;
 };
