@@ -7,6 +7,7 @@
 #include "game/items/item_base.h"
 #include "game/npc/equipment_slot_guide.h"
 #include "game/npc/npc_body.h"
+#include "game/people/police/police_brain.h"
 #include "game/player/melee_attack.h"
 #include "game/player/player_interaction.h"
 
@@ -218,6 +219,18 @@ void GazePitch::AimFists(const AimedPoints& aimed) {
         const std::optional<Bounds> stroke = around(reach, mostYaw, &nearIsWanted);
         if (nearIsWanted) near = stroke;
     }
+    // And before anyone else, a guard who is fighting him, from wherever round him his own punches
+    // land: players swung again and again at the air ahead while a guard at their shoulder, or
+    // between them and the camera, beat them down.
+    const float strikeReach = stroke ? stroke->AttackRange() : 0;
+    bool fightsHim = false;
+    const std::optional<Bounds> fighter = NearestAround(
+        GetObject().Root(), middle, body.Forward(), strikeReach, kAllRound, receiverLayers, kDeeper,
+        [&](const Collider& c) { return IsFightingHim(c); }, &fightsHim);
+    if (fightsHim) {
+        near = fighter;
+        nearIsWanted = true;
+    }
     const std::optional<Vec3> beside =
         near ? std::optional(MiddleAtHeight(*near, from.y)) : std::nullopt;
     // The view may meet the one beside him, on the side that faces the camera: that is no one
@@ -241,7 +254,6 @@ void GazePitch::AimFists(const AimedPoints& aimed) {
     // by, and players struck again and again at a well that the dot rested on beside a hen. Out to
     // where his stroke reaches: a man who stood a little over two metres ahead was taken for a
     // pace off, and the punch went at the fountain beside him.
-    const float strikeReach = stroke ? stroke->AttackRange() : 0;
     constexpr float kMostOffTheView = 40;
     const std::optional<Bounds> ahead =
         !besideFirst && !(aimed.any && aimed.anyIsSomebody)
@@ -264,6 +276,11 @@ void GazePitch::AimFists(const AimedPoints& aimed) {
         yaw = YawOf(SeenFrom(*fists, *aimed.any), kMostAimedYaw);
     }
     fists->SetLocalRotation(AngleAxis(yaw, kUp) * AngleAxis(down, kRight));
+}
+
+bool GazePitch::IsFightingHim(const Collider& collider) const {
+    const PoliceBrain* brain = collider.FindInParents<PoliceBrain>();
+    return brain && hands && brain->PlayerTarget() == &hands->GetObject() && brain->CanBeHit();
 }
 
 GazePitch::NearItem GazePitch::NearPoint(Quat rotation) const {

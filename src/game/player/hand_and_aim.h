@@ -123,6 +123,8 @@ private:
     /// that, while the view rests on nobody, toward the nearest a pace or two ahead near where it
     /// looks; and else ahead.
     void AimFists(const AimedPoints& aimed);
+    /// Whether it is a guard who is after him, and whom a punch can hurt.
+    bool IsFightingHim(const Collider& collider) const;
 
     Ref<Object> playerCamera;
     Ref<Object> fists;

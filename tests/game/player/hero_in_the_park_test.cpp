@@ -19,9 +19,11 @@
 #include "game/npc/npc_body.h"
 #include "game/npc/npc_brain.h"
 #include "game/npc/person_fixture.h"
+#include "game/people/police/security_brain.h"
 #include "game/people/staff/farm_npc_brain.h"
 #include "game/people/visitors/visitor_brain.h"
 #include "game/people/visitors/visitor_spawner.h"
+#include "game/player/knockout_manager.h"
 #include "game/quests/arrow.h"
 #include "game/quests/arrow_target_marker.h"
 #include "game/quests/givers/giver_steps.h"
@@ -3880,4 +3882,58 @@ TEST_F(HeroInThePark, FromRoundTheOldChickenHeWalksOutTowardsTheCageDoor) {
         }
     }
     EXPECT_TRUE(held.empty()) << fmt::format("{}", fmt::join(held, "\n"));
+}
+
+// A guard who fights him is struck back from wherever round him he stands, with a bat as with bare
+// paws: players swung at the air ahead while he beat them from their shoulder, or from between
+// them and the camera.
+TEST_F(HeroInThePark, AGuardWhoFightsHimIsStruckBackFromBehindAndBesideHim) {
+    // In the open park, where no mission ends with the blows that it counts.
+    LaunchAtQuest(kOpenParkQuest);
+    Step(2);
+    int& hits = CountReports(QuestConditionType::HitSomeone);
+    SecurityBrain& guard = *Get("Police/Guard").FindInChildren<SecurityBrain>();
+    const Object& him = guard.GetObject();
+    KnockoutManager& knockout = *Get("Player/Quilo").Find<KnockoutManager>();
+    // In the plaza, out of the cage, where he is after him.
+    const Vec3 feet{2, 0, -11};
+    std::vector<std::string> faults;
+    for (const float bearing : {180, 140, -140, 105, -105}) {
+        for (const bool bat : {false, true}) {
+            hero.PlaceAt(feet, 0);
+            him.FindInParents<NPCBody>()->PuppetMaster().Teleport(feet + Vec3(0, 0, -4),
+                                                                  kNoRotation);
+            guard.TriggerChase(&hero.Interaction().GetObject());
+            // Up to him, to box, on his feet again after the last blow; and he is never knocked
+            // out by the guard's blows, which would send him back to the cage.
+            const bool came = RunUntil(
+                [&] {
+                    knockout.ResetHits();
+                    return guard.PlayerTarget() == &hero.Interaction().GetObject() &&
+                           guard.CanBeHit() && Distance(Flat(him.Position()), Flat(feet)) < 2;
+                },
+                30);
+            const Vec3 toHim = Flat(him.Position() - feet);
+            const float yaw = Degrees(std::atan2(toHim.x, toHim.z)) - bearing;
+            hero.PlaceAt(feet, yaw);
+            ItemBase* held = bat ? &hero.Hold("items/bat") : nullptr;
+            Tilt(0);
+            Step(2);
+            knockout.ResetHits();
+            const int before = hits;
+            TapKey(Key::F);
+            Run(0.6);
+            if (!came || hits == before) {
+                faults.push_back(fmt::format("{} degrees round{}: {}", bearing,
+                                             bat ? ", with a bat" : "",
+                                             came ? "missed" : "he never came"));
+            }
+            if (held) {
+                hero.Interaction().OnDropButton();
+                held->GetObject().SetActive(false);
+            }
+            guard.ReturnToPatrol();
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
 }
