@@ -54,8 +54,8 @@ private:
         return !blocked;
     }
 
-    LayerMask walls = LayerMask::Named(
-        {"Default", "Ground", "Climbable", "Barrier", "Gateway", "HeroScreen", "Border", "Bars"});
+    LayerMask walls = LayerMask::Named({"Default", "Ground", "Climbable", "Barrier", "Gateway",
+                                        "HeroScreen", "Border", "Bars", "FenceScreen"});
     std::vector<Cell> cells;
 };
 

@@ -2693,6 +2693,29 @@ TEST_F(HeroInThePark, AThrownItemPassesTheBarsWhereHeCannotWalk) {
     Run(2);
     SetKey(Key::W, false);
     EXPECT_GT(hero.Position().z, -25.8f);
+
+    // And from the farm, through its fence along z = 6 and over it, at somebody in the park: the
+    // rock dropped at the feet of players who threw at visitors across it. He cannot go over it.
+    atTheDoor.GetObject().SetActive(false);
+    NPCBody& beyond = SpawnPerson(*this, {-6, 0, 3.6f});
+    Step(10);
+    for (const float high : {1.0f, 2.6f}) {
+        hero.PlaceAt({-6, 0, 8.6f}, 180);
+        ItemBase& thrown = hero.Hold("items/rock");
+        hits.clear();
+        hero.ThrowAt(beyond.Position() + kUp * high);
+        EXPECT_TRUE(RunUntil([&] { return !hits.empty(); }, 2))
+            << "aimed " << high << " m up, the throw ended at z = " << thrown.Position().z;
+        Run(3);
+    }
+    hero.PlaceAt({-6, 0, 7.4f}, 180);
+    SetKey(Key::W, true);
+    for (int jump = 0; jump < 3; ++jump) {
+        TapKey(Key::Space);
+        Run(0.8);
+    }
+    SetKey(Key::W, false);
+    EXPECT_GT(hero.Position().z, 6.2f);
 }
 
 // Sent for a rock, with something else of his own lying by it, E is for the rock, at the tilts a
