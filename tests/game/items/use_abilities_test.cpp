@@ -150,7 +150,7 @@ TEST_F(Photos, OfAVisitorCountOnlyWithOneInFrameAndInRange) {
     Demand({}, QuestConditionType2::TakePictureOfVisitor);
     Take("items/camera");
     const std::pair<Vec3, int> cases[] = {
-        {{0, 0, -4}, 0}, {{5, 0, 3}, 0}, {{0, 0, 9}, 0}, {{0, 0, 8}, 1}};
+        {{0, 0, -4}, 0}, {{5, 0, 3}, 0}, {{0, 0, 15}, 0}, {{0, 0, 13.5f}, 1}, {{0, 0, 8}, 2}};
     for (const auto& [place, count] : cases) {
         Victim(place);
         Use(1.3);
