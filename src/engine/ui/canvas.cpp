@@ -109,6 +109,7 @@ void WorldCanvas::Describe(Fields& fields) {
     fields.Add("keepApart", keepApart);
     fields.Add("keepWith", keepWith);
     fields.Add("carryObject", carryObject);
+    fields.Add("keepAtTheEdge", keepAtTheEdge);
 }
 
 void WorldCanvas::OnEnable() {
@@ -122,9 +123,11 @@ const DrawList& WorldCanvas::Picture() {
         if (!home) {
             home = object.LocalPosition();
             homeScale = object.LocalScale();
+            homeRotation = object.LocalRotation();
         }
         object.SetLocalPosition(*home);
         object.SetLocalScale(homeScale);
+        object.SetLocalRotation(homeRotation);
         carriedScale = 1;
     }
     Canvas::Picture();
@@ -142,6 +145,7 @@ const DrawList& WorldCanvas::Picture() {
         object.SetPosition(Vec3(unslid[3]) + slidBy);
         carriedScale = Length(Vec3((*placed)[0])) / Length(Vec3(unslid[0]));
         object.SetLocalScale(homeScale * carriedScale);
+        if (standsAtTheEdge) object.SetRotation(Camera::Main()->GetObject().Rotation());
     }
     picture.alwaysOnTop = alwaysOnTop;
     return picture;
@@ -269,13 +273,38 @@ Vec2 WorldCanvas::SlideToClear(Vec2 low, Vec2 high, Vec2 screen,
     return best.value_or(slide);
 }
 
+Vec3 WorldCanvas::ToTheEdge(Vec3 origin, const Camera& camera) const {
+    // A little inside the edge, from where the slide takes it on to within the bounds, a little
+    // above the middle of the view, and far enough off to be drawn at about its least size.
+    constexpr float kInside = 0.1f;
+    constexpr float kHigh = 0.6f;
+    constexpr float kDepth = 8;
+    if (!keepAtTheEdge) return kZero;
+    const bool withPartner = keepWith && keepWith->IsActiveAndEnabled();
+    if (keepWith && !withPartner) return kZero;
+    // Halfway between the two, which both of them find alike.
+    const Vec3 anchor = withPartner ? (origin + Vec3(keepWith->Unslid()[3])) / 2.0f : origin;
+    const Vec3 onScreen = camera.WorldToScreenPoint(anchor);
+    if (onScreen.z > camera.nearClip && onScreen.x >= 0 && onScreen.x <= camera.PixelSize().x) {
+        return kZero;
+    }
+    const Object& eye = camera.GetObject();
+    const bool onTheLeft = Dot(anchor - eye.Position(), eye.Right()) < 0;
+    const Ray edge = camera.ViewportPointToRay({onTheLeft ? kInside : 1 - kInside, kHigh});
+    return edge.At(kDepth) - anchor;
+}
+
 std::optional<Mat4> WorldCanvas::FitOnScreen(Mat4 toWorld) const {
     lastShown.reset();
+    standsAtTheEdge = false;
     const Camera* camera = Camera::Main();
     if (!camera || (maxPixelsPerUnit <= 0 && minPixelsPerUnit <= 0 && !keepClear) ||
         picture.Vertices().empty()) {
         return toWorld;
     }
+    const Vec3 toEdge = ToTheEdge(Vec3(toWorld[3]), *camera);
+    standsAtTheEdge = toEdge != kZero;
+    toWorld = ComposeMatrix(toEdge, kNoRotation, kOne) * toWorld;
     const Vec3 origin(toWorld[3]);
     const float pixelsPerMetre = PixelsPerMetreAt(*camera, origin);
     if (pixelsPerMetre <= 0) return toWorld;
@@ -297,7 +326,7 @@ std::optional<Mat4> WorldCanvas::FitOnScreen(Mat4 toWorld) const {
     };
     if (!addBounds(picture, toWorld)) return toWorld;
     if (keepWith && keepWith->IsActiveAndEnabled()) {
-        const Mat4 partner = keepWith->Unslid();
+        const Mat4 partner = ComposeMatrix(toEdge, kNoRotation, kOne) * keepWith->Unslid();
         const float partnerPixels = PixelsPerMetreAt(*camera, Vec3(partner[3]));
         if (!addBounds(keepWith->picture,
                        keepWith->Sized(SquareToScreen(partner, *camera), partnerPixels, *camera))) {
@@ -314,8 +343,14 @@ std::optional<Mat4> WorldCanvas::FitOnScreen(Mat4 toWorld) const {
     const float depth = Length(origin - camera->GetObject().Position());
     std::vector<Rect> boxes = KeptOutOf();
     std::ranges::copy(NearerOnes(depth), std::back_inserter(boxes));
-    const Vec2 slide = SlideToClear(low, high, screen, boxes);
-    lastShown = Shown{{low + slide, high + slide}, depth};
+    // The two find the way clear of the same boxes from bounds that differ by a few pixels, as
+    // each sees the other as it was last drawn; where two ways are about as short, they went
+    // different ways, and the button stood apart from its bubble.
+    const bool follows = carryObject && keepWith && keepWith->keepWith.Get() == this &&
+                         keepWith->IsActiveAndEnabled() && keepWith->lastShown;
+    const Vec2 slide =
+        follows ? keepWith->lastShown->slide : SlideToClear(low, high, screen, boxes);
+    lastShown = Shown{{low + slide, high + slide}, depth, slide};
     const Quat facing = camera->GetObject().Rotation();
     const Vec3 moved = (facing * kRight * slide.x + facing * kUp * slide.y) / pixelsPerMetre;
     return ComposeMatrix(moved, kNoRotation, kOne) * toWorld;

@@ -82,7 +82,12 @@ private:
 ///                     both are shown they slide as one, so that neither slides over the other
 ///   carryObject       its object goes where the picture slides, and grows or shrinks with it, and
 ///                     so do the colliders on it, so that a tap meets what is seen; otherwise only
-///                     the picture moves
+///                     the picture moves. Of two that are read with each other, one that carries
+///                     its object slides as the other last did, while that one shows
+///   keepAtTheEdge     while what is read with it shows, if anything is: with the point it stands
+///                     on off either side of the screen, or behind the camera, it is drawn at the
+///                     edge on that point's side, rather than not at all, so that a call to take
+///                     something up is seen, and says which way to turn, wherever its caller is
 class WorldCanvas final : public Canvas {
 public:
     void Describe(Fields& fields) override;
@@ -112,6 +117,10 @@ private:
     Vec2 SlideToClear(Vec2 low, Vec2 high, Vec2 screen, std::span<const Rect> boxes) const;
     /// Where the pictures that keep apart from this one, and are nearer, were last drawn.
     std::vector<Rect> NearerOnes(float depth) const;
+    /// How far to move a picture whose origin is at `origin` so that it stands at the edge of the
+    /// view on its side, for one kept at the edge whose point is off the sides of the screen;
+    /// nothing otherwise. The same for it and what is read with it, so that they move as one.
+    Vec3 ToTheEdge(Vec3 origin, const Camera& camera) const;
 
     float unitsPerMetre = 200;
     bool alwaysOnTop = false;
@@ -123,18 +132,25 @@ private:
     bool keepApart = false;
     Ref<WorldCanvas> keepWith;
     bool carryObject = false;
+    bool keepAtTheEdge = false;
 
     /// Where it was last drawn on the screen, with what is read with it, and how far from the
     /// camera; none while it is not drawn.
     struct Shown {
         Rect bounds;
         float depth = 0;
+        /// Pixels, that it slid by to get there.
+        Vec2 slide{0};
     };
     mutable std::optional<Shown> lastShown;
 
     /// Where a carried object stands when nothing slides it, among its siblings, and its size.
     std::optional<Vec3> home;
     Vec3 homeScale = kOne;
+    Quat homeRotation = kNoRotation;
+    /// Whether it was last drawn at the edge, for one kept there: a carried object then faces
+    /// the camera, as the picture does, and not edge on to a tap.
+    mutable bool standsAtTheEdge = false;
     /// How much a carried object was last grown or shrunk with its picture, so that a tap meets
     /// the whole of what is seen.
     float carriedScale = 1;

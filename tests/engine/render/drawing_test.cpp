@@ -252,6 +252,18 @@ children: {{ Panel: {{ components: {{ Image: {{ size: [200, 100], color: "#ff000
     clear.SetPosition({3.9f, 0.5f, 0});
     EXPECT_NEAR(redBounds().z, 220, 2);
     clear.SetActive(false);
+    // One kept at the edge is drawn whole on its side of the screen, off that side or behind the
+    // camera.
+    for (const Vec3 at :
+         {Vec3(4.4f, 0.5f, 0), Vec3(-4.4f, 0.5f, 0), Vec3(1, 0.5f, -6), Vec3(-1, 0.5f, -6)}) {
+        Object& edge = panelAt(at, ", keepClear: [0, 0, 0, 0], keepAtTheEdge: true");
+        const glm::ivec4 drawn = redBounds();
+        ASSERT_GE(drawn.z, 0) << at.x << ", " << at.z;
+        EXPECT_GT(drawn.x, 0) << at.x << ", " << at.z;
+        EXPECT_LT(drawn.z, 319) << at.x << ", " << at.z;
+        EXPECT_EQ(drawn.x + drawn.z > 320, at.x > 0) << at.x << ", " << at.z;
+        edge.SetActive(false);
+    }
     // One that stands above the top, as a tall creature's bubble does up close, is pulled down.
     Object& above = panelAt({0, 0.5f + 2.42f, 0}, ", keepClear: [0, 0, 0, 0]");
     const glm::ivec4 pulled = redBounds();

@@ -80,6 +80,21 @@ protected:
         Run(0.7);
         SetKey(Key::W, false);
     }
+    /// Where on the screen the picture of the world canvas at `path` stands; none while it is
+    /// not drawn on the screen.
+    std::optional<Rect> DrawnAt(const std::string& path) {
+        WorldCanvas& canvas = Get<WorldCanvas>(path);
+        const DrawList& picture = canvas.Picture();
+        if (!picture.toWorld || !canvas.IsOnScreen()) return std::nullopt;
+        Vec2 low(std::numeric_limits<float>::max());
+        Vec2 high(std::numeric_limits<float>::lowest());
+        for (const SpriteVertex& vertex : picture.Vertices()) {
+            const Vec3 point = *picture.toWorld * Vec4(vertex.position, 1);
+            low = glm::min(low, Vec2(Camera::Main()->WorldToScreenPoint(point)));
+            high = glm::max(high, Vec2(Camera::Main()->WorldToScreenPoint(point)));
+        }
+        return Rect{low, high};
+    }
     void LeaveCage() { WalkThroughDoor({-10.8f, 0, -15}, 90); }
     void EnterCage() { WalkThroughDoor({-7.7f, 0, -15}, 270); }
 
@@ -156,20 +171,14 @@ TEST_F(GiversTest, AButtonSlidOutFromUnderTheHudIsTappedWhereItIsDrawn) {
         Run(0.1);
     }
     const Object& offer = Get(kChicken + "/~Offer");
-    const DrawList& picture = Get<WorldCanvas>(kChicken + "/~Offer").Picture();
-    Vec2 low(std::numeric_limits<float>::max());
-    Vec2 high(std::numeric_limits<float>::lowest());
-    for (const SpriteVertex& vertex : picture.Vertices()) {
-        const Vec3 point = *picture.toWorld * Vec4(vertex.position, 1);
-        low = glm::min(low, Vec2(Camera::Main()->WorldToScreenPoint(point)));
-        high = glm::max(high, Vec2(Camera::Main()->WorldToScreenPoint(point)));
-    }
+    const std::optional<Rect> button = DrawnAt(kChicken + "/~Offer");
+    ASSERT_TRUE(button);
     ASSERT_GT(onScreen(claim).y, top - 150);
     ASSERT_LT(onScreen(offer).y, onScreen(claim).y - 50) << "the button has not slid in";
     // With a full paw, as after every reward, so that the tap must get past the volume that
     // takes what he holds out.
     hero.Hold("items/egg");
-    Tap((low + high) * 0.5f);
+    Tap((button->min + button->max) * 0.5f);
     EXPECT_EQ(StepName(), "fetch");
 }
 
@@ -899,3 +908,40 @@ TEST_F(GiversTest, TheCagedElephantsOfferIsInReachFromEverySideUpClose) {
 }
 
 }  // namespace
+
+// Off the screen, to one side of him or behind him, a giver who calls him to take a mission on
+// still calls: her bubble and its button stand together on her side of the view, and the button is
+// tapped there. Players turned round and round at each mission's start to find the old chicken.
+// Once she has been taken up on it, nothing of hers stands there.
+TEST_F(GiversTest, AGiversCallOffTheScreenStandsOnHerSideOfTheViewAndIsTappedThere) {
+    for (const float turn : {100.f, 180.f, -100.f}) {
+        LaunchAtQuest(0);
+        StandBefore(kChicken, 6);
+        ASSERT_TRUE(AwaitOffer(kChicken));
+        const Vec3 toHer = Flat(Get(kChicken).Position() - hero.Position());
+        hero.FollowCamera().ResetToForward(FromEuler({0, turn, 0}) * toHer);
+        Run(0.5);
+        // A picture learns where it is on the screen when it is drawn.
+        Graphics::Screenshot();
+        const Vec3 her = Camera::Main()->WorldToScreenPoint(Get(kChicken).Position());
+        ASSERT_TRUE(her.z <= 0 || her.x < 0 || her.x > Camera::Main()->PixelSize().x)
+            << "turned " << turn;
+        const std::optional<Rect> speech = DrawnAt(kChicken + "/Bubble/Speech");
+        const std::optional<Rect> offer = DrawnAt(kChicken + "/~Offer");
+        ASSERT_TRUE(speech && offer) << "turned " << turn;
+        const float middle = Camera::Main()->PixelSize().x / 2;
+        const bool onHerRight = Dot(toHer, Camera::Main()->GetObject().Right()) > 0;
+        const Vec2 button = (offer->min + offer->max) * 0.5f;
+        EXPECT_EQ(button.x > middle, onHerRight) << "turned " << turn;
+        // Below the bubble, and across from some of it.
+        EXPECT_LT(offer->min.y, speech->min.y) << "turned " << turn;
+        EXPECT_TRUE(offer->min.x < speech->max.x && offer->max.x > speech->min.x)
+            << "turned " << turn;
+        Tap(button);
+        EXPECT_EQ(StepName(), "fetch") << "turned " << turn;
+        Run(0.5);
+        Graphics::Screenshot();
+        EXPECT_FALSE(DrawnAt(kChicken + "/Bubble/Speech")) << "turned " << turn;
+        Restart();
+    }
+}
