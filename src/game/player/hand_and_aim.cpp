@@ -219,16 +219,20 @@ void GazePitch::AimFists(const AimedPoints& aimed) {
         const std::optional<Bounds> stroke = around(reach, mostYaw, &nearIsWanted);
         if (nearIsWanted) near = stroke;
     }
-    // And before anyone else, a guard who is fighting him, from wherever round him his own punches
-    // land: players swung again and again at the air ahead while a guard at their shoulder, or
-    // between them and the camera, beat them down.
+    // And before anyone else, a guard who is fighting him, or whoever the mission has him punch,
+    // from wherever round him within a stroke: players swung again and again at the air ahead
+    // while a guard at their shoulder, or between them and the camera, beat them down, and
+    // punched past a man at their side while they were to punch people.
     const float strikeReach = stroke ? stroke->AttackRange() : 0;
-    bool fightsHim = false;
-    const std::optional<Bounds> fighter = NearestAround(
-        GetObject().Root(), middle, body.Forward(), strikeReach, kAllRound, receiverLayers, kDeeper,
-        [&](const Collider& c) { return IsFightingHim(c); }, &fightsHim);
-    if (fightsHim) {
-        near = fighter;
+    const auto toBeStruck = [&](const Collider& collider) {
+        return IsFightingHim(collider) || PlayerInteraction::IsWhomTheMissionHasHimPunch(collider);
+    };
+    bool isToBeStruck = false;
+    const std::optional<Bounds> struck =
+        NearestAround(GetObject().Root(), middle, body.Forward(), strikeReach, kAllRound,
+                      receiverLayers, kDeeper, toBeStruck, &isToBeStruck);
+    if (isToBeStruck) {
+        near = struck;
         nearIsWanted = true;
     }
     const std::optional<Vec3> beside =

@@ -121,8 +121,8 @@ private:
     /// nearest of `receiverLayers` within `armsReach` when that is nearer than somebody whom the
     /// view rests on, or that one is out of a stroke's reach, or the view rests on nobody; failing
     /// that, while the view rests on nobody, toward the nearest a pace or two ahead near where it
-    /// looks; and else ahead. Before all of them, toward a guard who is fighting him, wherever
-    /// round him within a stroke.
+    /// looks; and else ahead. Before all of them, toward a guard who is fighting him, or whoever
+    /// the mission has him punch, wherever round him within a stroke.
     void AimFists(const AimedPoints& aimed);
     /// Whether it is a guard who is after him, and whom a punch can hurt.
     bool IsFightingHim(const Collider& collider) const;

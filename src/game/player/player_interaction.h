@@ -48,6 +48,9 @@ public:
     /// Whether the mission has him strike the one that the collider is part of, as it has him slap
     /// the farm's hens.
     bool IsWhatTheMissionStrikes(const Collider& collider) const;
+    /// Whether the mission has him punch the one that the collider is part of, as it has him punch
+    /// people, or the guard, and a punch can hurt her.
+    static bool IsWhomTheMissionHasHimPunch(const Collider& collider);
     /// Whether the mission has him throw at people, whoever they are.
     static bool IsSentToHitSomebodyWithAThrow();
     /// Whether taking it, when the aim dot is not on it, would be a poor guess at what he wants:

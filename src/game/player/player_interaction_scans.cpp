@@ -6,6 +6,8 @@
 #include "game/core/ui_manager.h"
 #include "game/items/item_base.h"
 #include "game/npc/equipment_slot_guide.h"
+#include "game/npc/npc_brain.h"
+#include "game/people/police/security_brain.h"
 #include "game/player/hand_and_aim.h"
 #include "game/player/player_interaction.h"
 #include "game/quests/givers/giver_steps.h"
@@ -338,6 +340,15 @@ bool PlayerInteraction::IsWhatTheMissionStrikes(const Collider& collider) const 
     const QuestStepSO* step = QuestManager::Ins().CurrentStep();
     return step && step->conditionType2.Has(QuestConditionType2::TeaseChicken) &&
            collider.FindInParents<ChickenBrain>();
+}
+
+bool PlayerInteraction::IsWhomTheMissionHasHimPunch(const Collider& collider) {
+    const QuestStepSO* step = QuestManager::Ins().CurrentStep();
+    const NPCBrain* brain = collider.FindInParents<NPCBrain>();
+    if (!step || !brain || !brain->CanBeHit()) return false;
+    using enum QuestConditionType;
+    return step->conditionType.Has(HitSomeone) ||
+           (step->conditionType.Has(HitSecurity) && dynamic_cast<const SecurityBrain*>(brain));
 }
 
 bool PlayerInteraction::IsSentToHitSomebodyWithAThrow() {

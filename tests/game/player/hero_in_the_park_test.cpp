@@ -3960,3 +3960,35 @@ TEST_F(HeroInThePark, AGuardWhoFightsHimIsStruckBackFromBehindAndBesideHim) {
     }
     EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
 }
+
+// Sent to punch people, he punches whoever stands within a stroke of him, wherever round him: a
+// player punched past a man at his side, a pace and a half off and a little behind him, and
+// counted only once he had turned to face him.
+TEST_F(HeroInThePark, SentToPunchPeopleHePunchesWhoeverStandsWithinAStrokeRoundHim) {
+    const Vec3 feet{2, 0, -11};
+    std::vector<std::string> faults;
+    for (const Vec3 beside : {Vec3(-1.6f, 0, -0.9f), Vec3(0, 0, -1.8f), Vec3(1.4f, 0, -1.3f),
+                              Vec3(-2, 0, 0.4f), Vec3(0.3f, 0, -2.2f)}) {
+        for (const bool bat : {false, true}) {
+            // Afresh each time, as three punches end the step.
+            AtStep(4, "hit");
+            VisitorSpawner::Ins().DespawnAll();
+            Get("Police/Guard").SetActive(false);
+            int& hits = CountReports(QuestConditionType::HitSomeone);
+            SpawnPerson(*this, feet + beside);
+            Step(30);
+            hero.PlaceAt(feet, 0);
+            if (bat) hero.Hold("items/bat");
+            Tilt(0);
+            Step(2);
+            const int before = hits;
+            TapKey(Key::F);
+            Run(0.6);
+            if (hits == before) {
+                faults.push_back(fmt::format("{} m right, {} m ahead{}: missed", beside.x, beside.z,
+                                             bat ? ", with a bat" : ""));
+            }
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
+}
