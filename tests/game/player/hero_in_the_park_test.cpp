@@ -286,12 +286,13 @@ protected:
         Step(2);
         EXPECT_EQ(hero.HeldItem(), &item) << "with the dot on it, after: " << unaimed;
     }
-    /// Whether a press of F now is counted as a slap of a hen.
-    bool SlapCounts(const int& teased) {
-        const int before = teased;
+    /// Whether a press of F now is counted among `reports` within `seconds`, as a slap of a hen is
+    /// among the hens teased or a punch among the people hit.
+    bool StrikeCounts(const int& reports, double seconds = 0.2) {
+        const int before = reports;
         TapKey(Key::F);
-        Run(0.2);
-        return teased > before;
+        Run(seconds);
+        return reports > before;
     }
     /// Of the farm's animals only `kept`, and no dog, as others wander up to him; then, for each
     /// of `ats` round his feet on the farm, the hen set there, what `also` sets for that case,
@@ -315,7 +316,7 @@ protected:
             if (also) also(i);
             Tilt(0);
             Step(3);
-            if (!SlapCounts(teased)) {
+            if (!StrikeCounts(teased)) {
                 missed.push_back(fmt::format("{} m right, {} m ahead", ats[i].x, ats[i].z));
             }
             Run(5);
@@ -3661,10 +3662,7 @@ TEST_F(HeroInThePark, SomebodyStandingCloseBesideHimTakesThePunch) {
             Tilt(tilt);
             // A frame there, as a player has, for his fists to find her from where he now stands.
             Step(2);
-            const int before = hits;
-            TapKey(Key::F);
-            Run(katana ? 1 : 0.6);
-            if ((hits > before) != struck) {
+            if (StrikeCounts(hits, katana ? 1 : 0.6) != struck) {
                 faults.push_back(fmt::format("{} m right, {} m ahead, tilted {}{}: {}", beside.x,
                                              beside.z, tilt, katana ? ", with a katana" : "",
                                              struck ? "missed" : "struck"));
@@ -3702,7 +3700,7 @@ components: { BoxCollider: { size: [4, 1.0, 0.12], center: [0, 0.5, 0] } }
             hen.SetPosition(at);
             hero.PlaceAt(feet, 0);
             Step(3);
-            if (!SlapCounts(teased)) {
+            if (!StrikeCounts(teased)) {
                 faults.push_back(fmt::format("{}: {} m right, {} m ahead of him",
                                              fenced ? "over the rail" : "in the open",
                                              at.x - feet.x, at.z - feet.z));
@@ -3783,7 +3781,7 @@ TEST_F(HeroInThePark, SentToSlapHensHeSlapsTheHenAheadRatherThanSomebodyAtHisSid
         hen.SetPosition(feet + henAt);
         Tilt(0);
         Step(20);
-        if (!SlapCounts(teased)) {
+        if (!StrikeCounts(teased)) {
             faults.push_back(fmt::format("the hen {} m right, {} m ahead", henAt.x, henAt.z));
         }
         Run(5);
@@ -3809,7 +3807,7 @@ TEST_F(HeroInThePark, OnACrateHeSlapsAHenBelowHim) {
         Tilt(0);
         Step(20);
         ASSERT_GT(hero.Position().y, 0.9f) << "off the crate";
-        if (!SlapCounts(teased))
+        if (!StrikeCounts(teased))
             faults.push_back(fmt::format("{} m right, {} m ahead", at.x, at.z));
         Run(3);
     }
@@ -3943,10 +3941,7 @@ TEST_F(HeroInThePark, AGuardWhoFightsHimIsStruckBackFromBehindAndBesideHim) {
             Tilt(0);
             Step(2);
             knockout.ResetHits();
-            const int before = hits;
-            TapKey(Key::F);
-            Run(0.6);
-            if (!came || hits == before) {
+            if (!StrikeCounts(hits, 0.6) || !came) {
                 faults.push_back(fmt::format("{} degrees round{}: {}", bearing,
                                              bat ? ", with a bat" : "",
                                              came ? "missed" : "he never came"));
@@ -3981,10 +3976,7 @@ TEST_F(HeroInThePark, SentToPunchPeopleHePunchesWhoeverStandsWithinAStrokeRoundH
             if (bat) hero.Hold("items/bat");
             Tilt(0);
             Step(2);
-            const int before = hits;
-            TapKey(Key::F);
-            Run(0.6);
-            if (hits == before) {
+            if (!StrikeCounts(hits, 0.6)) {
                 faults.push_back(fmt::format("{} m right, {} m ahead{}: missed", beside.x, beside.z,
                                              bat ? ", with a bat" : ""));
             }
