@@ -907,8 +907,6 @@ TEST_F(GiversTest, TheCagedElephantsOfferIsInReachFromEverySideUpClose) {
     }
 }
 
-}  // namespace
-
 // Off the screen, to one side of him or behind him, a giver who calls him to take a mission on
 // still calls: her bubble and its button stand together on her side of the view, and the button is
 // tapped there. Players turned round and round at each mission's start to find the old chicken.
@@ -945,3 +943,5 @@ TEST_F(GiversTest, AGiversCallOffTheScreenStandsOnHerSideOfTheViewAndIsTappedThe
         Restart();
     }
 }
+
+}  // namespace
