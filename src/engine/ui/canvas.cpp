@@ -304,7 +304,8 @@ std::optional<Mat4> WorldCanvas::FitOnScreen(Mat4 toWorld) const {
     }
     const Vec3 toEdge = ToTheEdge(Vec3(toWorld[3]), *camera);
     standsAtTheEdge = toEdge != kZero;
-    toWorld = ComposeMatrix(toEdge, kNoRotation, kOne) * toWorld;
+    const Mat4 edgeward = ComposeMatrix(toEdge, kNoRotation, kOne);
+    toWorld = edgeward * toWorld;
     const Vec3 origin(toWorld[3]);
     const float pixelsPerMetre = PixelsPerMetreAt(*camera, origin);
     if (pixelsPerMetre <= 0) return toWorld;
@@ -326,7 +327,7 @@ std::optional<Mat4> WorldCanvas::FitOnScreen(Mat4 toWorld) const {
     };
     if (!addBounds(picture, toWorld)) return toWorld;
     if (keepWith && keepWith->IsActiveAndEnabled()) {
-        const Mat4 partner = ComposeMatrix(toEdge, kNoRotation, kOne) * keepWith->Unslid();
+        const Mat4 partner = edgeward * keepWith->Unslid();
         const float partnerPixels = PixelsPerMetreAt(*camera, Vec3(partner[3]));
         if (!addBounds(keepWith->picture,
                        keepWith->Sized(SquareToScreen(partner, *camera), partnerPixels, *camera))) {
