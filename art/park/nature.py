@@ -74,10 +74,12 @@ def climbing_tree():
                      5, smooth=False, caps=False)
         mesh += lump((1.8, 1.3, 1.8), LEAF, polar(2, turn, 6.6), 7)
     mesh += crown((2.7, 1.7, 2.7), rgb("#74c23a"), (-0.3, 7.6, 0))
+    # A model of its own, placed where the tree stands, so that it alone is left out of the view
+    # when the camera comes up to it.
     swing = polar(1.75, 6.0)
-    mesh += rod(swing + Vector((0, 1.5, 0)), swing + Vector((0, 6, 0)), 0.03, SAND, 3)
-    mesh += torus(0.38, 0.14, CHARCOAL, 8, 4, rot=(90, 70, 0), at=swing + Vector((0, 1.1, 0)))
-    return prop("climbing_tree", mesh, occlusion=0.2)
+    tyre = Mesh(rod(swing + Vector((0, 1.5, 0)), swing + Vector((0, 6, 0)), 0.03, SAND, 3))
+    tyre += torus(0.38, 0.14, CHARCOAL, 8, 4, rot=(90, 70, 0), at=swing + Vector((0, 1.1, 0)))
+    return [prop("climbing_tree", mesh, occlusion=0.2), prop("tree_swing", tyre, occlusion=0.2)]
 
 
 def shrub(colour):

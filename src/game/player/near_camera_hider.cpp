@@ -133,6 +133,7 @@ void NearCameraThinner::Describe(Fields& fields) {
     fields.Add("inside", inside);
     fields.Add("layers", layers);
     fields.Add("hiddenBy", hiddenBy);
+    fields.Add("hiddenNear", hiddenNear);
     fields.Add("followPoint", followPoint);
     fields.Add("density", density);
     fields.Add("hero", hero);
@@ -211,12 +212,26 @@ std::vector<const Object*> NearCameraThinner::InTheWay() const {
     // round.
     constexpr float kSightRadius = 0.05f;
     // Of a solid part of a thing, such as a dispenser's body, the thing that is drawn.
-    return OnTheLineOfSight(hiddenBy, kSightRadius, [](const Collider& bulk) -> const Object& {
+    const auto drawnOf = [](const Collider& bulk) -> const Object& {
         const Object* owner = &bulk.GetObject();
         if (owner->Parent()) owner = owner->Parent();
         while (owner->Parent() && !owner->FindInChildren<Renderer>()) owner = owner->Parent();
         return *owner;
-    });
+    };
+    std::vector<const Object*> owners = OnTheLineOfSight(hiddenBy, kSightRadius, drawnOf);
+    if (hiddenNear <= 0) return owners;
+    // Only what stands as high as the lens fills the view from there: a drum that it looks down
+    // over lies out of the view below it.
+    const Vec3 lens = GetObject().Position();
+    Collider* buffer[32];
+    for (const Collider* bulk : Physics::Overlap(buffer, Solid::Sphere(lens, hiddenNear), hiddenBy,
+                                                 Triggers::Ignore)) {
+        const Bounds bounds = bulk->WorldBounds();
+        if (lens.y < bounds.min.y || lens.y > bounds.max.y) continue;
+        const Object* owner = &drawnOf(*bulk);
+        if (std::ranges::count(owners, owner) == 0) owners.push_back(owner);
+    }
+    return owners;
 }
 
 void NearCameraThinner::OnAfterFrame() {

@@ -62,7 +62,8 @@ public:
 private:
     void OnAfterFrame() override;
     void OnDisable() override { Restore({}, {}, {}); }
-    /// Owners of what is met on `hiddenBy` on the line of sight from the camera to him.
+    /// Owners of what is met on `hiddenBy` on the line of sight from the camera to him, or within
+    /// `hiddenNear` of the camera.
     std::vector<const Object*> InTheWay() const;
     /// Owners of what is met on `on` within `across` of the way from the camera to the follow
     /// point, short of him.
@@ -83,6 +84,10 @@ private:
     /// Where the volumes of those who are hidden rather than thinned are: the size of what is to
     /// be seen past, which is often more than the body that people and things meet.
     LayerMask hiddenBy;
+    /// Metres round the camera: a thing with a volume on `hiddenBy` that comes within this of it is
+    /// not drawn either, though it stands beside the way to him, as up against the lens it filled
+    /// a third of the view. None at 0.
+    float hiddenNear = 0;
     /// Where the camera looks: what of `hiddenBy` it meets on its way there hides its owner.
     Ref<Object> followPoint;
     /// The hero, whom `NearCameraHider` thins: his limbs when he lies knocked out are not its.

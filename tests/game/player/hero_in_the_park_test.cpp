@@ -2524,6 +2524,28 @@ TEST_F(HeroInThePark, APostBesideTheLineToHimOrAShadeOverTheCameraIsNotDrawn) {
     }
 }
 
+// The tyre that hangs from the tree in the cage is not drawn while the camera stands up against
+// it, and is drawn from a pace off; the tree's trunk, which it hangs beside, still stops the
+// camera. A hand's breadth off the lens, the tyre was a black wall over a third of the view.
+TEST_F(HeroInThePark, TheTyreOnTheCagesTreeIsNotDrawnUpAgainstTheCamera) {
+    LaunchAtQuest(5);
+    Step(2);
+    const Object& eye = hero.FollowCamera().GetObject();
+    const Renderer& tyre = *Get("Cage/Scenery/Swing").FindInChildren<Renderer>();
+    const Vec3 trunk = Get("Cage/Scenery/Tree").Position();
+    struct Case {
+        Vec3 feet;
+        bool drawn;
+    };
+    for (const Case& test : {Case{{-23.2f, 0, -13}, false}, Case{{-23.2f, 0, -12.2f}, false},
+                             Case{{-23.2f, 0, -11.4f}, true}, Case{{-23.2f, 0, -13.9f}, true}}) {
+        hero.PlaceAt(test.feet, 90);
+        Run(1);
+        EXPECT_EQ(tyre.IsEnabled(), test.drawn) << "from " << test.feet.z;
+        EXPECT_GT(Distance(Flat(eye.Position()), Flat(trunk)), 1.0f) << "from " << test.feet.z;
+    }
+}
+
 // With the hen house, a bale of hay, the beach ball, a circus drum, the bird cage, a tree, a
 // haystack or sunflowers at his back, the camera stays behind him, and the thing is not drawn while
 // it is in the way: stopped at it as at a wall, the camera went into his head, and he was gone;
