@@ -224,8 +224,8 @@ std::vector<const Object*> NearCameraThinner::InTheWay() const {
     // over lies out of the view below it.
     const Vec3 lens = GetObject().Position();
     Collider* buffer[32];
-    for (const Collider* bulk : Physics::Overlap(buffer, Solid::Sphere(lens, hiddenNear), hiddenBy,
-                                                 Triggers::Ignore)) {
+    for (const Collider* bulk :
+         Physics::Overlap(buffer, Solid::Sphere(lens, hiddenNear), hiddenBy, Triggers::Ignore)) {
         const Bounds bounds = bulk->WorldBounds();
         if (lens.y < bounds.min.y || lens.y > bounds.max.y) continue;
         const Object* owner = &drawnOf(*bulk);
