@@ -1,6 +1,7 @@
 #include "game/player/near_camera_hider.h"
 
 #include "engine/physics/physics.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "game/npc/npc_body.h"
@@ -281,7 +282,12 @@ void NearCameraThinner::OnAfterFrame() {
     const std::vector<Ref<Renderer>> thin = DrawnOf(owners);
     const std::vector<Ref<Renderer>> hide = DrawnOf(unseen);
     const std::vector<Ref<WorldCanvas>> hideWords = DrawnOf<WorldCanvas>(unseen);
-    Restore(thin, hide, hideWords);
+    // What drifts off those that are hidden for their bulk, as the givers are, but not the fire or
+    // the smoke on somebody who passes the lens, which is what burns him.
+    std::vector<const Object*> bulky = unseen;
+    std::erase_if(bulky, [&](const Object* owner) { return !Collider::AnyOn(*owner, hiddenBy); });
+    const std::vector<Ref<ParticleSystem>> hideEffects = DrawnOf<ParticleSystem>(bulky);
+    Restore(thin, hide, hideWords, hideEffects);
     for (const Ref<Renderer>& renderer : thin) {
         if (std::ranges::count(thinned, renderer) > 0) continue;
         SetDensity(*renderer, density);
@@ -289,11 +295,13 @@ void NearCameraThinner::OnAfterFrame() {
     }
     TurnOff<Renderer>(hide, hidden);
     TurnOff<WorldCanvas>(hideWords, hiddenWords);
+    TurnOff<ParticleSystem>(hideEffects, hiddenEffects);
 }
 
 void NearCameraThinner::Restore(std::span<const Ref<Renderer>> thin,
                                 std::span<const Ref<Renderer>> hide,
-                                std::span<const Ref<WorldCanvas>> hideWords) {
+                                std::span<const Ref<WorldCanvas>> hideWords,
+                                std::span<const Ref<ParticleSystem>> hideEffects) {
     std::erase_if(thinned, [&](const Ref<Renderer>& renderer) {
         if (!renderer) return true;
         if (std::ranges::count(thin, renderer) > 0) return false;
@@ -302,4 +310,5 @@ void NearCameraThinner::Restore(std::span<const Ref<Renderer>> thin,
     });
     TurnOnBut<Renderer>(hide, hidden);
     TurnOnBut<WorldCanvas>(hideWords, hiddenWords);
+    TurnOnBut<ParticleSystem>(hideEffects, hiddenEffects);
 }

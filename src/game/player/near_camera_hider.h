@@ -4,6 +4,7 @@
 
 #include "engine/scene/component.h"
 
+class ParticleSystem;
 class Renderer;
 class WorldCanvas;
 
@@ -61,7 +62,7 @@ public:
 
 private:
     void OnAfterFrame() override;
-    void OnDisable() override { Restore({}, {}, {}); }
+    void OnDisable() override { Restore({}, {}, {}, {}); }
     /// Owners of what is met on `hiddenBy` on the line of sight from the camera to him, or within
     /// `hiddenNear` of the camera.
     std::vector<const Object*> InTheWay() const;
@@ -71,9 +72,10 @@ private:
         LayerMask on, float across,
         const std::function<const Object&(const Collider&)>& owner) const;
     /// Gives back their own look to those that it thinned or hid and that are not in `thin`,
-    /// `hide` or `hideWords`.
+    /// `hide`, `hideWords` or `hideEffects`.
     void Restore(std::span<const Ref<Renderer>> thin, std::span<const Ref<Renderer>> hide,
-                 std::span<const Ref<WorldCanvas>> hideWords);
+                 std::span<const Ref<WorldCanvas>> hideWords,
+                 std::span<const Ref<ParticleSystem>> hideEffects);
 
     /// Metres round the camera: whoever it comes within `radius` of is thinned, or not drawn if he
     /// has a volume on `hiddenBy`, and whoever it comes within `inside` of, as into a head, is not
@@ -98,4 +100,6 @@ private:
     std::vector<Ref<Renderer>> hidden;
     /// What they say or offer over their heads goes with them: behind him, it hung over him.
     std::vector<Ref<WorldCanvas>> hiddenWords;
+    /// And what drifts off them: the elephant's snores hung over where she was not drawn.
+    std::vector<Ref<ParticleSystem>> hiddenEffects;
 };

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/outline.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
@@ -2432,6 +2433,9 @@ TEST_F(HeroInThePark, WithAGiverAtHisBackTheCameraStaysBehindHimAndSheIsNotDrawn
     for (const char* giver : {"Givers/OldChicken", "Givers/CagedElephant"}) {
         Object& creature = Get(giver);
         const int whole = drawn(creature);
+        // The snores that drift up from her go with her: they hung over where she was not drawn.
+        Object& snoring = *creature.FindObject("Snoring");
+        const ParticleSystem& snores = *snoring.Find<ParticleSystem>();
         ASSERT_GT(whole, 0) << giver;
         const Vec3 away = Normalized(Flat(creature.Forward()));
         const bool big = std::string_view(giver).ends_with("Elephant");
@@ -2445,6 +2449,9 @@ TEST_F(HeroInThePark, WithAGiverAtHisBackTheCameraStaysBehindHimAndSheIsNotDrawn
             EXPECT_TRUE(fur.IsEnabled()) << giver << ", " << gap << " m in front of her";
             EXPECT_EQ(drawn(creature), 0) << giver << ", " << gap << " m in front of her";
             EXPECT_EQ(Thinnest(creature), 1) << giver << ", " << gap << " m in front of her";
+            snoring.SetActive(true);
+            Step(1);
+            EXPECT_FALSE(snores.IsEnabled()) << giver << ", " << gap << " m in front of her";
         }
         // Facing her from in front, she is in plain sight, and what she offers shows once he faces
         // her; and walked up close to her, from ahead or to one side of her face: a player walked
@@ -2458,6 +2465,7 @@ TEST_F(HeroInThePark, WithAGiverAtHisBackTheCameraStaysBehindHimAndSheIsNotDrawn
             hero.PlaceAt(Flat(creature.Position()) + from * gap, SignedAngle(kForward, -from, kUp));
             Run(1);
             EXPECT_TRUE(skin.IsEnabled()) << giver << ", " << off << " degrees round her";
+            EXPECT_TRUE(snores.IsEnabled()) << giver << ", " << off << " degrees round her";
             EXPECT_GE(drawn(creature), whole) << giver << ", " << off << " degrees round her";
             EXPECT_EQ(Thinnest(creature), 1) << giver << ", " << off << " degrees round her";
         }
