@@ -282,8 +282,9 @@ void NearCameraThinner::OnAfterFrame() {
     const std::vector<Ref<Renderer>> thin = DrawnOf(owners);
     const std::vector<Ref<Renderer>> hide = DrawnOf(unseen);
     const std::vector<Ref<WorldCanvas>> hideWords = DrawnOf<WorldCanvas>(unseen);
-    // What drifts off those that are hidden for their bulk, as the givers are, but not the fire or
-    // the smoke on somebody who passes the lens, which is what burns him.
+    // What drifts off those that are hidden for their bulk, the givers, whose snores and sparkles
+    // run on: turned on again, an effect starts over, and a one-off, such as somebody's puke or
+    // the flash of a gun, would play twice.
     std::vector<const Object*> bulky = unseen;
     std::erase_if(bulky, [&](const Object* owner) { return !Collider::AnyOn(*owner, hiddenBy); });
     const std::vector<Ref<ParticleSystem>> hideEffects = DrawnOf<ParticleSystem>(bulky);
