@@ -4,6 +4,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
+#include "game/animals/farm/animal_ragdoll.h"
 #include "game/npc/npc_body.h"
 #include "game/npc/npc_body_part.h"
 #include "game/people/police/police_brain.h"
@@ -142,12 +143,17 @@ void NearCameraThinner::Describe(Fields& fields) {
 
 namespace {
 
-/// Whose it is: a person's limbs stand beside the character whose skin they move.
+/// Whose it is: a person's limbs stand beside the character whose skin they move, and an
+/// animal's hull and bones each have a body of their own under the one whose skin they move, so
+/// that a sheep at the lens was drawn whole over the view.
 const Object& OwnerOf(const Collider& collider) {
-    const NPCBodyPart* limb = collider.GetObject().FindInParents<NPCBodyPart>();
-    return limb              ? limb->GetNPCBody().GetObject()
-           : collider.Body() ? collider.Body()->GetObject()
-                             : collider.GetObject();
+    if (const NPCBodyPart* limb = collider.GetObject().FindInParents<NPCBodyPart>()) {
+        return limb->GetNPCBody().GetObject();
+    }
+    if (const AnimalRagdoll* animal = collider.GetObject().FindInParents<AnimalRagdoll>()) {
+        return animal->GetObject();
+    }
+    return collider.Body() ? collider.Body()->GetObject() : collider.GetObject();
 }
 
 /// All that is drawn of those, each once; what one holds is under the one who holds it.

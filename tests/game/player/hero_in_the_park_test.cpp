@@ -2322,6 +2322,14 @@ TEST_F(HeroInThePark, SomebodyTheCameraPassesIntoIsThinnedOut) {
     guard.PuppetMaster().Teleport(Flat(from) + toHim * 0.5f, kNoRotation);
     Step(3);
     EXPECT_EQ(Thinnest(guard.GetObject()), 1) << "the guard between them";
+
+    // So is an animal beside the lens, whose hull and bones each have a body of their own: a
+    // sheep there was drawn whole over a player's view.
+    Object& sheep = Get("FarmAnimals/Sheep/0");
+    const Vec3 away = Normalized(Flat(sheep.Forward()));
+    hero.PlaceAt(Flat(sheep.Position()) + away * 4.6f, SignedAngle(kForward, away, kUp));
+    Step(3);
+    EXPECT_FALSE(whole(sheep)) << "the sheep by the lens";
 }
 
 TEST_F(HeroInThePark, PulledInCloseTheCameraThinsHimOutAndHidesHimRatherThanTheViewBehindHisHead) {
