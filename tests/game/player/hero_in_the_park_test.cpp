@@ -2541,9 +2541,10 @@ TEST_F(HeroInThePark, APostBesideTheLineToHimOrAShadeOverTheCameraIsNotDrawn) {
 }
 
 // The tyre that hangs from the tree in the cage is not drawn while the camera stands up against
-// it, and is drawn from a pace off; the tree's trunk, which it hangs beside, still stops the
-// camera. A hand's breadth off the lens, the tyre was a black wall over a third of the view.
-TEST_F(HeroInThePark, TheTyreOnTheCagesTreeIsNotDrawnUpAgainstTheCamera) {
+// it, and is drawn from a few paces off; the tree's trunk, which it hangs beside, still stops the
+// camera. A hand's breadth off the lens, the tyre was a black wall over a third of the view; and
+// so is the hen house's roof not drawn with the camera pulled in beside it, where it covered half.
+TEST_F(HeroInThePark, TheTyreOnTheCagesTreeOrTheHenHouseIsNotDrawnUpAgainstTheCamera) {
     LaunchAtQuest(5);
     Step(2);
     const Object& eye = hero.FollowCamera().GetObject();
@@ -2554,12 +2555,19 @@ TEST_F(HeroInThePark, TheTyreOnTheCagesTreeIsNotDrawnUpAgainstTheCamera) {
         bool drawn;
     };
     for (const Case& test : {Case{{-23.2f, 0, -13}, false}, Case{{-23.2f, 0, -12.2f}, false},
-                             Case{{-23.2f, 0, -11.4f}, true}, Case{{-23.2f, 0, -13.9f}, true}}) {
+                             Case{{-23.2f, 0, -10}, true}, Case{{-23.2f, 0, -13.9f}, false}}) {
         hero.PlaceAt(test.feet, 90);
         Run(1);
         EXPECT_EQ(tyre.IsEnabled(), test.drawn) << "from " << test.feet.z;
         EXPECT_GT(Distance(Flat(eye.Position()), Flat(trunk)), 1.0f) << "from " << test.feet.z;
     }
+    const Renderer& house = *Get("Cage/Scenery/HenHouse").FindInChildren<Renderer>();
+    hero.PlaceAt({-14.5f, 0, -9}, 240);
+    Run(1);
+    EXPECT_FALSE(house.IsEnabled());
+    hero.PlaceAt({-12, 0, -11}, 240);
+    Run(1);
+    EXPECT_TRUE(house.IsEnabled());
 }
 
 // With the hen house, a bale of hay, the beach ball, a circus drum, the bird cage, a tree, a
