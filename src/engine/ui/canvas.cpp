@@ -194,11 +194,6 @@ Mat4 WorldCanvas::Sized(Mat4 toWorld, float pixelsPerMetre, const Camera& camera
 std::vector<Rect> WorldCanvas::KeptOutOf() const {
     if (!keepOutOfMarked) return {};
     std::vector<Rect> boxes = UI::Get().KeptOut();
-    // One at the edge speaks for somebody out of sight, away from what stands in the view; kept
-    // off him too, a call on the left had no room there beside the HUD, and stood on the right.
-    if (!standsAtTheEdge) {
-        std::ranges::copy(UI::Get().KeptOutInTheWorld(), std::back_inserter(boxes));
-    }
     const Vec2 gap(keepOutGap * ScreenCanvas::PixelsPerUnit());
     for (Rect& box : boxes) box = {box.min - gap, box.max + gap};
     return boxes;

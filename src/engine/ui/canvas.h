@@ -72,9 +72,8 @@ private:
 ///                     under the edges; it is not drawn while the point it stands on is off either
 ///                     side of the screen
 ///   keepOutOfMarked   it takes the shortest slide that leaves it out of the parts of the screen
-///                     marked with `KeepOut` that show, such as the HUD's, and of the world marked
-///                     with `WorldKeepOut`, such as the hero, but for while it stands at the edge,
-///                     and inside `keepClear`, if one does
+///                     marked with `KeepOut` that show, such as the HUD's, and inside `keepClear`,
+///                     if one does
 ///   keepOutGap        in screen layout units: how far it keeps from those marked parts, so that
 ///                     it reads apart from them rather than against their edge
 ///   keepApart         of two such pictures that would overlap, the one farther from the camera

@@ -1,6 +1,5 @@
 #include "engine/ui/keep_out.h"
 
-#include "engine/render/camera.h"
 #include "engine/ui/group.h"
 #include "engine/ui/ui.h"
 
@@ -48,33 +47,5 @@ std::optional<Rect> KeepOut::ScreenRect() const {
     std::optional<Rect> bounds;
     AddShown(object, above * ComposeMatrix(object.LocalPosition(), object.LocalRotation(), kOne),
              Group::AlphaAbove(object), bounds);
-    return bounds;
-}
-
-void WorldKeepOut::Describe(Fields& fields) {
-    fields.Add("size", size);
-    fields.Add("center", center);
-    fields.Add("withTheViewAbove", withTheViewAbove);
-}
-
-void WorldKeepOut::OnEnable() {
-    UI::Get().Add(*this);
-}
-
-std::optional<Rect> WorldKeepOut::ScreenRect() const {
-    const Camera* camera = Camera::Main();
-    if (!camera) return std::nullopt;
-    const Mat4 toWorld = GetObject().Matrix();
-    std::optional<Rect> bounds;
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 side((corner & 1) ? 0.5f : -0.5f, (corner & 2) ? 0.5f : -0.5f,
-                        (corner & 4) ? 0.5f : -0.5f);
-        const Vec3 point =
-            camera->WorldToScreenPoint(Vec3(toWorld * Vec4(center + side * size, 1)));
-        if (point.z <= camera->nearClip) return std::nullopt;
-        const Vec2 at(point);
-        bounds = bounds ? Rect{glm::min(bounds->min, at), glm::max(bounds->max, at)} : Rect{at, at};
-    }
-    if (withTheViewAbove) bounds->max.y = std::max(bounds->max.y, camera->PixelSize().y);
     return bounds;
 }

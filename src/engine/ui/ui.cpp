@@ -28,7 +28,7 @@ bool CanBeTouchedAt(const Widget& widget, Vec2 screenPoint) {
 UI::UI() : font(QUILO_FONT_FILE) {
     ComponentTypes::Register<Button, Confetti, Group, Image, IntegerField, KeepOut, KeyFinger,
                              KeyStick, Row, ScreenCanvas, ScrollView, Sway, Text, Widget,
-                             WorldCanvas, WorldKeepOut>();
+                             WorldCanvas>();
     Graphics::Get().collectingDrawLists.Subscribe(life, this, &UI::CollectDrawLists);
 }
 
@@ -48,14 +48,6 @@ std::vector<Canvas*> UI::Canvases() const {
 std::vector<Rect> UI::KeptOut() const {
     std::vector<Rect> rects;
     for (const KeepOut* area : keptOut.All()) {
-        if (const std::optional<Rect> rect = area->ScreenRect()) rects.push_back(*rect);
-    }
-    return rects;
-}
-
-std::vector<Rect> UI::KeptOutInTheWorld() const {
-    std::vector<Rect> rects;
-    for (const WorldKeepOut* area : keptOutInTheWorld.All()) {
         if (const std::optional<Rect> rect = area->ScreenRect()) rects.push_back(*rect);
     }
     return rects;

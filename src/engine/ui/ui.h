@@ -20,13 +20,10 @@ public:
     void Add(ScreenCanvas& canvas) { screenCanvases.Add(canvas); }
     void Add(WorldCanvas& canvas) { worldCanvases.Add(canvas); }
     void Add(KeepOut& area) { keptOut.Add(area); }
-    void Add(WorldKeepOut& area) { keptOutInTheWorld.Add(area); }
 
     std::vector<WorldCanvas*> WorldCanvases() const { return worldCanvases.All(); }
     /// Where the marked parts of the screen show, in pixels.
     std::vector<Rect> KeptOut() const;
-    /// Where the marked parts of the world show in the main camera's view, in pixels.
-    std::vector<Rect> KeptOutInTheWorld() const;
     PointerRouter& Router() { return router; }
     Font& GetFont() { return font; }
     Atlas& SpriteAtlas() { return spriteAtlas; }
@@ -48,7 +45,6 @@ private:
     Roster<ScreenCanvas> screenCanvases;
     Roster<WorldCanvas> worldCanvases;
     Roster<KeepOut> keptOut;
-    Roster<WorldKeepOut> keptOutInTheWorld;
     Vec2 laidOutSize{0};
     bool laidOutForKeyboard = true;
 };

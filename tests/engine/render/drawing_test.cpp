@@ -1,7 +1,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/outline.h"
-#include "engine/ui/keep_out.h"
 #include "support/game_test.h"
 
 namespace {
@@ -293,22 +292,6 @@ children:
     // Once the part goes, so does the slide.
     screen.FindObject("Corner")->SetActive(false);
     EXPECT_EQ(redBounds(), unmoved);
-    // A box marked in the world below it, with the view above the box, keeps it off both: it
-    // slides aside, and keeps its height. Not while the box reaches behind the camera.
-    const Vec3 below = kUnderTheCorner - Vec3(0, 0.6f, 0);
-    Object& body = Spawn(fmt::format(R"(
-position: [{}, {}, {}]
-components: {{ WorldKeepOut: {{ size: [0.4, 0.4, 0.4], withTheViewAbove: true }} }})",
-                                     below.x, below.y, below.z));
-    const glm::ivec4 aside = redBounds();
-    const std::optional<Rect> column = body.Find<WorldKeepOut>()->ScreenRect();
-    ASSERT_TRUE(column);
-    EXPECT_TRUE(aside.z < column->min.x || aside.x > column->max.x)
-        << aside.x << " to " << aside.z << " beside " << column->min.x << " to " << column->max.x;
-    EXPECT_EQ(aside.y, unmoved.y);
-    body.SetPosition({below.x, below.y, -4});
-    EXPECT_EQ(redBounds(), unmoved);
-    body.SetActive(false);
     screen.SetActive(false);
     boxed.SetActive(false);
 
