@@ -271,6 +271,8 @@ void NearCameraThinner::OnAfterFrame() {
         const bool big = Collider::AnyOn(*owner, hiddenBy);
         if (big && std::ranges::count(unseen, owner) == 0) unseen.push_back(owner);
     }
+    // So far, all of them are hidden for their bulk; those added after, for the lens being in them.
+    const size_t forTheirBulk = unseen.size();
     std::erase_if(owners, [&](const Object* owner) {
         return (hero && owner->IsUnder(*hero)) || Collider::AnyOn(*owner, hiddenBy);
     });
@@ -291,9 +293,8 @@ void NearCameraThinner::OnAfterFrame() {
     // What drifts off those that are hidden for their bulk, the givers, whose snores and sparkles
     // run on: turned on again, an effect starts over, and a one-off, such as somebody's puke or
     // the flash of a gun, would play twice.
-    std::vector<const Object*> bulky = unseen;
-    std::erase_if(bulky, [&](const Object* owner) { return !Collider::AnyOn(*owner, hiddenBy); });
-    const std::vector<Ref<ParticleSystem>> hideEffects = DrawnOf<ParticleSystem>(bulky);
+    const std::vector<Ref<ParticleSystem>> hideEffects =
+        DrawnOf<ParticleSystem>(std::span(unseen).first(forTheirBulk));
     Restore(thin, hide, hideWords, hideEffects);
     for (const Ref<Renderer>& renderer : thin) {
         if (std::ranges::count(thinned, renderer) > 0) continue;
