@@ -89,9 +89,10 @@ protected:
         Vec2 low(std::numeric_limits<float>::max());
         Vec2 high(std::numeric_limits<float>::lowest());
         for (const SpriteVertex& vertex : picture.Vertices()) {
-            const Vec3 point = *picture.toWorld * Vec4(vertex.position, 1);
-            low = glm::min(low, Vec2(Camera::Main()->WorldToScreenPoint(point)));
-            high = glm::max(high, Vec2(Camera::Main()->WorldToScreenPoint(point)));
+            const Vec2 point(
+                Camera::Main()->WorldToScreenPoint(*picture.toWorld * Vec4(vertex.position, 1)));
+            low = glm::min(low, point);
+            high = glm::max(high, point);
         }
         return Rect{low, high};
     }
